@@ -1,0 +1,34 @@
+# Shared by scripts/run and scripts/test: installs what a fresh Debian or Ubuntu machine lacks,
+# then configures (once) and builds incrementally.
+set -euo pipefail
+
+LUMIVAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+LUMIVAR_BUILD="${LUMIVAR_BUILD:-$LUMIVAR_ROOT/build}"
+
+# Packages the build needs; callers append their own.
+LUMIVAR_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
+    qt6-l10n-tools libgl-dev libvulkan-dev)
+
+lumivar_install_missing() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+lumivar_build() {
+    if [ ! -f "$LUMIVAR_BUILD/CMakeCache.txt" ]; then
+        cmake -S "$LUMIVAR_ROOT" -B "$LUMIVAR_BUILD" -G Ninja -DLUMIVAR_WERROR=ON "$@"
+    fi
+    cmake --build "$LUMIVAR_BUILD"
+}

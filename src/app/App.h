@@ -1,0 +1,66 @@
+#pragma once
+// The application object. Start, in order: version data; the menu bar; the menu handlers of the
+// application (About, update check); the opening step (File menu removed in the macOS flavour,
+// preferences read, update check started once the light is on screen); the main window. At quit,
+// however it is asked for (menu, closing the window, a signal), the main window's closing step
+// puts its state into the store, and then the store is written to the preferences file.
+#include <QApplication>
+#include <QPointer>
+#include <memory>
+
+#include "app/BuildTraits.h"
+#include "ui/MenuHandlers.h"
+
+class AboutWindow;
+class LogoCache;
+class LumivarFenster;
+class MenuBar1;
+class Prefs;
+class Updates;
+namespace platform {
+class QuitSignals;
+}
+
+class App : public QApplication, public MenuHandlers {
+public:
+    App(int& argc, char** argv, const BuildTraits& traits = BuildTraits::build());
+    ~App() override;
+
+    // Runs the program from start to quit and returns its exit status.
+    int Run();
+
+    void Event_Opening();
+    void Event_Closing();
+    bool _AppAbout_Action();
+    bool _HelpUpdates_Action();
+
+    // Quits through the closing steps.
+    void Quit();
+
+    // The single instances, created on first use.
+    MenuBar1& MenuBar();
+    AboutWindow& About();
+    LumivarFenster* MainWindow() const { return m_mainWindow.get(); }
+    Prefs& Preferences() { return *m_prefs; }
+
+    // The preferences file's name: the maker's reverse-domain prefix and ".Lumivar.prefs".
+    static QString PrefsFileName();
+
+    static App* instance();
+
+private:
+    void startUpdateCheck();
+    void showAbout();
+    // The update check, created on first use; nullptr when the build leaves it out.
+    Updates* UpdateCheck();
+
+    const BuildTraits& m_traits;
+    std::unique_ptr<Prefs> m_prefs;
+    std::unique_ptr<LogoCache> m_logos;
+    std::unique_ptr<MenuBar1> m_menuBar;
+    std::unique_ptr<Updates> m_updates;
+    std::unique_ptr<LumivarFenster> m_mainWindow;
+    QPointer<AboutWindow> m_about;
+    platform::QuitSignals* m_quitSignals = nullptr;
+    bool m_closingDone = false;
+};

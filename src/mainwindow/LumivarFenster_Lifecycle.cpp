@@ -1,0 +1,113 @@
+// Opening and closing the main window: its bounds, both colour groups and the divider are
+// restored from the preferences store and put back into it.
+#include "mainwindow/LumivarFenster.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSlider>
+#include <limits>
+
+#include "platform/Basic.h"
+#include "prefs/Prefs.h"
+
+namespace {
+const QString kLeft = QStringLiteral("LumivarFensterLeft");
+const QString kTop = QStringLiteral("LumivarFensterTop");
+const QString kWidth = QStringLiteral("LumivarFensterWidth");
+const QString kHeight = QStringLiteral("LumivarFensterHeight");
+const QString kFirstRun = QStringLiteral("LumivarErsterAufruf");
+
+// Tells a key the store lacks from any value stored in it.
+constexpr qint64 kAbsent = std::numeric_limits<qint64>::min();
+} // namespace
+
+// The sliders the store remembers, in the order they are restored and stored, with their keys.
+QList<QPair<QSlider*, QString>> LumivarFenster::storedSliders() const
+{
+    return {{m_Rot1Slider, QStringLiteral("LumivarFensterRot1")},
+            {m_Grün1Slider, QStringLiteral("LumivarFensterGrün1")},
+            {m_Blau1Slider, QStringLiteral("LumivarFensterBlau1")},
+            {m_Farbtemperatur1Slider, QStringLiteral("LumivarFensterFarbtemperatur1")},
+            {m_Rot2Slider, QStringLiteral("LumivarFensterRot2")},
+            {m_Grün2Slider, QStringLiteral("LumivarFensterGrün2")},
+            {m_Blau2Slider, QStringLiteral("LumivarFensterBlau2")},
+            {m_Farbtemperatur2Slider, QStringLiteral("LumivarFensterFarbtemperatur2")},
+            {m_TrennSlider, QStringLiteral("LumivarFensterTrennlinie")}};
+}
+
+void LumivarFenster::open()
+{
+    Event_Opening();
+}
+
+void LumivarFenster::Event_Opening()
+{
+    Prefs& prefs = m_context.prefs;
+
+    // Left and top as stored. A window Qt has not placed yet reports 0, 0 and is left to the
+    // platform's placement when nothing is stored.
+    const QRect bounds = geometry();
+    const qint64 left = prefs.GetPref(kLeft, kAbsent);
+    const qint64 top = prefs.GetPref(kTop, kAbsent);
+    if (left != kAbsent || top != kAbsent) {
+        setGeometry(QRect(QPoint(platform::ClampToInt(left != kAbsent ? left : bounds.x()),
+                                 platform::ClampToInt(top != kAbsent ? top : bounds.y())),
+                          bounds.size()));
+    }
+
+    // The size only if all of it fits the main screen's available area.
+    const qint64 w = prefs.GetPref(kWidth, qint64(width()));
+    const qint64 h = prefs.GetPref(kHeight, qint64(height()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        if (w <= available.width() && h <= available.height())
+            resize(platform::ClampToInt(w), platform::ClampToInt(h));
+    }
+
+    for (const auto& [slider, key] : storedSliders())
+        slider->setValue(platform::ClampToInt(prefs.GetPref(key, qint64(slider->value()))));
+
+    if (m_context.traits.shiftsSlidersUpAtOpening) {
+        for (QSlider* slider : {m_Farbtemperatur1Slider, m_Rot1Slider, m_Grün1Slider,
+                                m_Blau1Slider, m_Farbtemperatur2Slider, m_Rot2Slider,
+                                m_Grün2Slider, m_Blau2Slider, m_TrennSlider})
+            slider->move(slider->x(), slider->y() - 10);
+    }
+
+    // The window appears at its restored bounds before the About window comes up above it.
+    show();
+    // Nothing has keyboard focus but the window, so the arrow keys move the divider.
+    setFocus(Qt::OtherFocusReason);
+
+    if (prefs.GetPref(kFirstRun, true) && m_context.showAboutWindow)
+        m_context.showAboutWindow();
+}
+
+void LumivarFenster::Event_Closing()
+{
+    Prefs& prefs = m_context.prefs;
+    if (!isFullScreen()) {
+        const QRect bounds = geometry();
+        prefs.SetPref(kLeft, qint64(bounds.x()));
+        prefs.SetPref(kTop, qint64(bounds.y()));
+        prefs.SetPref(kWidth, qint64(bounds.width()));
+        prefs.SetPref(kHeight, qint64(bounds.height()));
+    }
+    prefs.SetPref(kFirstRun, false);
+
+    for (const auto& [slider, key] : storedSliders())
+        prefs.SetPref(key, qint64(slider->value()));
+}
+
+void LumivarFenster::closeEvent(QCloseEvent* event)
+{
+    // The closing step runs once, however the window is closed (menu, platform, signal).
+    if (!m_closed) {
+        m_closed = true;
+        Event_Closing();
+    }
+    event->accept();
+    if (onClosed)
+        onClosed();
+}

@@ -1,0 +1,84 @@
+#include "platform/QuitSignals.h"
+
+#include <QSocketNotifier>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+#ifdef Q_OS_UNIX
+namespace {
+int g_fds[2] = {-1, -1};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+extern "C" void onQuitSignal(int signal)
+{
+    const int savedErrno = errno;
+    const char byte = char(signal);
+    [[maybe_unused]] const ssize_t written = ::write(g_fds[0], &byte, 1);
+    errno = savedErrno;
+}
+} // namespace
+#endif
+
+QuitSignals::QuitSignals(std::function<void()> onQuitRequested, QObject* parent)
+    : QObject(parent), m_onQuitRequested(std::move(onQuitRequested))
+{
+#ifdef Q_OS_UNIX
+    if (g_fds[0] != -1)
+        return; // one instance per process
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0) {
+        qWarning("lumivar: cannot watch for quit signals: %s", strerror(errno));
+        g_fds[0] = g_fds[1] = -1;
+        return;
+    }
+    ::fcntl(g_fds[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(g_fds[1], F_SETFL, O_NONBLOCK);
+    m_notifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::readSignal);
+
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kSignals)
+        ::sigaction(signal, &action, nullptr);
+#endif
+}
+
+QuitSignals::~QuitSignals()
+{
+#ifdef Q_OS_UNIX
+    if (!m_notifier)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals)
+        ::sigaction(signal, &action, nullptr);
+    ::close(g_fds[0]);
+    ::close(g_fds[1]);
+    g_fds[0] = g_fds[1] = -1;
+#endif
+}
+
+void QuitSignals::readSignal()
+{
+#ifdef Q_OS_UNIX
+    char buffer[16];
+    while (::read(g_fds[1], buffer, sizeof buffer) > 0) {
+    }
+#endif
+    if (m_onQuitRequested)
+        m_onQuitRequested();
+}
+
+} // namespace platform

@@ -1,0 +1,166 @@
+#include "prefs/Prefs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+#include "platform/Basic.h"
+
+namespace {
+void report(const QString& message)
+{
+    std::fprintf(stderr, "lumivar: %s\n", message.toLocal8Bit().constData());
+}
+
+QString textForm(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return Prefs::BooleanText(value.toBool());
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    default:
+        return value.toString();
+    }
+}
+} // namespace
+
+void OrderedDict::insert(const QString& key, const QVariant& value)
+{
+    if (!m_values.contains(key))
+        m_keys.append(key);
+    m_values.insert(key, value);
+}
+
+Prefs::Prefs(const BuildTraits& traits) : m_traits(traits) {}
+
+QString Prefs::PreferencesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString Prefs::BooleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+void Prefs::ReadPrefs(const QString& fileName)
+{
+    const QString folder = PreferencesFolder();
+    if (folder.isEmpty())
+        return;
+
+    QString path = QDir(folder).filePath(fileName);
+    if (!QFileInfo::exists(path)) {
+        path = QDir::toNativeSeparators(fileName);
+        if (!QFileInfo::exists(path))
+            return;
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(QStringLiteral("cannot read the preferences %1 (%2); using the defaults")
+                   .arg(path, file.errorString()));
+        return;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        report(QStringLiteral("cannot read the preferences %1 (%2); using the defaults")
+                   .arg(path, file.errorString()));
+        return;
+    }
+    parse(content);
+}
+
+void Prefs::parse(const QByteArray& content)
+{
+    const QStringList lines = QString::fromUtf8(content).split(m_traits.prefsLineEnd);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QString& line = lines[i];
+        const qsizetype p = line.indexOf(u'=');
+        if (p >= 0)
+            SetPref(line.left(p), line.mid(p + 1));
+    }
+}
+
+QByteArray Prefs::serialize() const
+{
+    QString text;
+    for (qsizetype i = m_dict.size() - 1; i >= 0; --i) {
+        const QString& key = m_dict.keyAt(i);
+        text += key + u'=' + textForm(m_dict.value(key)) + m_traits.prefsLineEnd;
+    }
+    return text.toUtf8();
+}
+
+bool Prefs::SavePrefs(const QString& fileName) const
+{
+    const QString folder = PreferencesFolder();
+    if (folder.isEmpty())
+        return true;
+    if (!QDir().mkpath(folder)) {
+        report(QStringLiteral("cannot create the preferences folder %1; settings not saved")
+                   .arg(folder));
+        return false;
+    }
+    QSaveFile file(QDir(folder).filePath(fileName));
+    const QByteArray bytes = serialize();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        report(QStringLiteral("cannot save the preferences %1 (%2); the previous file is kept")
+                   .arg(file.fileName(), file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void Prefs::SetPref(const QString& key, const QString& value)
+{
+    m_dict.insert(key, value);
+}
+
+void Prefs::SetPref(const QString& key, qint64 value)
+{
+    m_dict.insert(key, QVariant::fromValue(value));
+}
+
+void Prefs::SetPref(const QString& key, bool value)
+{
+    m_dict.insert(key, value);
+}
+
+qint64 Prefs::GetPref(const QString& key, qint64 defaultValue) const
+{
+    if (!m_dict.contains(key))
+        return defaultValue;
+    const QVariant value = m_dict.value(key);
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return platform::TruncateToInt64(platform::Val(value.toString()));
+    }
+}
+
+bool Prefs::GetPref(const QString& key, bool defaultValue) const
+{
+    if (!m_dict.contains(key))
+        return defaultValue;
+    const QVariant value = m_dict.value(key);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::LongLong:
+        return value.toLongLong() != 0;
+    default: {
+        const QString text = value.toString();
+        return text.compare(u"true", Qt::CaseInsensitive) == 0 || platform::Val(text) != 0.0;
+    }
+    }
+}

@@ -1,0 +1,150 @@
+#include "ui/MenuBar1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/Shortcut.h"
+#include "ui/MenuHandlers.h"
+#include "ui/Texts.h"
+
+MenuBar1::MenuBar1(const BuildTraits& traits, MenuHandlers* application)
+    : m_traits(traits), m_application(application)
+{
+    setObjectName(QStringLiteral("MenuBar1"));
+    Untitled0();
+    Untitled1();
+    Untitled2();
+}
+
+MenuBar1::~MenuBar1()
+{
+    for (const QPointer<QMenuBar>& bar : std::as_const(m_bars)) {
+        if (bar)
+            bar->clear();
+    }
+}
+
+void MenuBar1::Untitled0()
+{
+    appendMenu(QStringLiteral("FileMenu"), AppText::kFileMenu());
+    appendItem(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"), AppText::kFileQuit(),
+               AppText::kFileQuitShortcut(m_traits), QAction::QuitRole);
+}
+
+void MenuBar1::Untitled1()
+{
+    appendMenu(QStringLiteral("WindowMenu"), AppText::kWindowMenu());
+    appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowMinimize"),
+               AppText::kWindowMinimize(), m_traits.minimizeShortcut, QAction::NoRole);
+    appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowZoom"), AppText::kWindowZoom(),
+               QString(), QAction::NoRole);
+    appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowBringAllToFront"),
+               AppText::kWindowBringAllToFront(), QString(), QAction::NoRole);
+}
+
+void MenuBar1::Untitled2()
+{
+    appendMenu(QStringLiteral("HelpMenu"), AppText::kHelpMenu());
+    appendItem(QStringLiteral("HelpMenu"), QStringLiteral("AppAbout"),
+               QStringLiteral("Über Lumivar"), QString(), QAction::AboutRole);
+    appendItem(QStringLiteral("HelpMenu"), QStringLiteral("HelpUpdates"), AppText::kHelpUpdate(),
+               QString(), QAction::NoRole);
+}
+
+QMenu* MenuBar1::appendMenu(const QString& name, const QString& text)
+{
+    auto owned = std::make_unique<QMenu>(text);
+    QMenu* menu = owned.get();
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    m_ownedMenus.push_back(std::move(owned));
+    m_menus.append(menu);
+    return menu;
+}
+
+QAction* MenuBar1::appendItem(const QString& menuName, const QString& name, const QString& text,
+                              const QString& shortcut, int role)
+{
+    QMenu* target = menu(menuName);
+    auto* action = new QAction(text, target);
+    action->setObjectName(name);
+    action->setVisible(true);
+    action->setMenuRole(QAction::MenuRole(role));
+    // An empty shortcut text leaves the item without a shortcut.
+    if (!shortcut.isEmpty())
+        action->setShortcut(platform::ParseShortcut(shortcut));
+    if (role == QAction::QuitRole) {
+        connect(action, &QAction::triggered, this, [this] {
+            if (onQuit)
+                onQuit();
+        });
+    } else {
+        connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
+    }
+    target->addAction(action);
+    return action;
+}
+
+QMenu* MenuBar1::menu(const QString& name) const
+{
+    for (const auto& owned : m_ownedMenus) {
+        if (owned->objectName() == name)
+            return owned.get();
+    }
+    return nullptr;
+}
+
+QAction* MenuBar1::item(const QString& name) const
+{
+    for (const auto& owned : m_ownedMenus) {
+        if (auto* action = owned->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+            return action;
+    }
+    return nullptr;
+}
+
+void MenuBar1::RemoveMenuAt(int index)
+{
+    if (index < 0 || index >= m_menus.size())
+        return;
+    QMenu* removed = m_menus.takeAt(index);
+    for (const QPointer<QMenuBar>& bar : std::as_const(m_bars)) {
+        if (bar)
+            bar->removeAction(removed->menuAction());
+    }
+}
+
+void MenuBar1::installOn(QMainWindow* window)
+{
+#ifdef Q_OS_MACOS
+    // On macOS a parentless menu bar is the application's, shown for every window.
+    if (m_bars.isEmpty()) {
+        auto* bar = new QMenuBar(nullptr);
+        for (QMenu* menu : std::as_const(m_menus))
+            bar->addMenu(menu);
+        m_bars.append(bar);
+    }
+#else
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("MenuBar1"));
+    for (QMenu* menu : std::as_const(m_menus))
+        bar->addMenu(menu);
+    window->setMenuBar(bar);
+    m_bars.append(bar);
+#endif
+    // The quit command works in every window, also where the bar does not show the File menu
+    // (the macOS flavour keeps it in the application menu that only macOS draws).
+    window->addAction(item(QStringLiteral("FileQuit")));
+}
+
+bool MenuBar1::dispatch(const QString& name) const
+{
+    if (auto* window = dynamic_cast<MenuHandlers*>(QApplication::activeWindow())) {
+        if (window->HandleMenuCommand(name))
+            return true;
+    }
+    return m_application && m_application->HandleMenuCommand(name);
+}

@@ -1,0 +1,23 @@
+#include "ui/Texts.h"
+
+#include "app/BuildTraits.h"
+#include "platform/Localization.h"
+
+QString TextConstant::key() const
+{
+    return QString::fromUtf8(owner) + u'.' + QString::fromUtf8(name);
+}
+
+QString TextConstant::operator()(const QString& language) const
+{
+    return platform::GetLocalizedString(key(), defaultString(), language);
+}
+
+namespace AppText {
+QString kFileQuitShortcut(const BuildTraits& traits, const QString& language)
+{
+    return platform::GetLocalizedString(
+        QStringLiteral("App.") + QString::fromUtf8(kFileQuitShortcutName),
+        traits.defaultQuitShortcut, language);
+}
+} // namespace AppText

@@ -1,0 +1,95 @@
+#pragma once
+// The program's user-visible texts by key. Each constant resolves its key ("App.kLabelRot")
+// through the localisation lookup at every use and falls back to its default text; the
+// defaults are German, except three items of the Window menu. The names are marked for lupdate,
+// which gathers them into the translation template; the comment above each is the default text
+// a translator sees.
+#include <QCoreApplication>
+#include <QString>
+
+struct BuildTraits;
+
+struct TextConstant {
+    const char* owner;
+    const char* name;
+    const char* defaultText; // UTF-8
+
+    QString key() const;
+    QString defaultString() const { return QString::fromUtf8(defaultText); }
+    // The text in language (empty: the user's language).
+    QString operator()(const QString& language = QString()) const;
+};
+
+namespace AppText {
+//: Datei
+inline constexpr TextConstant kFileMenu{"App", QT_TRANSLATE_NOOP("App", "kFileMenu"), "Datei"};
+//: Beenden
+inline constexpr TextConstant kFileQuit{"App", QT_TRANSLATE_NOOP("App", "kFileQuit"), "Beenden"};
+//: Fenster
+inline constexpr TextConstant kWindowMenu{"App", QT_TRANSLATE_NOOP("App", "kWindowMenu"),
+                                          "Fenster"};
+//: Minimize
+inline constexpr TextConstant kWindowMinimize{"App", QT_TRANSLATE_NOOP("App", "kWindowMinimize"),
+                                              "Minimize"};
+//: Zoom
+inline constexpr TextConstant kWindowZoom{"App", QT_TRANSLATE_NOOP("App", "kWindowZoom"), "Zoom"};
+//: Bring all to front
+inline constexpr TextConstant kWindowBringAllToFront{
+    "App", QT_TRANSLATE_NOOP("App", "kWindowBringAllToFront"), "Bring all to front"};
+//: Hilfe
+inline constexpr TextConstant kHelpMenu{"App", QT_TRANSLATE_NOOP("App", "kHelpMenu"), "Hilfe"};
+//: Nach Updates suchen
+inline constexpr TextConstant kHelpUpdate{"App", QT_TRANSLATE_NOOP("App", "kHelpUpdate"),
+                                          "Nach Updates suchen"};
+//: Links
+inline constexpr TextConstant kLabelLinks{"App", QT_TRANSLATE_NOOP("App", "kLabelLinks"),
+                                          "Links"};
+//: Rechts
+inline constexpr TextConstant kLabelRechts{"App", QT_TRANSLATE_NOOP("App", "kLabelRechts"),
+                                           "Rechts"};
+//: Rot
+inline constexpr TextConstant kLabelRot{"App", QT_TRANSLATE_NOOP("App", "kLabelRot"), "Rot"};
+//: Grün
+inline constexpr TextConstant kLabelGrün{"App", QT_TRANSLATE_NOOP("App", "kLabelGrün"), "Grün"};
+//: Blau
+inline constexpr TextConstant kLabelBlau{"App", QT_TRANSLATE_NOOP("App", "kLabelBlau"), "Blau"};
+//: Farbtemperatur
+inline constexpr TextConstant kLabelFarbtemperatur{
+    "App", QT_TRANSLATE_NOOP("App", "kLabelFarbtemperatur"), "Farbtemperatur"};
+//: Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden
+inline constexpr TextConstant kLabelAusblenden{
+    "App", QT_TRANSLATE_NOOP("App", "kLabelAusblenden"),
+    "Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden"};
+//: Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.
+inline constexpr TextConstant kTooltipSpacer{
+    "App", QT_TRANSLATE_NOOP("App", "kTooltipSpacer"),
+    "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen."};
+//: Weiß
+inline constexpr TextConstant kTooltipWeißfeld{"App", QT_TRANSLATE_NOOP("App", "kTooltipWeißfeld"),
+                                               "Weiß"};
+//: Farbe auswählen
+inline constexpr TextConstant kTooltipSpektrum{"App", QT_TRANSLATE_NOOP("App", "kTooltipSpektrum"),
+                                               "Farbe auswählen"};
+
+// The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
+QString kFileQuitShortcut(const BuildTraits& traits, const QString& language = QString());
+// Its key, marked for the translation template.
+inline constexpr const char* kFileQuitShortcutName = QT_TRANSLATE_NOOP("App", "kFileQuitShortcut");
+} // namespace AppText
+
+namespace UpdatesText {
+//: Es ist keine neuere Version verfügbar.
+inline constexpr TextConstant kNoUpdateMessage{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kNoUpdateMessage"),
+    "Es ist keine neuere Version verfügbar."};
+//: Aktualisieren
+inline constexpr TextConstant kUpdateButtonCaption{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kUpdateButtonCaption"), "Aktualisieren"};
+//: Es ist eine neuere Version (
+inline constexpr TextConstant kUpdateMessage1{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kUpdateMessage1"), "Es ist eine neuere Version ("};
+//: ) verfügbar; Ihre aktuelle Version ist
+inline constexpr TextConstant kUpdateMessage2{"Updates",
+                                              QT_TRANSLATE_NOOP("Updates", "kUpdateMessage2"),
+                                              ") verfügbar; Ihre aktuelle Version ist "};
+} // namespace UpdatesText

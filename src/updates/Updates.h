@@ -1,0 +1,64 @@
+#pragma once
+// The update check. It fetches the manifest (LF lines of five TAB fields: product, platform,
+// version, explanation, download link), takes the line nearest to the end for this product and
+// platform, and offers its version when it is newer than the running one and its link is a
+// trusted prefix followed by nothing but ASCII digits.
+//
+// The start's check (AskP true) is silent unless it has something to offer, which it does in a
+// dialog; the user's check (AskP false) opens the download page at once, or says that nothing
+// newer exists.
+#include <QObject>
+#include <QSslConfiguration>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+#include <optional>
+#include "updates/UpdatesConnection.h"
+
+struct UpdateSettings {
+    QUrl manifestUrl;
+    QStringList trustedPrefixes; // in the order tested, each "https://" + host + "/"
+
+    // The addresses the build was configured with.
+    static UpdateSettings fromBuild();
+};
+
+class Updates : public QObject {
+public:
+    static constexpr int kAsyncTimeoutSeconds = 60;
+    static constexpr int kSyncTimeoutSeconds = 10;
+
+    explicit Updates(UpdateSettings settings, QObject* parent = nullptr);
+    ~Updates() override;
+
+    // Whether this build looks for updates at all.
+    static bool Enabled();
+
+    void CheckForUpdates(const QString& productName, const QString& platformName);
+    void CheckForUpdatesSync(const QString& productName, const QString& platformName);
+    void SearchForUpdate(const QString& content);
+    bool LinkOK(const QString& link) const { return LinkOK(link, m_settings.trustedPrefixes); }
+    void ShowUpdate(const QString& version, const QString& explanation, const QString& link);
+
+    static bool LinkOK(const QString& link, const QStringList& trustedPrefixes);
+    static bool OnlyDigits(const QString& text);
+    // Whether a version text of four parts is newer than the running version.
+    static bool IsNewer(const QString& version);
+
+    // Module state.
+    QString AppName;
+    QString AppPlatform;
+    std::unique_ptr<UpdatesConnection> myUpdatesConnection;
+    bool AskP = true;
+
+    // Tests trust their own server's certificate through this.
+    void setSslConfiguration(const QSslConfiguration& configuration);
+
+private:
+    void prepare(const QString& productName, const QString& platformName);
+    void noNewerVersion();
+
+    UpdateSettings m_settings;
+    std::optional<QSslConfiguration> m_sslConfiguration;
+};

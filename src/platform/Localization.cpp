@@ -56,17 +56,16 @@ QStringList TranslationFolders()
     return folders;
 }
 
-QString InstallTranslations(const QStringList& folders, const QLocale& locale)
+QTranslator* InstallTranslations(const QStringList& folders, const QLocale& locale)
 {
     for (const QString& folder : folders) {
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
         if (translator->load(locale, kFilePrefix.chopped(1), QStringLiteral("_"), folder)) {
-            const QString file = translator->filePath();
-            QCoreApplication::installTranslator(translator.release());
-            return file;
+            QCoreApplication::installTranslator(translator.get());
+            return translator.release();
         }
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace platform

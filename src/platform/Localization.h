@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 namespace platform {
 
 // The translation of key for language (empty: the user's language, through the translators
@@ -18,7 +20,8 @@ QString GetLocalizedString(const QString& key, const QString& defaultText,
 QStringList TranslationFolders();
 
 // Installs, into the application, the translation for the first of locale's UI languages that
-// has a file in one of the folders. Returns the file installed, or an empty text.
-QString InstallTranslations(const QStringList& folders, const QLocale& locale);
+// has a file in one of the folders. Returns the translator installed (owned by the application),
+// or nullptr when there is none.
+QTranslator* InstallTranslations(const QStringList& folders, const QLocale& locale);
 
 } // namespace platform

@@ -1,0 +1,329 @@
+// The main window as built: every control at its place with its settings, the anchoring when the
+// window is resized, and the texts with and without a translation.
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTest>
+#include <QTranslator>
+
+#include "platform/Anchors.h"
+#include "platform/Controls.h"
+#include "platform/Localization.h"
+#include "support/Fixtures.h"
+#include "ui/Texts.h"
+
+namespace {
+constexpr Qt::Edges kAll = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges kRB = Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges kLT = Qt::LeftEdge | Qt::TopEdge;
+
+QWidget* content(const LumivarFenster& window)
+{
+    return window.centralWidget();
+}
+
+QRect windowRect(const LumivarFenster& window, const QWidget* control)
+{
+    return QRect(control->mapTo(content(window), QPoint(0, 0)), control->size());
+}
+
+QString kindOf(const QWidget* widget)
+{
+    if (dynamic_cast<const platform::Canvas*>(widget))
+        return QStringLiteral("Canvas");
+    if (dynamic_cast<const platform::GroupBox*>(widget))
+        return QStringLiteral("GroupBox");
+    if (dynamic_cast<const QSlider*>(widget))
+        return QStringLiteral("Slider");
+    if (dynamic_cast<const platform::Label*>(widget))
+        return QStringLiteral("Label");
+    return QStringLiteral("?");
+}
+
+// The text a control shows or offers: a label's text, a group box's caption, otherwise the
+// tooltip.
+QString textOf(const QWidget* widget)
+{
+    if (auto* label = dynamic_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* box = dynamic_cast<const QGroupBox*>(widget))
+        return box->title();
+    return widget->toolTip();
+}
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void controls_data();
+    void controls();
+    void creationOrder();
+    void windowProperties();
+    void resizing_data();
+    void resizing();
+    void keyboardFocus();
+    void defaultTexts();
+    void translatedText();
+    void platformShiftsSliders_data();
+    void platformShiftsSliders();
+
+private:
+    PrivateConfigFolder m_config;
+};
+
+using Range = QList<int>; // value, minimum, maximum, line step, page step
+
+void TestLayout::controls_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("locks");
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+
+    const QString links = QStringLiteral("Links"), rechts = QStringLiteral("Rechts");
+    const QString spektrum = QStringLiteral("Farbe auswählen"), weiss = QStringLiteral("Weiß");
+    const int right = Qt::AlignRight, none = 0;
+    const auto row = [](const char* name, const char* kind, const char* parent, QRect rect,
+                        Qt::Edges locks, Range range, const QString& text, int alignment) {
+        QTest::newRow(name) << QString::fromUtf8(kind) << QString::fromUtf8(parent) << rect
+                            << int(locks) << range << text << alignment;
+    };
+    const Range rgb255{255, 0, 255, 1, 10}, rgb20{20, 0, 255, 1, 10}, kelvin{6600, 1000, 10000, 100, 1000};
+
+    row("HintergrundCanvas", "Canvas", "LumivarFensterContent", {0, 0, 804, 579}, kAll, {}, {}, none);
+    row("GroupBox1", "GroupBox", "HintergrundCanvas", {105, 268, 331, 225}, kRB, {}, links, none);
+    row("Rot1Slider", "Slider", "GroupBox1", {234, 350, 140, 16}, kLT, rgb255, {}, none);
+    row("Blau1Slider", "Slider", "GroupBox1", {234, 422, 140, 16}, kLT, rgb20, {}, none);
+    row("Rot1Label", "Label", "GroupBox1", {185, 340, 37, 20}, kLT, {}, "Rot", right);
+    row("Blau1Label", "Label", "GroupBox1", {185, 412, 37, 20}, kLT, {}, "Blau", right);
+    row("Blau1Feld", "Label", "GroupBox1", {388, 412, 30, 20}, kLT, {}, "20", right);
+    row("Rot1Feld", "Label", "GroupBox1", {388, 340, 30, 20}, kLT, {}, "255", right);
+    row("Grün1Slider", "Slider", "GroupBox1", {234, 386, 140, 16}, kLT, rgb20, {}, none);
+    row("Grün1Label", "Label", "GroupBox1", {185, 376, 37, 20}, kLT, {}, "Grün", right);
+    row("Grün1Feld", "Label", "GroupBox1", {388, 376, 30, 20}, kLT, {}, "20", right);
+    row("Farbspektrum1", "Canvas", "GroupBox1", {130, 457, 263, 20}, kLT, {}, spektrum, none);
+    row("Weißfeld1", "Canvas", "GroupBox1", {398, 457, 20, 20}, kLT, {}, weiss, none);
+    row("Farbtemperatur1Feld", "Label", "GroupBox1", {377, 300, 41, 20}, kLT, {}, "6600", right);
+    row("Farbtemperatur1Slider", "Slider", "GroupBox1", {234, 303, 140, 23}, kLT, kelvin, {}, none);
+    row("Farbtemperatur1Label", "Label", "GroupBox1", {105, 300, 117, 20}, kLT, {}, "Farbtemperatur", right);
+    row("GroupBox2", "GroupBox", "HintergrundCanvas", {453, 268, 331, 225}, kRB, {}, rechts, none);
+    row("Blau2Feld", "Label", "GroupBox2", {736, 412, 30, 20}, kLT, {}, "255", right);
+    row("Blau2Slider", "Slider", "GroupBox2", {582, 422, 140, 16}, kLT, rgb255, {}, none);
+    row("Blau2Label", "Label", "GroupBox2", {533, 412, 37, 20}, kLT, {}, "Blau", right);
+    row("Grün2Feld", "Label", "GroupBox2", {736, 376, 30, 20}, kLT, {}, "20", right);
+    row("Grün2Slider", "Slider", "GroupBox2", {582, 386, 140, 16}, kLT, rgb20, {}, none);
+    row("Grün2Label", "Label", "GroupBox2", {533, 376, 37, 20}, kLT, {}, "Grün", right);
+    row("Rot2Feld", "Label", "GroupBox2", {736, 341, 30, 20}, kLT, {}, "20", right);
+    row("Rot2Slider", "Slider", "GroupBox2", {582, 351, 140, 16}, kLT, rgb20, {}, none);
+    row("Rot2Label", "Label", "GroupBox2", {533, 340, 37, 20}, kLT, {}, "Rot", right);
+    row("Farbspektrum2", "Canvas", "GroupBox2", {478, 457, 263, 20}, kLT, {}, spektrum, none);
+    row("Weißfeld2", "Canvas", "GroupBox2", {746, 457, 20, 20}, kLT, {}, weiss, none);
+    row("Farbtemperatur2Label", "Label", "GroupBox2", {453, 300, 117, 20}, kLT, {}, "Farbtemperatur", right);
+    row("Farbtemperatur2Slider", "Slider", "GroupBox2", {582, 303, 140, 23}, kLT, kelvin, {}, none);
+    row("Farbtemperatur2Feld", "Label", "GroupBox2", {725, 300, 41, 20}, kLT, {}, "6600", right);
+    row("TrennSlider", "Slider", "HintergrundCanvas", {115, 511, 669, 23}, kRB, Range{4000, 0, 8000, 1, 500},
+        "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.", none);
+    row("AusblendenHinweisLabel", "Label", "HintergrundCanvas", {115, 539, 667, 20}, kRB, {},
+        "Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden", Qt::AlignHCenter);
+}
+
+void TestLayout::controls()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    QFETCH(int, locks);
+    QFETCH(Range, range);
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+
+    WindowFixture f;
+    f.open();
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    auto* control = f.window->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(kindOf(control), kind);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(windowRect(*f.window, control), rect);
+    QCOMPARE(int(platform::Anchors::edgesOf(control)), locks);
+    QCOMPARE(textOf(control), text);
+    QVERIFY(control->isVisible());
+    QVERIFY(control->isEnabled());
+
+    if (auto* slider = qobject_cast<QSlider*>(control)) {
+        QCOMPARE(Range({slider->value(), slider->minimum(), slider->maximum(),
+                        slider->singleStep(), slider->pageStep()}),
+                 range);
+        QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
+        QVERIFY(slider->hasTracking());
+        QCOMPARE(slider->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(slider->orientation(), Qt::Horizontal);
+    } else {
+        QVERIFY(range.isEmpty());
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    // Only the light canvas is opaque; everything else lets the light show through.
+    QCOMPARE(control->testAttribute(Qt::WA_OpaquePaintEvent), name == u"HintergrundCanvas");
+    QVERIFY(!control->autoFillBackground());
+}
+
+void TestLayout::creationOrder()
+{
+    WindowFixture f;
+    QStringList names;
+    for (QObject* child : content(*f.window)->findChildren<QWidget*>()) {
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
+            names << child->objectName();
+    }
+    QCOMPARE(names.size(), 33);
+    QCOMPARE(names.first(), QStringLiteral("HintergrundCanvas"));
+    QCOMPARE(names.indexOf(u"GroupBox2"), 16);
+    QCOMPARE(names.last(), QStringLiteral("AusblendenHinweisLabel"));
+}
+
+void TestLayout::windowProperties()
+{
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Lumivar"));
+    QCOMPARE(content(w)->size(), QSize(804, 578));
+    QCOMPARE(content(w)->minimumSize(), QSize(564, 300));
+    QCOMPARE(w.maximumSize(), QSize(32000, 32000));
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!w.isFullScreen());
+    QVERIFY(w.menuBar()->isVisible());
+    QCOMPARE(w.Farbtemperatur1Farbe(), QColor(255, 255, 255));
+    QCOMPARE(w.Farbtemperatur2Farbe(), QColor(255, 255, 255));
+}
+
+void TestLayout::resizing_data()
+{
+    QTest::addColumn<QSize>("contentSize");
+    QTest::addColumn<QPoint>("groupBox1");
+    QTest::addColumn<QPoint>("trennSlider");
+    // The light canvas is one unit taller than the content area.
+    QTest::newRow("grown") << QSize(1004, 678) << QPoint(305, 368) << QPoint(315, 611);
+    QTest::newRow("minimum width") << QSize(564, 578) << QPoint(-135, 268) << QPoint(-125, 511);
+    QTest::newRow("minimum height") << QSize(804, 300) << QPoint(105, -10) << QPoint(115, 233);
+}
+
+void TestLayout::resizing()
+{
+    QFETCH(QSize, contentSize);
+    QFETCH(QPoint, groupBox1);
+    QFETCH(QPoint, trennSlider);
+
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    w.resize(w.size() + contentSize - content(w)->size());
+    QTRY_COMPARE(content(w)->size(), contentSize);
+
+    QCOMPARE(w.HintergrundCanvas()->geometry(),
+             QRect(0, 0, contentSize.width(), contentSize.height() + 1));
+    QCOMPARE(windowRect(w, w.GroupBox1()), QRect(groupBox1, QSize(331, 225)));
+    QCOMPARE(windowRect(w, w.GroupBox2()), QRect(groupBox1 + QPoint(348, 0), QSize(331, 225)));
+    QCOMPARE(windowRect(w, w.TrennSlider()), QRect(trennSlider, QSize(669, 23)));
+    QCOMPARE(windowRect(w, w.AusblendenHinweisLabel()),
+             QRect(trennSlider + QPoint(0, 28), QSize(667, 20)));
+    // Controls inside the group boxes move with them.
+    QCOMPARE(windowRect(w, w.Rot1Slider()).topLeft(), groupBox1 + QPoint(129, 82));
+}
+
+void TestLayout::keyboardFocus()
+{
+    WindowFixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // No control has focus at start, so the keys reach the window.
+    QCOMPARE(QApplication::focusWidget(), f.window.get());
+    // Tab walks into the sliders in their tab order.
+    QTest::keyClick(f.window.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window->Rot1Slider());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window->Blau1Slider());
+}
+
+void TestLayout::defaultTexts()
+{
+    // With no translation every text is its default, in every flavour.
+    for (const BuildTraits* traits : {&BuildTraits::MacOS(), &BuildTraits::Windows()}) {
+        WindowFixture f(*traits);
+        QCOMPARE(f.window->Rot2Label()->text(), QStringLiteral("Rot"));
+        QCOMPARE(f.window->Grün2Label()->text(), QStringLiteral("Grün"));
+        QCOMPARE(f.window->GroupBox2()->title(), QStringLiteral("Rechts"));
+        QCOMPARE(f.window->Weißfeld2()->toolTip(), QStringLiteral("Weiß"));
+    }
+    QCOMPARE(AppText::kLabelAusblenden.key(), QStringLiteral("App.kLabelAusblenden"));
+    QCOMPARE(AppText::kLabelGrün.key(), QStringLiteral("App.kLabelGrün"));
+}
+
+void TestLayout::translatedText()
+{
+    QTranslator* translator = platform::InstallTranslations(
+        {QStringLiteral(LUMIVAR_TEST_TRANSLATIONS)}, QLocale(QLocale::French));
+    QVERIFY(translator);
+    WindowFixture f;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+
+    QCOMPARE(f.window->Rot1Label()->text(), QStringLiteral("Rouge"));
+    QCOMPARE(f.window->Rot2Label()->text(), QStringLiteral("Rouge"));
+    // Nothing else changes.
+    QCOMPARE(f.window->Grün1Label()->text(), QStringLiteral("Grün"));
+    QCOMPARE(f.window->Blau2Label()->text(), QStringLiteral("Blau"));
+    QCOMPARE(f.window->GroupBox1()->title(), QStringLiteral("Links"));
+    QCOMPARE(f.window->Farbtemperatur1Label()->text(), QStringLiteral("Farbtemperatur"));
+    QCOMPARE(f.menuBar.menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("Datei"));
+
+    // An explicit language reads the translations folder; an unknown one gives the default.
+    QCOMPARE(platform::GetLocalizedString(QStringLiteral("App.kLabelRot"), QStringLiteral("Rot"),
+                                          QStringLiteral("fr")),
+             QStringLiteral("Rouge"));
+    QCOMPARE(platform::GetLocalizedString(QStringLiteral("App.kLabelRot"), QStringLiteral("Rot"),
+                                          QStringLiteral("de")),
+             QStringLiteral("Rot"));
+    QCOMPARE(AppText::kLabelRot(), QStringLiteral("Rot"));
+}
+
+void TestLayout::platformShiftsSliders_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("Windows") << "Windows" << 10;
+    QTest::newRow("macOS") << "macOS" << 0;
+    QTest::newRow("Linux") << "Linux" << 0;
+}
+
+void TestLayout::platformShiftsSliders()
+{
+    QFETCH(QString, platform);
+    QFETCH(int, shift);
+    WindowFixture f(*BuildTraits::named(platform));
+    f.open();
+    QCOMPARE(windowRect(*f.window, f.window->Rot1Slider()).top(), 350 - shift);
+    QCOMPARE(windowRect(*f.window, f.window->Farbtemperatur2Slider()).top(), 303 - shift);
+    QCOMPARE(windowRect(*f.window, f.window->TrennSlider()).top(), 511 - shift);
+    // The labels stay where they are.
+    QCOMPARE(windowRect(*f.window, f.window->Rot1Label()).top(), 340);
+    // A resize afterwards keeps the shifted divider slider's place relative to the corner.
+    f.window->resize(f.window->size() + QSize(0, 40));
+    QTRY_COMPARE(windowRect(*f.window, f.window->TrennSlider()).top(), 551 - shift);
+}
+
+QTEST_MAIN(TestLayout)
+#include "TestLayout.moc"

@@ -1,0 +1,62 @@
+#include "support/Fixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "app/App.h"
+#include "platform/Controls.h"
+
+PrivateConfigFolder::PrivateConfigFolder() : m_previous(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+}
+
+PrivateConfigFolder::~PrivateConfigFolder()
+{
+    if (m_previous.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", m_previous);
+}
+
+QString PrivateConfigFolder::prefsPath() const
+{
+    return QDir(m_dir.path()).filePath(App::PrefsFileName());
+}
+
+WindowFixture::WindowFixture(const BuildTraits& t)
+    : traits(t), prefs(t), menuBar(t, &application),
+      window(std::make_unique<LumivarFenster>(
+          LumivarFenster::Context{t, prefs, menuBar, [this] { ++aboutShown; }}))
+{
+}
+
+void WindowFixture::open()
+{
+    window->open();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+QImage WindowFixture::light() const
+{
+    return window->HintergrundCanvas()->grab().toImage();
+}
+
+QColor pixel(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+QWidget* waitForModal(int timeoutMs)
+{
+    QWidget* modal = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            modal = QApplication::activeModalWidget();
+            return modal && modal->isVisible();
+        },
+        timeoutMs);
+    return modal;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Shared pieces of the tests: a main window with its own store and menu bar, a private
+// preferences folder, and helpers to read what the light shows.
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/BuildTraits.h"
+#include "mainwindow/LumivarFenster.h"
+#include "prefs/Prefs.h"
+#include "ui/MenuBar1.h"
+#include "ui/MenuHandlers.h"
+
+// Points the user's preferences folder (XDG_CONFIG_HOME) at a fresh temporary folder for the
+// object's lifetime.
+class PrivateConfigFolder {
+public:
+    PrivateConfigFolder();
+    ~PrivateConfigFolder();
+    QString path() const { return m_dir.path(); }
+    QString prefsPath() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+// A main window as the application builds it, with the flavour's traits and its own store.
+struct WindowFixture {
+    explicit WindowFixture(const BuildTraits& traits = BuildTraits::Linux());
+
+    const BuildTraits& traits;
+    MenuHandlers application;
+    Prefs prefs;
+    MenuBar1 menuBar;
+    int aboutShown = 0;
+    std::unique_ptr<LumivarFenster> window;
+
+    // Opens the window and waits until it is exposed.
+    void open();
+    // The light as painted now.
+    QImage light() const;
+};
+
+// The colour of pixel (x, y) of an image, without alpha.
+QColor pixel(const QImage& image, int x, int y);
+
+// Waits until a modal window is active and returns it, or nullptr after timeoutMs.
+QWidget* waitForModal(int timeoutMs = 5000);

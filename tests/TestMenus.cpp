@@ -1,4 +1,205 @@
+// The menu bar per flavour and the routing of its commands by item name.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
-class TestMenus : public QObject { Q_OBJECT private slots: void none() {} };
+#include <QTranslator>
+
+#include "support/Fixtures.h"
+#include "ui/AboutWindow.h"
+#include "ui/Texts.h"
+
+namespace {
+// Answers one key with a fixed text, as a translation of the user's language would.
+class OneKeyTranslator : public QTranslator {
+public:
+    OneKeyTranslator(const char* name, QString text) : m_name(name), m_text(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "App") == 0 && qstrcmp(sourceText, m_name) == 0 ? m_text
+                                                                               : QString();
+    }
+
+private:
+    const char* m_name;
+    QString m_text;
+};
+
+QStringList shownMenus(const QMainWindow& window)
+{
+    QStringList names;
+    for (QAction* action : window.menuBar()->actions())
+        names << action->menu()->objectName();
+    return names;
+}
+
+QStringList itemsOf(const QMenu* menu)
+{
+    QStringList rows;
+    for (const QAction* item : menu->actions()) {
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(item->objectName(), item->text(),
+                         item->shortcut().toString(QKeySequence::PortableText),
+                         item->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"));
+    }
+    return rows;
+}
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void menus_data();
+    void menus();
+    void roles();
+    void removedFileMenu();
+    void emptyQuitShortcut();
+    void quitItem();
+    void routingMainWindowActive();
+    void routingAboutWindowActive();
+
+private:
+    PrivateConfigFolder m_config;
+};
+
+void TestMenus::menus_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("quit");
+    QTest::addColumn<QString>("minimize");
+    // Qt reads Command on macOS, and Control elsewhere, as Ctrl.
+    QTest::newRow("macOS") << "macOS" << "Ctrl+Q" << "Ctrl+M";
+    QTest::newRow("Windows") << "Windows" << "Ctrl+Q" << "Ctrl+M";
+    QTest::newRow("Linux") << "Linux" << "Ctrl+Q" << "Ctrl+M";
+}
+
+void TestMenus::menus()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, quit);
+    QFETCH(QString, minimize);
+    WindowFixture f(*BuildTraits::named(platform));
+    QCOMPARE(shownMenus(*f.window),
+             QStringList({"FileMenu", "WindowMenu", "HelpMenu"}));
+    QCOMPARE(f.menuBar.menu("FileMenu")->title(), QStringLiteral("Datei"));
+    QCOMPARE(f.menuBar.menu("WindowMenu")->title(), QStringLiteral("Fenster"));
+    QCOMPARE(f.menuBar.menu("HelpMenu")->title(), QStringLiteral("Hilfe"));
+    QCOMPARE(itemsOf(f.menuBar.menu("FileMenu")),
+             QStringList({"FileQuit|Beenden|" + quit + "|visible"}));
+    QCOMPARE(itemsOf(f.menuBar.menu("WindowMenu")),
+             QStringList({"WindowMinimize|Minimize|" + minimize + "|visible", "WindowZoom|Zoom||visible",
+                          "WindowBringAllToFront|Bring all to front||visible"}));
+    QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),
+             QStringList({"AppAbout|Über Lumivar||visible",
+                          "HelpUpdates|Nach Updates suchen||visible"}));
+    QCOMPARE(AppText::kFileQuitShortcut(f.traits),
+             f.traits.platform == BuildTraits::Platform::MacOS     ? QStringLiteral("Cmd+Q")
+             : f.traits.platform == BuildTraits::Platform::Windows ? QStringLiteral("Strg+Q")
+                                                                   : QStringLiteral("Ctrl+Q"));
+    QCOMPARE(f.traits.minimizeShortcut,
+             f.traits.platform == BuildTraits::Platform::MacOS ? QStringLiteral("Cmd+M")
+                                                               : QStringLiteral("Ctrl+M"));
+}
+
+void TestMenus::roles()
+{
+    WindowFixture f;
+    QCOMPARE(f.menuBar.item("FileQuit")->menuRole(), QAction::QuitRole);
+    QCOMPARE(f.menuBar.item("AppAbout")->menuRole(), QAction::AboutRole);
+    for (const char* name : {"WindowMinimize", "WindowZoom", "WindowBringAllToFront", "HelpUpdates"})
+        QCOMPARE(f.menuBar.item(name)->menuRole(), QAction::NoRole);
+}
+
+void TestMenus::removedFileMenu()
+{
+    WindowFixture f(BuildTraits::MacOS());
+    f.menuBar.RemoveMenuAt(0);
+    // Windows already showing the bar lose the menu, and so do windows built later.
+    QCOMPARE(shownMenus(*f.window), QStringList({"WindowMenu", "HelpMenu"}));
+    LogoCache logos;
+    AboutWindow about(f.traits, f.menuBar, logos);
+    QCOMPARE(shownMenus(about), QStringList({"WindowMenu", "HelpMenu"}));
+    // The quit command still works in every window, as macOS's application menu offers it.
+    QVERIFY(f.window->actions().contains(f.menuBar.item("FileQuit")));
+    QVERIFY(about.actions().contains(f.menuBar.item("FileQuit")));
+}
+
+void TestMenus::emptyQuitShortcut()
+{
+    OneKeyTranslator translator("kFileQuitShortcut", QStringLiteral(""));
+    QCoreApplication::installTranslator(&translator);
+    MenuHandlers application;
+    MenuBar1 bar(BuildTraits::Windows(), &application);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(bar.item("FileQuit")->shortcut().isEmpty());
+    // The minimize shortcut is fixed.
+    QCOMPARE(bar.item("WindowMinimize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+    OneKeyTranslator other("kFileQuitShortcut", QStringLiteral("Ctrl+B"));
+    QCoreApplication::installTranslator(&other);
+    MenuBar1 translated(BuildTraits::Windows(), &application);
+    QCoreApplication::removeTranslator(&other);
+    QCOMPARE(translated.item("FileQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+}
+
+void TestMenus::quitItem()
+{
+    WindowFixture f;
+    int quits = 0;
+    f.menuBar.onQuit = [&] { ++quits; };
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(quits, 1);
+    f.menuBar.item("FileQuit")->trigger();
+    QCOMPARE(quits, 2);
+}
+
+void TestMenus::routingMainWindowActive()
+{
+    WindowFixture f;
+    int about = 0, updates = 0;
+    f.application.AddMenuHandler("AppAbout", [&] { ++about; return false; });
+    f.application.AddMenuHandler("HelpUpdates", [&] { ++updates; return true; });
+    f.application.AddMenuHandler("WindowZoom", [] { return true; });
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+    f.menuBar.item("AppAbout")->trigger();
+    f.menuBar.item("HelpUpdates")->trigger();
+    QCOMPARE(about, 1);
+    QCOMPARE(updates, 1);
+    // The window's handler comes first.
+    QVERIFY(f.menuBar.dispatch("WindowZoom"));
+    QVERIFY(f.window->isMaximized());
+    QVERIFY(!f.menuBar.dispatch("WindowBringAllToFront"));
+    f.menuBar.item("WindowMinimize")->trigger();
+    QVERIFY(f.window->isMinimized());
+    // No menu item is named FileClose, but the window answers the command.
+    QVERIFY(f.window->HasMenuHandler("FileClose"));
+}
+
+void TestMenus::routingAboutWindowActive()
+{
+    WindowFixture f;
+    int about = 0;
+    f.application.AddMenuHandler("AppAbout", [&] { ++about; return false; });
+    f.open();
+    LogoCache logos;
+    AboutWindow aboutWindow(f.traits, f.menuBar, logos);
+    aboutWindow.show();
+    aboutWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&aboutWindow));
+
+    f.menuBar.item("WindowMinimize")->trigger();
+    f.menuBar.item("WindowZoom")->trigger();
+    QVERIFY(!f.window->isMinimized());
+    QVERIFY(!f.window->isMaximized());
+    f.menuBar.item("AppAbout")->trigger();
+    QCOMPARE(about, 1);
+}
+
 QTEST_MAIN(TestMenus)
 #include "TestMenus.moc"

@@ -15,8 +15,9 @@ const QString kFilePrefix = QStringLiteral("lumivar_");
 QString translatedOrDefault(const QString& translated, const QString& sourceText,
                             const QString& defaultText)
 {
-    // Qt answers the source text itself when no translator knows it.
-    return translated.isEmpty() || translated == sourceText ? defaultText : translated;
+    // Qt answers the source text itself when no translator knows it. A translation may be
+    // empty on purpose (an empty quit shortcut leaves the item without one).
+    return translated == sourceText ? defaultText : translated;
 }
 } // namespace
 
@@ -37,9 +38,10 @@ QString GetLocalizedString(const QString& key, const QString& defaultText,
     }
     QTranslator translator;
     for (const QString& folder : TranslationFolders()) {
-        if (translator.load(kFilePrefix + language, folder))
-            return translatedOrDefault(translator.translate(context.constData(), name.constData()),
-                                       sourceText, defaultText);
+        if (translator.load(kFilePrefix + language, folder)) {
+            const QString translated = translator.translate(context.constData(), name.constData());
+            return translated.isNull() ? defaultText : translated;
+        }
     }
     return defaultText;
 }

@@ -1,4 +1,307 @@
+// The preferences store and its file: the reading rules, the saved bytes per flavour, round
+// trips, and that a save or read that fails never costs the user's settings.
+#include <QDir>
+#include <QFile>
 #include <QTest>
-class TestPrefs : public QObject { Q_OBJECT private slots: void none() {} };
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/App.h"
+#include "support/Fixtures.h"
+
+namespace {
+QStringList entries(const Prefs& prefs)
+{
+    QStringList rows;
+    const OrderedDict& dict = prefs.PrefsDict();
+    for (qsizetype i = 0; i < dict.size(); ++i)
+        rows << dict.keyAt(i) + u'|' + dict.value(dict.keyAt(i)).toString();
+    return rows;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString kName = QStringLiteral("test.Lumivar.prefs");
+} // namespace
+
+class TestPrefs : public QObject {
+    Q_OBJECT
+private slots:
+    void reading_data();
+    void reading();
+    void savedBytes_data();
+    void savedBytes();
+    void roundTrips();
+    void conversions();
+    void lineOrderKeptAcrossRuns();
+    void unsetKeyWrittenBackUnchanged();
+    void firstRunWritesFourteenLines();
+    void fallbackToCurrentFolder();
+    void failedSaveKeepsOldFile();
+    void saveOntoFullDiskKeepsOldFile();
+    void unreadableFileGivesDefaults();
+    void secondReadAddsToStore();
+};
+
+void TestPrefs::reading_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected"); // in the store's order: the last line first
+
+    const auto row = [](const char* name, const char* platform, QByteArray content,
+                        QStringList expected) {
+        QTest::newRow(name) << QString::fromUtf8(platform) << content << expected;
+    };
+    row("two =", "Linux", "a=b=c\n", {"a|b=c"});
+    row("leading =", "Linux", "=5\n", {"|5"});
+    row("trailing =", "Linux", "k=\n", {"k|"});
+    row("spaces around =", "Linux", "k = 5\n", {"k | 5"});
+    row("empty lines and lines without =", "Linux", "\n\njunk\na=1\n\n", {"a|1"});
+    row("duplicates: the first wins", "Linux",
+        "LumivarFensterRot1=10\nx=1\nLumivarFensterRot1=20\n",
+        {"LumivarFensterRot1|10", "x|1"});
+    row("CR LF in the LF flavour", "macOS", "a=1\r\nb=2\r\n", {"b|2\r", "a|1\r"});
+    row("LF in the Windows flavour", "Windows", "a=1\nb=2\n", {"a|1\nb=2\n"});
+    row("CR LF in the Windows flavour", "Windows", "a=1\r\nb=2\r\n", {"b|2", "a|1"});
+    row("missing final line end", "Linux", "a=1\nb=2", {"b|2", "a|1"});
+    row("UTF-8 key", "Linux", "LumivarFensterGrün1=5\n", {"LumivarFensterGrün1|5"});
+    row("invalid UTF-8", "Linux", "k\xff\xfe=\xc3\n", {"k\uFFFD\uFFFD|\uFFFD"});
+    row("NUL inside", "Linux", QByteArray("a=1\0b\n", 6), {QString::fromUtf8("a|1\0b", 5)});
+    row("empty file", "Linux", "", {});
+}
+
+void TestPrefs::reading()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    PrivateConfigFolder config;
+    writeFile(QDir(config.path()).filePath(kName), content);
+    Prefs prefs(*BuildTraits::named(platform));
+    prefs.ReadPrefs(kName);
+    QCOMPARE(entries(prefs), expected);
+}
+
+void TestPrefs::savedBytes_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("macOS") << "macOS" << QByteArray("flag=False\nn=-42\ntext=a=b\n");
+    QTest::newRow("Windows") << "Windows" << QByteArray("flag=False\r\nn=-42\r\ntext=a=b\r\n");
+    QTest::newRow("Linux") << "Linux" << QByteArray("flag=False\nn=-42\ntext=a=b\n");
+}
+
+void TestPrefs::savedBytes()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, expected);
+    PrivateConfigFolder config;
+    Prefs prefs(*BuildTraits::named(platform));
+    prefs.SetPref("text", "a=b");
+    prefs.SetPref("n", 7);
+    prefs.SetPref("flag", true);
+    prefs.SetPref("n", qint64(-42)); // replaces the value, keeps the place
+    prefs.SetPref("flag", false);
+    QVERIFY(prefs.SavePrefs(kName));
+    QCOMPARE(readFile(QDir(config.path()).filePath(kName)), expected);
+}
+
+void TestPrefs::roundTrips()
+{
+    PrivateConfigFolder config;
+    const qint64 values[] = {0, -1, -32000, 2147483648LL, std::numeric_limits<qint64>::min(),
+                             std::numeric_limits<qint64>::max()};
+    for (const BuildTraits* traits : {&BuildTraits::MacOS(), &BuildTraits::Windows()}) {
+        Prefs written(*traits);
+        for (size_t i = 0; i < std::size(values); ++i)
+            written.SetPref(QStringLiteral("int%1").arg(i), values[i]);
+        written.SetPref("yes", true);
+        written.SetPref("no", false);
+        QVERIFY(written.SavePrefs(kName));
+
+        Prefs read(*traits);
+        read.ReadPrefs(kName);
+        for (size_t i = 0; i < std::size(values); ++i)
+            QCOMPARE(read.GetPref(QStringLiteral("int%1").arg(i), qint64(12345)), values[i]);
+        QCOMPARE(read.GetPref("yes", false), true);
+        QCOMPARE(read.GetPref("no", true), false);
+    }
+}
+
+void TestPrefs::conversions()
+{
+    Prefs prefs(BuildTraits::Linux());
+    prefs.SetPref("cr", "255\r");
+    prefs.SetPref("letters", "abc");
+    prefs.SetPref("huge", "99999999999999999999999");
+    prefs.SetPref("true text", "TRUE");
+    prefs.SetPref("bool", true);
+    QCOMPARE(prefs.GetPref("cr", 0), qint64(255));
+    QCOMPARE(prefs.GetPref("letters", 9), qint64(0)); // present: its value, not the default
+    QCOMPARE(prefs.GetPref("huge", 0), std::numeric_limits<qint64>::max());
+    QCOMPARE(prefs.GetPref("missing", 9), qint64(9));
+    QCOMPARE(prefs.GetPref("true text", false), true);
+    QCOMPARE(prefs.GetPref("letters", true), false);
+    QCOMPARE(prefs.GetPref("bool", 0), qint64(1));
+    QCOMPARE(prefs.GetPref("missing", true), true);
+}
+
+void TestPrefs::lineOrderKeptAcrossRuns()
+{
+    PrivateConfigFolder config;
+    const QString path = QDir(config.path()).filePath(kName);
+    writeFile(path, "c=3\na=1\nb=2\n");
+    Prefs prefs(BuildTraits::Linux());
+    prefs.ReadPrefs(kName);
+    prefs.SetPref("a", 10);
+    prefs.SetPref("new", 5);
+    QVERIFY(prefs.SavePrefs(kName));
+    // Keys that were not in the file go to its top.
+    QCOMPARE(readFile(path), QByteArray("new=5\nc=3\na=10\nb=2\n"));
+}
+
+void TestPrefs::unsetKeyWrittenBackUnchanged()
+{
+    PrivateConfigFolder config;
+    const QString path = QDir(config.path()).filePath(kName);
+    writeFile(path, "Custom=  odd \t=text\r\n");
+    Prefs prefs(BuildTraits::Linux());
+    prefs.ReadPrefs(kName);
+    QVERIFY(prefs.SavePrefs(kName));
+    QCOMPARE(readFile(path), QByteArray("Custom=  odd \t=text\r\n"));
+}
+
+void TestPrefs::firstRunWritesFourteenLines()
+{
+    PrivateConfigFolder config;
+    WindowFixture f;
+    f.prefs.ReadPrefs(App::PrefsFileName());
+    f.open();
+    f.window->close();
+    QVERIFY(f.prefs.SavePrefs(App::PrefsFileName()));
+    const QList<QByteArray> lines = readFile(config.prefsPath()).split('\n');
+    QCOMPARE(lines.size(), 15); // fourteen lines, each ended
+    QVERIFY(lines.last().isEmpty());
+    QCOMPARE(lines[0], QByteArray("LumivarFensterTrennlinie=4000"));
+    QCOMPARE(lines[3], QByteArray("LumivarFensterGrün2=20"));
+    QCOMPARE(lines[9], QByteArray("LumivarErsterAufruf=False"));
+    QCOMPARE(lines[11], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
+    QCOMPARE(lines[13].left(19), QByteArray("LumivarFensterLeft="));
+}
+
+void TestPrefs::fallbackToCurrentFolder()
+{
+    PrivateConfigFolder config;
+    QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    writeFile(QDir(working.path()).filePath(kName), "k=1\n");
+    Prefs prefs(BuildTraits::Linux());
+    prefs.ReadPrefs(kName);
+    QCOMPARE(prefs.GetPref("k", 0), qint64(1));
+    // Saving always goes to the preferences folder.
+    QVERIFY(prefs.SavePrefs(kName));
+    QVERIFY(QFile::exists(QDir(config.path()).filePath(kName)));
+    // The preferences folder's file is preferred.
+    writeFile(QDir(config.path()).filePath(kName), "k=2\n");
+    Prefs again(BuildTraits::Linux());
+    again.ReadPrefs(kName);
+    QCOMPARE(again.GetPref("k", 0), qint64(2));
+    QDir::setCurrent(previous);
+}
+
+void TestPrefs::failedSaveKeepsOldFile()
+{
+    // A folder where the file should be.
+    {
+        PrivateConfigFolder config;
+        const QString path = QDir(config.path()).filePath(kName);
+        QVERIFY(QDir().mkpath(path + "/inside"));
+        Prefs prefs(BuildTraits::Linux());
+        prefs.SetPref("k", 1);
+        QVERIFY(!prefs.SavePrefs(kName));
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QFileInfo::exists(path + "/inside"));
+    }
+    // A preferences folder under a regular file cannot be created.
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("file"), "x");
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.filePath("file/config").toLocal8Bit());
+        Prefs prefs(BuildTraits::Linux());
+        prefs.ReadPrefs(kName);
+        prefs.SetPref("k", 1);
+        QVERIFY(!prefs.SavePrefs(kName));
+        QCOMPARE(readFile(dir.filePath("file")), QByteArray("x"));
+        qputenv("XDG_CONFIG_HOME", previous);
+    }
+}
+
+void TestPrefs::saveOntoFullDiskKeepsOldFile()
+{
+    PrivateConfigFolder config;
+    const QString path = QDir(config.path()).filePath(kName);
+    const QByteArray old("LumivarFensterRot1=10\nLumivarFensterBlau1=99\n");
+    writeFile(path, old);
+    Prefs prefs(BuildTraits::Linux());
+    prefs.ReadPrefs(kName);
+    prefs.SetPref("big", QString(20000, u'x'));
+
+    // The file-size limit stands for a full disk: root ignores permissions, not this.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = prefs.SavePrefs(kName);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!saved_ok);
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kName});
+}
+
+void TestPrefs::unreadableFileGivesDefaults()
+{
+    PrivateConfigFolder config;
+    // A file that exists but cannot be read: here a folder by the file's name.
+    QVERIFY(QDir().mkpath(QDir(config.path()).filePath(kName)));
+    Prefs prefs(BuildTraits::Linux());
+    prefs.ReadPrefs(kName);
+    QCOMPARE(prefs.PrefsDict().size(), 0);
+    QCOMPARE(prefs.GetPref("LumivarFensterRot1", 255), qint64(255));
+}
+
+void TestPrefs::secondReadAddsToStore()
+{
+    PrivateConfigFolder config;
+    const QString path = QDir(config.path()).filePath(kName);
+    writeFile(path, "a=1\n");
+    Prefs prefs(BuildTraits::Linux());
+    prefs.ReadPrefs(kName);
+    writeFile(path, "b=2\n");
+    prefs.ReadPrefs(kName);
+    QCOMPARE(entries(prefs), QStringList({"a|1", "b|2"}));
+    QFile::remove(path);
+    prefs.ReadPrefs(kName); // no file: the store keeps what it holds
+    QCOMPARE(prefs.PrefsDict().size(), 2);
+}
+
 QTEST_MAIN(TestPrefs)
 #include "TestPrefs.moc"

@@ -73,6 +73,14 @@ Updates* App::UpdateCheck()
 
 int App::Run()
 {
+    Start();
+    const int status = exec();
+    Quit(); // when the event loop was ended some other way
+    return status;
+}
+
+void App::Start()
+{
     platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
     MenuBar();
     AddMenuHandler(QStringLiteral("AppAbout"), [this] { return _AppAbout_Action(); });
@@ -89,10 +97,6 @@ int App::Run()
         QTimer::singleShot(0, this, [this] { startUpdateCheck(); });
     };
     m_mainWindow->open();
-
-    const int status = exec();
-    Quit(); // when the event loop was ended some other way
-    return status;
 }
 
 void App::Event_Opening()

@@ -28,6 +28,8 @@ public:
 
     // Runs the program from start to quit and returns its exit status.
     int Run();
+    // The start: everything before the event loop runs, ending with the main window open.
+    void Start();
 
     void Event_Opening();
     void Event_Closing();

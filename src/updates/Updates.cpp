@@ -10,13 +10,6 @@
 #include "platform/Basic.h"
 #include "ui/Texts.h"
 
-UpdateSettings UpdateSettings::fromBuild()
-{
-    return {QUrl(QStringLiteral(LUMIVAR_MANIFEST_URL)),
-            {QStringLiteral(LUMIVAR_TRUSTED_PREFIX_1), QStringLiteral(LUMIVAR_TRUSTED_PREFIX_2),
-             QStringLiteral(LUMIVAR_TRUSTED_PREFIX_3)}};
-}
-
 Updates::Updates(UpdateSettings settings, QObject* parent)
     : QObject(parent), m_settings(std::move(settings))
 {

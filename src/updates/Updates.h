@@ -20,7 +20,8 @@ struct UpdateSettings {
     QUrl manifestUrl;
     QStringList trustedPrefixes; // in the order tested, each "https://" + host + "/"
 
-    // The addresses the build was configured with.
+    // The addresses the build was configured with (defined apart from the library: the program
+    // links the configured ones, the tests their own).
     static UpdateSettings fromBuild();
 };
 

@@ -1,0 +1,117 @@
+// The application object in one flavour (chosen by LUMIVAR_TEST_PLATFORM): the start's order,
+// the menus every window shows, the About window's single instance, and quitting through the
+// platform's quit item, which writes the preferences.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSlider>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/App.h"
+#include "support/Fixtures.h"
+#include "ui/AboutWindow.h"
+
+namespace {
+const BuildTraits& testedFlavour()
+{
+    const BuildTraits* traits = BuildTraits::named(qEnvironmentVariable("LUMIVAR_TEST_PLATFORM"));
+    return traits ? *traits : BuildTraits::Linux();
+}
+
+QStringList shownMenus(const QMainWindow& window)
+{
+    QStringList names;
+    for (QAction* action : window.menuBar()->actions())
+        names << action->menu()->objectName();
+    return names;
+}
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+public:
+    explicit TestApp(App& app, QString configHome) : m_app(app), m_configHome(std::move(configHome))
+    {
+    }
+
+private slots:
+    void firstRunShowsAbout();
+    void menusOfEveryWindow();
+    void aboutIsOneInstance();
+    void quitItemSavesPreferences(); // last: it ends the program's run
+
+private:
+    App& m_app;
+    QString m_configHome;
+};
+
+void TestApp::firstRunShowsAbout()
+{
+    m_app.Start();
+    LumivarFenster* main = m_app.MainWindow();
+    QVERIFY(main);
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    // The About window of the first run is the accessor's single instance.
+    QVERIFY(m_app.About().isVisible());
+    QCOMPARE(m_app.topLevelWidgets().count(&m_app.About()), 1);
+}
+
+void TestApp::menusOfEveryWindow()
+{
+    const QStringList expected = testedFlavour().removesFileMenu
+                                     ? QStringList{"WindowMenu", "HelpMenu"}
+                                     : QStringList{"FileMenu", "WindowMenu", "HelpMenu"};
+    QCOMPARE(shownMenus(*m_app.MainWindow()), expected);
+    QCOMPARE(shownMenus(m_app.About()), expected);
+    QCOMPARE(m_app.MenuBar().menus().size(), expected.size());
+    QVERIFY(m_app.MenuBar().item("HelpUpdates")->isVisible());
+}
+
+void TestApp::aboutIsOneInstance()
+{
+    AboutWindow* first = &m_app.About();
+    m_app.MenuBar().item("AppAbout")->trigger();
+    m_app.MenuBar().item("AppAbout")->trigger();
+    QCOMPARE(&m_app.About(), first);
+    QCOMPARE(m_app.topLevelWidgets().count(first), 1);
+
+    // Closed, it is gone; the next request makes a new one with the same content.
+    first->close();
+    QTRY_VERIFY(!m_app.topLevelWidgets().contains(first));
+    m_app.MenuBar().item("AppAbout")->trigger();
+    AboutWindow& second = m_app.About();
+    QVERIFY(second.isVisible());
+    QCOMPARE(second.Versionsnummer()->text(), QStringLiteral("Version 1.1.0b"));
+}
+
+void TestApp::quitItemSavesPreferences()
+{
+    const QString path = QDir(m_configHome).filePath(App::PrefsFileName());
+    QVERIFY(!QFile::exists(path)); // nothing is written before quit
+    m_app.MainWindow()->TrennSlider()->setValue(2500);
+    m_app.MenuBar().item("FileQuit")->trigger();
+
+    QVERIFY(!m_app.MainWindow()->isVisible());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), 14);
+    QVERIFY(saved.contains("LumivarFensterTrennlinie=2500"));
+    // A second request to quit changes nothing.
+    QVERIFY(QFile::remove(path));
+    m_app.Quit();
+    QVERIFY(!QFile::exists(path));
+}
+
+int main(int argc, char** argv)
+{
+    PrivateConfigFolder config;
+    App app(argc, argv, testedFlavour());
+    TestApp test(app, config.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestApp.moc"

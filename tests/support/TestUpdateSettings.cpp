@@ -1,0 +1,11 @@
+// The tests' update addresses: a port on this machine that refuses connections, so that a test
+// which starts the whole program never reaches past the machine. Tests of the update check run
+// their own server and give its address to the Updates object they make.
+#include "updates/Updates.h"
+
+UpdateSettings UpdateSettings::fromBuild()
+{
+    return {QUrl(QStringLiteral("https://127.0.0.1:9/updates.txt")),
+            {QStringLiteral("https://www.example.com/"), QStringLiteral("https://www.example.net/"),
+             QStringLiteral("https://www.example.org/")}};
+}

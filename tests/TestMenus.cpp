@@ -4,28 +4,13 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTranslator>
+#include <optional>
 
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
 #include "ui/Texts.h"
 
 namespace {
-// Answers one key with a fixed text, as a translation of the user's language would.
-class OneKeyTranslator : public QTranslator {
-public:
-    OneKeyTranslator(const char* name, QString text) : m_name(name), m_text(std::move(text)) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        return qstrcmp(context, "App") == 0 && qstrcmp(sourceText, m_name) == 0 ? m_text
-                                                                               : QString();
-    }
-
-private:
-    const char* m_name;
-    QString m_text;
-};
-
 QStringList shownMenus(const QMainWindow& window)
 {
     QStringList names;
@@ -127,20 +112,19 @@ void TestMenus::removedFileMenu()
 
 void TestMenus::emptyQuitShortcut()
 {
-    OneKeyTranslator translator("kFileQuitShortcut", QStringLiteral(""));
-    QCoreApplication::installTranslator(&translator);
     MenuHandlers application;
+    std::optional<OneKeyTranslator> translator;
+    translator.emplace("App", "kFileQuitShortcut", QStringLiteral(""));
     MenuBar1 bar(BuildTraits::Windows(), &application);
-    QCoreApplication::removeTranslator(&translator);
+    translator.reset();
 
     QVERIFY(bar.item("FileQuit")->shortcut().isEmpty());
     // The minimize shortcut is fixed.
     QCOMPARE(bar.item("WindowMinimize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
 
-    OneKeyTranslator other("kFileQuitShortcut", QStringLiteral("Ctrl+B"));
-    QCoreApplication::installTranslator(&other);
+    translator.emplace("App", "kFileQuitShortcut", QStringLiteral("Ctrl+B"));
     MenuBar1 translated(BuildTraits::Windows(), &application);
-    QCoreApplication::removeTranslator(&other);
+    translator.reset();
     QCOMPARE(translated.item("FileQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 

@@ -45,14 +45,14 @@ void Updates::CheckForUpdates(const QString& productName, const QString& platfor
 {
     prepare(productName, platformName);
     AskP = true;
-    myUpdatesConnection->Send("GET", m_settings.manifestUrl, kAsyncTimeoutSeconds);
+    myUpdatesConnection->Send("GET", m_settings.manifestUrl, m_settings.asyncTimeoutSeconds);
 }
 
 void Updates::CheckForUpdatesSync(const QString& productName, const QString& platformName)
 {
     prepare(productName, platformName);
     AskP = false;
-    myUpdatesConnection->SendSync("GET", m_settings.manifestUrl, kSyncTimeoutSeconds);
+    myUpdatesConnection->SendSync("GET", m_settings.manifestUrl, m_settings.syncTimeoutSeconds);
 }
 
 void Updates::SearchForUpdate(const QString& content)

@@ -19,6 +19,8 @@
 struct UpdateSettings {
     QUrl manifestUrl;
     QStringList trustedPrefixes; // in the order tested, each "https://" + host + "/"
+    int asyncTimeoutSeconds = 60;  // the start's check
+    int syncTimeoutSeconds = 10;   // the user's check
 
     // The addresses the build was configured with (defined apart from the library: the program
     // links the configured ones, the tests their own).
@@ -27,9 +29,6 @@ struct UpdateSettings {
 
 class Updates : public QObject {
 public:
-    static constexpr int kAsyncTimeoutSeconds = 60;
-    static constexpr int kSyncTimeoutSeconds = 10;
-
     explicit Updates(UpdateSettings settings, QObject* parent = nullptr);
     ~Updates() override;
 

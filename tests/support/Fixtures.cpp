@@ -43,6 +43,24 @@ QImage WindowFixture::light() const
     return window->HintergrundCanvas()->grab().toImage();
 }
 
+OneKeyTranslator::OneKeyTranslator(const char* context, const char* name, QString text)
+    : m_context(context), m_name(name), m_text(std::move(text))
+{
+    QCoreApplication::installTranslator(this);
+}
+
+OneKeyTranslator::~OneKeyTranslator()
+{
+    QCoreApplication::removeTranslator(this);
+}
+
+QString OneKeyTranslator::translate(const char* context, const char* sourceText, const char*,
+                                    int) const
+{
+    return qstrcmp(context, m_context) == 0 && qstrcmp(sourceText, m_name) == 0 ? m_text
+                                                                               : QString();
+}
+
 QColor pixel(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <memory>
 
 #include "app/BuildTraits.h"
@@ -41,6 +42,22 @@ struct WindowFixture {
     void open();
     // The light as painted now.
     QImage light() const;
+};
+
+// Answers one key with a fixed text, as a translation of the user's language would; installed
+// for the object's lifetime.
+class OneKeyTranslator : public QTranslator {
+public:
+    OneKeyTranslator(const char* context, const char* name, QString text);
+    ~OneKeyTranslator() override;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override;
+
+private:
+    const char* m_context;
+    const char* m_name;
+    QString m_text;
 };
 
 // The colour of pixel (x, y) of an image, without alpha.

@@ -74,6 +74,7 @@ inline constexpr TextConstant kTooltipSpektrum{"App", QT_TRANSLATE_NOOP("App", "
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const BuildTraits& traits, const QString& language = QString());
 // Its key, marked for the translation template.
+//: Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one
 inline constexpr const char* kFileQuitShortcutName = QT_TRANSLATE_NOOP("App", "kFileQuitShortcut");
 } // namespace AppText
 

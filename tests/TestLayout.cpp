@@ -1,5 +1,6 @@
 // The main window as built: every control at its place with its settings, the anchoring when the
 // window is resized, and the texts with and without a translation.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,6 +66,7 @@ private slots:
     void keyboardFocus();
     void defaultTexts();
     void translatedText();
+    void accessibleNames();
     void platformShiftsSliders_data();
     void platformShiftsSliders();
 
@@ -298,6 +300,40 @@ void TestLayout::translatedText()
                                           QStringLiteral("de")),
              QStringLiteral("Rot"));
     QCOMPARE(AppText::kLabelRot(), QStringLiteral("Rot"));
+}
+
+void TestLayout::accessibleNames()
+{
+    WindowFixture f;
+    f.open();
+    const QList<QPair<const char*, const char*>> expected{
+        {"Rot1Slider", "Links, Rot"},
+        {"Grün1Slider", "Links, Grün"},
+        {"Blau1Slider", "Links, Blau"},
+        {"Farbtemperatur1Slider", "Links, Farbtemperatur"},
+        {"Rot2Slider", "Rechts, Rot"},
+        {"Grün2Slider", "Rechts, Grün"},
+        {"Blau2Slider", "Rechts, Blau"},
+        {"Farbtemperatur2Slider", "Rechts, Farbtemperatur"},
+        {"TrennSlider", "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen."},
+        {"Farbspektrum1", "Farbe auswählen"},
+        {"Weißfeld2", "Weiß"},
+    };
+    for (const auto& [name, spoken] : expected) {
+        auto* control = f.window->findChild<QWidget*>(QString::fromUtf8(name));
+        QVERIFY(control);
+        // What the accessibility tree tells a screen reader.
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), QString::fromUtf8(spoken));
+    }
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(f.window->Rot1Slider());
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QAccessibleInterface* light = QAccessible::queryAccessibleInterface(f.window->HintergrundCanvas());
+    QVERIFY(light->text(QAccessible::Description).startsWith(QStringLiteral("Zwei Lichtflächen")));
+    // The hint label's text stays the visible hint.
+    QCOMPARE(f.window->AusblendenHinweisLabel()->text(),
+             QStringLiteral("Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden"));
 }
 
 void TestLayout::platformShiftsSliders_data()

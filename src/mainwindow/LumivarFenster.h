@@ -119,6 +119,7 @@ protected:
 private:
     // Layout.
     void buildControls();
+    void nameForScreenReaders();
     void wireControls();
     void applyTabOrder();
     void runOpeningHandlers();

@@ -2,6 +2,8 @@
 #include "mainwindow/LumivarFenster.h"
 
 #include <QMenuBar>
+#include <QGroupBox>
+#include <QLabel>
 #include <QSlider>
 #include <algorithm>
 
@@ -113,6 +115,7 @@ LumivarFenster::LumivarFenster(Context context) : m_context(std::move(context))
     resize(kInitialSize + QSize(0, menuHeight));
 
     buildControls();
+    nameForScreenReaders();
     wireControls();
     applyTabOrder();
     AddMenuHandlers();
@@ -197,6 +200,29 @@ void LumivarFenster::buildControls()
                                8000, 1, 500, kTooltipSpacer());
     m_AusblendenHinweisLabel = makeLabel(c, w, "AusblendenHinweisLabel", {115, 539, 667, 20},
                                          kRightBottom, 3, kLabelAusblenden(), Qt::AlignHCenter);
+}
+
+// What a screen reader speaks: each slider by its group and caption ("Links, Rot"), the pickers
+// by their tooltips, the light by a description. The visible texts stay as they are.
+void LumivarFenster::nameForScreenReaders()
+{
+    const auto name = [](QWidget* control, const QGroupBox* group, const QLabel* caption) {
+        control->setAccessibleName(group->title() + QStringLiteral(", ") + caption->text());
+    };
+    name(m_Rot1Slider, m_GroupBox1, m_Rot1Label);
+    name(m_Grün1Slider, m_GroupBox1, m_Grün1Label);
+    name(m_Blau1Slider, m_GroupBox1, m_Blau1Label);
+    name(m_Farbtemperatur1Slider, m_GroupBox1, m_Farbtemperatur1Label);
+    name(m_Rot2Slider, m_GroupBox2, m_Rot2Label);
+    name(m_Grün2Slider, m_GroupBox2, m_Grün2Label);
+    name(m_Blau2Slider, m_GroupBox2, m_Blau2Label);
+    name(m_Farbtemperatur2Slider, m_GroupBox2, m_Farbtemperatur2Label);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_TrennSlider, m_Farbspektrum1,
+                                                           m_Weißfeld1, m_Farbspektrum2,
+                                                           m_Weißfeld2})
+        control->setAccessibleName(control->toolTip());
+    m_HintergrundCanvas->setAccessibleName(QStringLiteral("Lumivar"));
+    m_HintergrundCanvas->setAccessibleDescription(AppText::kLichtBeschreibung());
 }
 
 void LumivarFenster::wireControls()

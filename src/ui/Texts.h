@@ -70,6 +70,10 @@ inline constexpr TextConstant kTooltipWeißfeld{"App", QT_TRANSLATE_NOOP("App", 
 //: Farbe auswählen
 inline constexpr TextConstant kTooltipSpektrum{"App", QT_TRANSLATE_NOOP("App", "kTooltipSpektrum"),
                                                "Farbe auswählen"};
+//: Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus.
+inline constexpr TextConstant kLichtBeschreibung{
+    "App", QT_TRANSLATE_NOOP("App", "kLichtBeschreibung"),
+    "Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus."};
 
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const BuildTraits& traits, const QString& language = QString());

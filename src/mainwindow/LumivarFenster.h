@@ -12,6 +12,7 @@
 // slider handlers and the pickers, _Temperature.cpp the colour-temperature conversion,
 // _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands.
 #include <QColor>
+#include <QImage>
 #include <QMainWindow>
 #include <functional>
 
@@ -181,6 +182,7 @@ private:
     QColor m_farbtemperatur2Farbe;
     bool m_closed = false;
     bool m_painted = false;
+    QImage m_spectrum; // the spectrum strip as painted, shared by both strips
 
     QWidget* m_content = nullptr; // the window's content area below the menu bar
     platform::Canvas* m_HintergrundCanvas = nullptr;

@@ -134,14 +134,21 @@ bool LumivarFenster::Farbtemperatur2Label_MouseDown(int, int)
 
 // Painting and picking share the hue mapping and the HSV conversion, so the colour picked at a
 // column is the colour painted there.
+// The strip is drawn once per size into a picture that both strips share: every light change
+// repaints the controls over the light, and 263 lines a strip would be a fifth of that paint.
 void LumivarFenster::FarbspektrumPaint(const platform::Canvas* strip, QPainter& g)
 {
-    const int w1 = strip->width() - 1;
-    const int h1 = strip->height() - 1;
-    for (int x = w1; x >= 0; --x) {
-        g.setPen(platform::HueColour(hueAt(strip, x)));
-        g.drawLine(QPointF(x, 0), QPointF(x, h1));
+    if (m_spectrum.size() != strip->size()) {
+        m_spectrum = QImage(strip->size(), QImage::Format_RGB32);
+        QPainter cache(&m_spectrum);
+        const int w1 = strip->width() - 1;
+        const int h1 = strip->height() - 1;
+        for (int x = w1; x >= 0; --x) {
+            cache.setPen(platform::HueColour(hueAt(strip, x)));
+            cache.drawLine(QPointF(x, 0), QPointF(x, h1));
+        }
     }
+    g.drawImage(0, 0, m_spectrum);
 }
 
 void LumivarFenster::WeißfeldPaint(const platform::Canvas* square, QPainter& g)

@@ -7,7 +7,7 @@
 
 #include "app/Version.h"
 #include "lumivar_config.h"
-#include "platform/Basic.h"
+#include "updates/Manifest.h"
 #include "ui/Texts.h"
 
 Updates::Updates(UpdateSettings settings, QObject* parent)
@@ -57,39 +57,11 @@ void Updates::CheckForUpdatesSync(const QString& productName, const QString& pla
 
 void Updates::SearchForUpdate(const QString& content)
 {
-    const QStringList lines = content.split(u'\n');
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const QStringList fields = lines[i].split(u'\t');
-        if (fields.size() != 5)
-            continue;
-        if (fields[0] != AppName || fields[1] != AppPlatform)
-            continue;
-        // This line decides.
-        if (LinkOK(fields[4]) && IsNewer(fields[2])) {
-            ShowUpdate(fields[2], fields[3], fields[4]);
-            return;
-        }
-        break;
-    }
-    noNewerVersion();
-}
-
-bool Updates::IsNewer(const QString& version)
-{
-    const QStringList parts = version.split(u'.');
-    if (parts.size() != 4)
-        return false;
-    const int running[4] = {Version::MajorVersion, Version::MinorVersion, Version::BugVersion,
-                            Version::StageCode};
-    for (int i = 0; i < 4; ++i) {
-        const double offered = platform::Val(parts[i]);
-        if (offered > double(running[i]))
-            return true;
-        if (offered < double(running[i]))
-            return false;
-        // NaN cannot come out of Val; equal parts go on to the next one.
-    }
-    return false;
+    if (const auto offer = Manifest::FindOffer(content, AppName, AppPlatform,
+                                               m_settings.trustedPrefixes))
+        ShowUpdate(offer->version, offer->explanation, offer->link);
+    else
+        noNewerVersion();
 }
 
 void Updates::noNewerVersion()
@@ -102,25 +74,6 @@ void Updates::noNewerVersion()
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-bool Updates::LinkOK(const QString& link, const QStringList& trustedPrefixes)
-{
-    for (const QString& prefix : trustedPrefixes) {
-        if (!prefix.isEmpty() && link.startsWith(prefix))
-            return OnlyDigits(link.mid(prefix.size()));
-    }
-    return false;
-}
-
-bool Updates::OnlyDigits(const QString& text)
-{
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
 }
 
 void Updates::ShowUpdate(const QString& version, const QString& explanation, const QString& link)

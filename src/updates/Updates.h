@@ -1,8 +1,5 @@
 #pragma once
-// The update check. It fetches the manifest (LF lines of five TAB fields: product, platform,
-// version, explanation, download link), takes the line nearest to the end for this product and
-// platform, and offers its version when it is newer than the running one and its link is a
-// trusted prefix followed by nothing but ASCII digits.
+// The update check. It fetches the manifest and offers what Manifest::FindOffer finds in it.
 //
 // The start's check (AskP true) is silent unless it has something to offer, which it does in a
 // dialog; the user's check (AskP false) opens the download page at once, or says that nothing
@@ -14,6 +11,7 @@
 #include <memory>
 
 #include <optional>
+#include "updates/Manifest.h"
 #include "updates/UpdatesConnection.h"
 
 struct UpdateSettings {
@@ -38,13 +36,12 @@ public:
     void CheckForUpdates(const QString& productName, const QString& platformName);
     void CheckForUpdatesSync(const QString& productName, const QString& platformName);
     void SearchForUpdate(const QString& content);
-    bool LinkOK(const QString& link) const { return LinkOK(link, m_settings.trustedPrefixes); }
+    bool LinkOK(const QString& link) const
+    {
+        return Manifest::LinkOK(link, m_settings.trustedPrefixes);
+    }
+    static bool OnlyDigits(const QString& text) { return Manifest::OnlyDigits(text); }
     void ShowUpdate(const QString& version, const QString& explanation, const QString& link);
-
-    static bool LinkOK(const QString& link, const QStringList& trustedPrefixes);
-    static bool OnlyDigits(const QString& text);
-    // Whether a version text of four parts is newer than the running version.
-    static bool IsNewer(const QString& version);
 
     // Module state.
     QString AppName;

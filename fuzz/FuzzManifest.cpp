@@ -1,0 +1,57 @@
+// Any bytes as a manifest never crash; whenever an offer is made, its link is exactly a trusted
+// prefix followed by ASCII digits only, and its version has four parts newer than the running
+// one.
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/Version.h"
+#include "platform/Basic.h"
+#include "updates/Manifest.h"
+
+namespace {
+const QStringList kPrefixes{QStringLiteral("https://www.example.com/"),
+                            QStringLiteral("https://www.example.net/"),
+                            QStringLiteral("https://www.example.org/")};
+
+bool trustedLink(const QString& link)
+{
+    for (const QString& prefix : kPrefixes) {
+        if (!link.startsWith(prefix))
+            continue;
+        for (QChar c : QStringView(link).mid(prefix.size())) {
+            if (c < u'0' || c > u'9')
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool newerFourParts(const QString& version)
+{
+    const QStringList parts = version.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    const int running[4] = {Version::MajorVersion, Version::MinorVersion, Version::BugVersion,
+                            Version::StageCode};
+    for (int i = 0; i < 4; ++i) {
+        const double part = platform::Val(parts[i]);
+        if (part != running[i])
+            return part > running[i];
+    }
+    return false;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString content =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const char* platform : {"macOS", "Windows", "Linux"}) {
+        const auto offer = Manifest::FindOffer(content, QStringLiteral("Lumivar"),
+                                               QString::fromUtf8(platform), kPrefixes);
+        if (offer && (!trustedLink(offer->link) || !newerFourParts(offer->version)))
+            std::abort();
+    }
+    return 0;
+}

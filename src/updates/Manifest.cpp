@@ -1,0 +1,60 @@
+#include "updates/Manifest.h"
+
+#include "app/Version.h"
+#include "platform/Basic.h"
+
+namespace Manifest {
+
+std::optional<Offer> FindOffer(const QString& content, const QString& appName,
+                               const QString& appPlatform, const QStringList& trustedPrefixes)
+{
+    const QStringList lines = content.split(u'\n');
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QStringList fields = lines[i].split(u'\t');
+        if (fields.size() != 5 || fields[0] != appName || fields[1] != appPlatform)
+            continue;
+        // This line decides; no line above it is looked at.
+        if (LinkOK(fields[4], trustedPrefixes) && IsNewer(fields[2]))
+            return Offer{fields[2], fields[3], fields[4]};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool LinkOK(const QString& link, const QStringList& trustedPrefixes)
+{
+    for (const QString& prefix : trustedPrefixes) {
+        if (!prefix.isEmpty() && link.startsWith(prefix))
+            return OnlyDigits(link.mid(prefix.size()));
+    }
+    return false;
+}
+
+bool OnlyDigits(const QString& text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool IsNewer(const QString& version)
+{
+    const QStringList parts = version.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    const int running[4] = {Version::MajorVersion, Version::MinorVersion, Version::BugVersion,
+                            Version::StageCode};
+    for (int i = 0; i < 4; ++i) {
+        const double offered = platform::Val(parts[i]);
+        if (offered > double(running[i]))
+            return true;
+        if (offered < double(running[i]))
+            return false;
+    }
+    return false; // the same version
+}
+
+} // namespace Manifest

@@ -1,6 +1,8 @@
 // Any bytes as a manifest never crash; whenever an offer is made, its link is exactly a trusted
 // prefix followed by ASCII digits only, and its version has four parts newer than the running
 // one.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -27,19 +29,17 @@ bool trustedLink(const QString& link)
     return false;
 }
 
+// Four parts, newer than the running version as a tuple of numbers.
 bool newerFourParts(const QString& version)
 {
     const QStringList parts = version.split(u'.');
     if (parts.size() != 4)
         return false;
-    const int running[4] = {Version::MajorVersion, Version::MinorVersion, Version::BugVersion,
-                            Version::StageCode};
-    for (int i = 0; i < 4; ++i) {
-        const double part = platform::Val(parts[i]);
-        if (part != running[i])
-            return part > running[i];
-    }
-    return false;
+    std::array<double, 4> offered{};
+    std::transform(parts.begin(), parts.end(), offered.begin(), platform::Val);
+    const std::array<double, 4> running{double(Version::MajorVersion), double(Version::MinorVersion),
+                                        double(Version::BugVersion), double(Version::StageCode)};
+    return running < offered;
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
+#include "updates/Updates.h"
 
 namespace {
 const BuildTraits& testedFlavour()
@@ -53,7 +54,14 @@ void TestApp::firstRunShowsAbout()
     m_app.Start();
     LumivarFenster* main = m_app.MainWindow();
     QVERIFY(main);
+    // Nothing of the network is set up before the first frame of the light.
+    QVERIFY(!m_app.ExistingUpdateCheck());
     QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTRY_VERIFY(m_app.ExistingUpdateCheck());
+    QVERIFY(m_app.ExistingUpdateCheck()->myUpdatesConnection);
+    QCOMPARE(m_app.ExistingUpdateCheck()->AppName, QStringLiteral("Lumivar"));
+    QCOMPARE(m_app.ExistingUpdateCheck()->AppPlatform, testedFlavour().platformName);
+    QVERIFY(m_app.ExistingUpdateCheck()->AskP);
     // The About window of the first run is the accessor's single instance.
     QVERIFY(m_app.About().isVisible());
     QCOMPARE(m_app.topLevelWidgets().count(&m_app.About()), 1);

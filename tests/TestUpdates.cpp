@@ -207,6 +207,36 @@ private:
     QList<QPointer<QSslSocket>> m_held;
 };
 
+// One update check against the test's server, with the browser and the dialogs watched.
+struct Check {
+    explicit Check(QString press = QString(), const char* certificate = "trusted")
+        : server(certificate), answerer(std::move(press))
+    {
+    }
+
+    // The Updates object, made on first use, pointing at the server (or at url).
+    Updates& updates(const QUrl& url = QUrl(), int syncTimeout = 10, int asyncTimeout = 60)
+    {
+        if (!made) {
+            made = std::make_unique<Updates>(UpdateSettings{
+                url.isEmpty() ? server.url() : url, kPrefixes, asyncTimeout, syncTimeout});
+            made->setSslConfiguration(clientConfiguration());
+        }
+        return *made;
+    }
+    void atStart() { updates().CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux")); }
+    void onRequest()
+    {
+        updates().CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
+    }
+    bool nothingShown() const { return answerer.seen.isEmpty() && browser.opened.isEmpty(); }
+
+    ManifestServer server;
+    Browser browser;
+    ModalAnswerer answerer;
+    std::unique_ptr<Updates> made;
+};
+
 class TestUpdates : public QObject {
     Q_OBJECT
 private slots:
@@ -230,15 +260,6 @@ private slots:
     void networkTextIsPlain();
     void oneConnectionReused();
     void translatedButtonCaption();
-
-private:
-    std::unique_ptr<Updates> make(const QUrl& url, int syncTimeout = 10, int asyncTimeout = 60)
-    {
-        auto updates = std::make_unique<Updates>(
-            UpdateSettings{url, kPrefixes, asyncTimeout, syncTimeout});
-        updates->setSslConfiguration(clientConfiguration());
-        return updates;
-    }
 };
 
 void TestUpdates::initTestCase()
@@ -374,85 +395,71 @@ void TestUpdates::newerAtStartOffersDialog()
 {
     QFETCH(QString, press);
     QFETCH(bool, opens);
-    ManifestServer server;
-    server.body = (line("Linux", "01.1.0.3", "https://www.example.org/42", "Schneller und heller") + "\n")
-                      .toUtf8();
-    Browser browser;
-    ModalAnswerer answerer(press);
-    auto updates = make(server.url());
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QVERIFY(updates->AskP);
-    QTRY_COMPARE(answerer.seen.size(), 1);
-    const ModalAnswerer::Seen& dialog = answerer.seen[0];
+    Check c(press);
+    c.server.body =
+        (line("Linux", "01.1.0.3", "https://www.example.org/42", "Schneller und heller") + "\n")
+            .toUtf8();
+    c.atStart();
+    QVERIFY(c.updates().AskP);
+    QTRY_COMPARE(c.answerer.seen.size(), 1);
+    const ModalAnswerer::Seen& dialog = c.answerer.seen[0];
     QCOMPARE(dialog.name, QStringLiteral("lumivarUpdateDialog"));
     QCOMPARE(dialog.icon, QMessageBox::Information);
-    QCOMPARE(dialog.text,
-             QStringLiteral("Es ist eine neuere Version (01.1.0.3) verfügbar; Ihre aktuelle Version ist 1.1.0.2"));
+    QCOMPARE(dialog.text, QStringLiteral("Es ist eine neuere Version (01.1.0.3) verfügbar; Ihre "
+                                         "aktuelle Version ist 1.1.0.2"));
     QCOMPARE(dialog.informative, QStringLiteral("Schneller und heller"));
     QCOMPARE(dialog.buttons.size(), 2);
     QVERIFY(dialog.buttons.contains(QStringLiteral("Aktualisieren")));
     QVERIFY(dialog.buttons.contains(QStringLiteral("Cancel")));
     QTest::qWait(50);
-    QCOMPARE(browser.opened, opens ? QList<QUrl>{QUrl("https://www.example.org/42")} : QList<QUrl>{});
-    QCOMPARE(server.requestLines, QList<QByteArray>{"GET /updates.txt HTTP/1.1"});
+    QCOMPARE(c.browser.opened,
+             opens ? QList<QUrl>{QUrl("https://www.example.org/42")} : QList<QUrl>{});
+    QCOMPARE(c.server.requestLines, QList<QByteArray>{"GET /updates.txt HTTP/1.1"});
 }
 
 void TestUpdates::newerOnRequestOpensBrowser()
 {
-    ManifestServer server;
-    server.body = line("Linux", "1.1.1.0", "https://www.example.com/").toUtf8();
-    Browser browser;
-    ModalAnswerer answerer;
-    auto updates = make(server.url());
-    updates->CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
+    Check c;
+    c.server.body = line("Linux", "1.1.1.0", "https://www.example.com/").toUtf8();
+    c.onRequest();
     // The request has ended when the call returns.
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://www.example.com/")});
-    QVERIFY(answerer.seen.isEmpty());
-    QVERIFY(!updates->AskP);
+    QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/")});
+    QVERIFY(c.answerer.seen.isEmpty());
+    QVERIFY(!c.updates().AskP);
 }
 
 void TestUpdates::nothingNewerOnRequestSaysSoOnce()
 {
-    ManifestServer server;
-    server.body = line("Linux", "1.1.0.2", "https://www.example.com/").toUtf8();
-    Browser browser;
-    ModalAnswerer answerer;
-    auto updates = make(server.url());
-    updates->CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
+    Check c;
+    c.server.body = line("Linux", "1.1.0.2", "https://www.example.com/").toUtf8();
+    c.onRequest();
     QTest::qWait(100);
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen[0].text, QStringLiteral("Es ist keine neuere Version verfügbar."));
-    QCOMPARE(answerer.seen[0].buttons, QStringList{QStringLiteral("OK")});
-    QVERIFY(browser.opened.isEmpty());
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].text, QStringLiteral("Es ist keine neuere Version verfügbar."));
+    QCOMPARE(c.answerer.seen[0].buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(c.browser.opened.isEmpty());
 }
 
 void TestUpdates::nothingNewerAtStartSaysNothing()
 {
-    ManifestServer server;
-    server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8();
-    Browser browser;
-    ModalAnswerer answerer;
-    auto updates = make(server.url());
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QTRY_COMPARE(server.requests, 1);
-    QTRY_VERIFY(!updates->myUpdatesConnection->HasPending());
+    Check c;
+    c.server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8();
+    c.atStart();
+    QTRY_COMPARE(c.server.requests, 1);
+    QTRY_VERIFY(!c.updates().myUpdatesConnection->HasPending());
     QTest::qWait(100);
-    QVERIFY(answerer.seen.isEmpty());
-    QVERIFY(browser.opened.isEmpty());
+    QVERIFY(c.nothingShown());
 }
 
 void TestUpdates::errorStatusBodyIsSearched()
 {
-    ManifestServer server;
-    server.status = 404;
-    server.body = "<html><body>Not here</body></html>";
-    Browser browser;
-    ModalAnswerer answerer;
-    auto updates = make(server.url());
-    updates->CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
+    Check c;
+    c.server.status = 404;
+    c.server.body = "<html><body>Not here</body></html>";
+    c.onRequest();
     QTest::qWait(50);
-    QCOMPARE(answerer.seen.size(), 1); // searched like a manifest: nothing newer
-    QCOMPARE(answerer.seen[0].name, QStringLiteral("lumivarNoUpdateMessage"));
+    QCOMPARE(c.answerer.seen.size(), 1); // searched like a manifest: nothing newer
+    QCOMPARE(c.answerer.seen[0].name, QStringLiteral("lumivarNoUpdateMessage"));
 }
 
 void TestUpdates::failuresDeliverNothing_data()
@@ -466,33 +473,22 @@ void TestUpdates::failuresDeliverNothing_data()
 void TestUpdates::failuresDeliverNothing()
 {
     QFETCH(QString, failure);
-    std::unique_ptr<ManifestServer> server;
-    QUrl url;
+    Check c(QString(), failure == u"untrusted" ? "untrusted" : "trusted");
+    // A valid offer first: had the answer been taken, it would be offered.
+    c.server.body = (line("Linux", "9.0.0.0", "https://www.example.com/") + "\n").toUtf8();
+    if (failure == u"cap")
+        c.server.body += QByteArray(1024 * 1024, 'x'); // the cap is 1 MiB
     if (failure == u"refused") {
         // A port that was just free: nothing listens there.
-        server = std::make_unique<ManifestServer>();
-        url = server->url();
-        server.reset();
-    } else {
-        server = std::make_unique<ManifestServer>(failure == u"untrusted" ? "untrusted" : "trusted");
-        url = server->url();
-        // A valid offer first, then padding past the cap: had it been read, it would be offered.
-        server->body = (line("Linux", "9.0.0.0", "https://www.example.com/") + "\n").toUtf8();
-        if (failure == u"cap")
-            server->body += QByteArray(1024 * 1024, 'x'); // the cap is 1 MiB
-        else
-            server->body = server->body.left(200);
+        ManifestServer gone;
+        c.updates(gone.url());
     }
-    Browser browser;
-    ModalAnswerer answerer;
-    auto updates = make(url);
     // Both kinds of check say nothing when no answer came.
-    updates->CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QTRY_VERIFY_WITH_TIMEOUT(!updates->myUpdatesConnection->HasPending(), 15000);
+    c.onRequest();
+    c.atStart();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.updates().myUpdatesConnection->HasPending(), 15000);
     QTest::qWait(100);
-    QVERIFY(answerer.seen.isEmpty());
-    QVERIFY(browser.opened.isEmpty());
+    QVERIFY(c.nothingShown());
 }
 
 void TestUpdates::slowServersAreBounded_data()
@@ -505,94 +501,78 @@ void TestUpdates::slowServersAreBounded_data()
 void TestUpdates::slowServersAreBounded()
 {
     QFETCH(int, mode);
-    ManifestServer server;
-    server.mode = ManifestServer::Mode(mode);
-    Browser browser;
-    ModalAnswerer answerer;
-    auto updates = make(server.url(), 2, 3);
+    Check c;
+    c.server.mode = ManifestServer::Mode(mode);
+    c.updates(QUrl(), 2, 3);
 
     QElapsedTimer clock;
     clock.start();
-    updates->CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
+    c.onRequest();
     const qint64 sync = clock.elapsed();
     QVERIFY2(sync >= 1900 && sync < 4000, qPrintable(QString::number(sync)));
 
     clock.restart();
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QTRY_VERIFY_WITH_TIMEOUT(!updates->myUpdatesConnection->HasPending(), 8000);
+    c.atStart();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.updates().myUpdatesConnection->HasPending(), 8000);
     const qint64 async = clock.elapsed();
     QVERIFY2(async >= 2900 && async < 6000, qPrintable(QString::number(async)));
-    QVERIFY(answerer.seen.isEmpty());
-    QVERIFY(browser.opened.isEmpty());
+    QVERIFY(c.nothingShown());
 }
 
 void TestUpdates::userCheckDropsStartRequest()
 {
-    ManifestServer server;
-    server.mode = ManifestServer::Mode::HoldFirst;
-    server.body = line("Linux", "2.0.0.0", "https://www.example.com/1").toUtf8();
-    Browser browser;
-    ModalAnswerer answerer;
-    auto updates = make(server.url());
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QTRY_COMPARE(server.requests, 1);
-    updates->CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QCOMPARE(browser.opened.size(), 1);
-    server.release(); // the start's answer comes late: it was dropped
+    Check c;
+    c.server.mode = ManifestServer::Mode::HoldFirst;
+    c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/1").toUtf8();
+    c.atStart();
+    QTRY_COMPARE(c.server.requests, 1);
+    c.onRequest();
+    QCOMPARE(c.browser.opened.size(), 1);
+    c.server.release(); // the start's answer comes late: it was dropped
     QTest::qWait(200);
-    QCOMPARE(browser.opened.size(), 1);
-    QVERIFY(answerer.seen.isEmpty());
+    QCOMPARE(c.browser.opened.size(), 1);
+    QVERIFY(c.answerer.seen.isEmpty());
 }
 
 void TestUpdates::networkTextIsPlain()
 {
-    ManifestServer server;
-    server.body = line("Linux", "2.0.0.0", "https://www.example.com/",
-                       "<img src=x><a href='https://evil.example/'>click</a>")
-                      .toUtf8();
-    ModalAnswerer answerer(QStringLiteral("Cancel"));
-    Browser browser;
-    auto updates = make(server.url());
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QTRY_COMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen[0].format, Qt::PlainText);
-    QCOMPARE(answerer.seen[0].informativeFormat, Qt::PlainText);
-    QCOMPARE(answerer.seen[0].informative,
-             QStringLiteral("<img src=x><a href='https://evil.example/'>click</a>"));
+    Check c(QStringLiteral("Cancel"));
+    const QString markup = QStringLiteral("<img src=x><a href='https://evil.example/'>click</a>");
+    c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/", markup).toUtf8();
+    c.atStart();
+    QTRY_COMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].format, Qt::PlainText);
+    QCOMPARE(c.answerer.seen[0].informativeFormat, Qt::PlainText);
+    QCOMPARE(c.answerer.seen[0].informative, markup);
 }
 
 void TestUpdates::oneConnectionReused()
 {
-    ManifestServer server;
-    server.body = "nothing";
-    ModalAnswerer answerer;
-    auto updates = make(server.url());
-    QVERIFY(!updates->myUpdatesConnection); // nothing is set up before the first check
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    UpdatesConnection* first = updates->myUpdatesConnection.get();
+    Check c;
+    c.server.body = "nothing";
+    QVERIFY(!c.updates().myUpdatesConnection); // nothing is set up before the first check
+    c.atStart();
+    UpdatesConnection* first = c.updates().myUpdatesConnection.get();
     QVERIFY(first);
     QTRY_VERIFY(!first->HasPending());
-    updates->CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Windows"));
-    QCOMPARE(updates->myUpdatesConnection.get(), first);
-    QCOMPARE(updates->AppPlatform, QStringLiteral("Windows"));
-    QCOMPARE(server.requests, 2);
+    c.updates().CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Windows"));
+    QCOMPARE(c.updates().myUpdatesConnection.get(), first);
+    QCOMPARE(c.updates().AppPlatform, QStringLiteral("Windows"));
+    QCOMPARE(c.server.requests, 2);
 }
 
 void TestUpdates::translatedButtonCaption()
 {
     std::optional<OneKeyTranslator> caption;
     caption.emplace("Updates", "kUpdateButtonCaption", QStringLiteral("Update now"));
-    ManifestServer server;
-    server.body = line("Linux", "2.0.0.0", "https://www.example.com/").toUtf8();
-    ModalAnswerer answerer(QStringLiteral("Update now"));
-    Browser browser;
-    auto updates = make(server.url());
-    updates->CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
-    QTRY_COMPARE(answerer.seen.size(), 1);
+    Check c(QStringLiteral("Update now"));
+    c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/").toUtf8();
+    c.atStart();
+    QTRY_COMPARE(c.answerer.seen.size(), 1);
     caption.reset();
-    QVERIFY(answerer.seen[0].buttons.contains(QStringLiteral("Update now")));
-    QVERIFY(answerer.seen[0].text.startsWith(QStringLiteral("Es ist eine neuere Version (")));
-    QTRY_COMPARE(browser.opened.size(), 1);
+    QVERIFY(c.answerer.seen[0].buttons.contains(QStringLiteral("Update now")));
+    QVERIFY(c.answerer.seen[0].text.startsWith(QStringLiteral("Es ist eine neuere Version (")));
+    QTRY_COMPARE(c.browser.opened.size(), 1);
 }
 
 QTEST_MAIN(TestUpdates)

@@ -44,6 +44,8 @@ public:
     AboutWindow& About();
     LumivarFenster* MainWindow() const { return m_mainWindow.get(); }
     Prefs& Preferences() { return *m_prefs; }
+    // The update check if it has been set up (not before the light is first on screen).
+    const Updates* ExistingUpdateCheck() const { return m_updates.get(); }
 
     // The preferences file's name: the maker's reverse-domain prefix and ".Lumivar.prefs".
     static QString PrefsFileName();

@@ -37,16 +37,16 @@ bool newerFourParts(const QString& version)
         return false;
     std::array<double, 4> offered{};
     std::transform(parts.begin(), parts.end(), offered.begin(), platform::Val);
-    const std::array<double, 4> running{double(Version::MajorVersion), double(Version::MinorVersion),
-                                        double(Version::BugVersion), double(Version::StageCode)};
+    const std::array<double, 4> running{double(Version::MajorVersion),
+                                        double(Version::MinorVersion), double(Version::BugVersion),
+                                        double(Version::StageCode)};
     return running < offered;
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString content =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString content = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const char* platform : {"macOS", "Windows", "Linux"}) {
         const auto offer = Manifest::FindOffer(content, QStringLiteral("Lumivar"),
                                                QString::fromUtf8(platform), kPrefixes);

@@ -116,9 +116,12 @@ void TestAbout::logoResourcePerFlavour_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("resource");
-    QTest::newRow("macOS") << "macOS" << "AppSymbol2x";
-    QTest::newRow("Windows") << "Windows" << "AppSymbol2x.png";
-    QTest::newRow("Linux") << "Linux" << "AppSymbol2x.png";
+    QTest::newRow("macOS") << "macOS"
+                           << "AppSymbol2x";
+    QTest::newRow("Windows") << "Windows"
+                             << "AppSymbol2x.png";
+    QTest::newRow("Linux") << "Linux"
+                           << "AppSymbol2x.png";
 }
 
 void TestAbout::logoResourcePerFlavour()

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QSlider>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTest>
 
 #include "app/App.h"
@@ -35,8 +35,7 @@ class TestApp : public QObject {
     Q_OBJECT
 public:
     explicit TestApp(App& app, QString configHome) : m_app(app), m_configHome(std::move(configHome))
-    {
-    }
+    {}
 
 private slots:
     void firstRunShowsAbout();

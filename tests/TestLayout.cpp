@@ -94,9 +94,11 @@ void TestLayout::controls_data()
         QTest::newRow(name) << QString::fromUtf8(kind) << QString::fromUtf8(parent) << rect
                             << int(locks) << range << text << alignment;
     };
-    const Range rgb255{255, 0, 255, 1, 10}, rgb20{20, 0, 255, 1, 10}, kelvin{6600, 1000, 10000, 100, 1000};
+    const Range rgb255{255, 0, 255, 1, 10}, rgb20{20, 0, 255, 1, 10},
+        kelvin{6600, 1000, 10000, 100, 1000};
 
-    row("HintergrundCanvas", "Canvas", "LumivarFensterContent", {0, 0, 804, 579}, kAll, {}, {}, none);
+    row("HintergrundCanvas", "Canvas", "LumivarFensterContent", {0, 0, 804, 579}, kAll, {}, {},
+        none);
     row("GroupBox1", "GroupBox", "HintergrundCanvas", {105, 268, 331, 225}, kRB, {}, links, none);
     row("Rot1Slider", "Slider", "GroupBox1", {234, 350, 140, 16}, kLT, rgb255, {}, none);
     row("Blau1Slider", "Slider", "GroupBox1", {234, 422, 140, 16}, kLT, rgb20, {}, none);
@@ -111,7 +113,8 @@ void TestLayout::controls_data()
     row("Weißfeld1", "Canvas", "GroupBox1", {398, 457, 20, 20}, kLT, {}, weiss, none);
     row("Farbtemperatur1Feld", "Label", "GroupBox1", {377, 300, 41, 20}, kLT, {}, "6600", right);
     row("Farbtemperatur1Slider", "Slider", "GroupBox1", {234, 303, 140, 23}, kLT, kelvin, {}, none);
-    row("Farbtemperatur1Label", "Label", "GroupBox1", {105, 300, 117, 20}, kLT, {}, "Farbtemperatur", right);
+    row("Farbtemperatur1Label", "Label", "GroupBox1", {105, 300, 117, 20}, kLT, {},
+        "Farbtemperatur", right);
     row("GroupBox2", "GroupBox", "HintergrundCanvas", {453, 268, 331, 225}, kRB, {}, rechts, none);
     row("Blau2Feld", "Label", "GroupBox2", {736, 412, 30, 20}, kLT, {}, "255", right);
     row("Blau2Slider", "Slider", "GroupBox2", {582, 422, 140, 16}, kLT, rgb255, {}, none);
@@ -124,13 +127,16 @@ void TestLayout::controls_data()
     row("Rot2Label", "Label", "GroupBox2", {533, 340, 37, 20}, kLT, {}, "Rot", right);
     row("Farbspektrum2", "Canvas", "GroupBox2", {478, 457, 263, 20}, kLT, {}, spektrum, none);
     row("Weißfeld2", "Canvas", "GroupBox2", {746, 457, 20, 20}, kLT, {}, weiss, none);
-    row("Farbtemperatur2Label", "Label", "GroupBox2", {453, 300, 117, 20}, kLT, {}, "Farbtemperatur", right);
+    row("Farbtemperatur2Label", "Label", "GroupBox2", {453, 300, 117, 20}, kLT, {},
+        "Farbtemperatur", right);
     row("Farbtemperatur2Slider", "Slider", "GroupBox2", {582, 303, 140, 23}, kLT, kelvin, {}, none);
     row("Farbtemperatur2Feld", "Label", "GroupBox2", {725, 300, 41, 20}, kLT, {}, "6600", right);
-    row("TrennSlider", "Slider", "HintergrundCanvas", {115, 511, 669, 23}, kRB, Range{4000, 0, 8000, 1, 500},
+    row("TrennSlider", "Slider", "HintergrundCanvas", {115, 511, 669, 23}, kRB,
+        Range{4000, 0, 8000, 1, 500},
         "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.", none);
     row("AusblendenHinweisLabel", "Label", "HintergrundCanvas", {115, 539, 667, 20}, kRB, {},
-        "Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden", Qt::AlignHCenter);
+        "Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden",
+        Qt::AlignHCenter);
 }
 
 void TestLayout::controls()
@@ -157,8 +163,8 @@ void TestLayout::controls()
     QVERIFY(control->isEnabled());
 
     if (auto* slider = qobject_cast<QSlider*>(control)) {
-        QCOMPARE(Range({slider->value(), slider->minimum(), slider->maximum(),
-                        slider->singleStep(), slider->pageStep()}),
+        QCOMPARE(Range({slider->value(), slider->minimum(), slider->maximum(), slider->singleStep(),
+                        slider->pageStep()}),
                  range);
         QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
         QVERIFY(slider->hasTracking());
@@ -315,7 +321,8 @@ void TestLayout::accessibleNames()
         {"Grün2Slider", "Rechts, Grün"},
         {"Blau2Slider", "Rechts, Blau"},
         {"Farbtemperatur2Slider", "Rechts, Farbtemperatur"},
-        {"TrennSlider", "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen."},
+        {"TrennSlider",
+         "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen."},
         {"Farbspektrum1", "Farbe auswählen"},
         {"Weißfeld2", "Weiß"},
     };
@@ -329,11 +336,13 @@ void TestLayout::accessibleNames()
     }
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(f.window->Rot1Slider());
     QCOMPARE(slider->role(), QAccessible::Slider);
-    QAccessibleInterface* light = QAccessible::queryAccessibleInterface(f.window->HintergrundCanvas());
+    QAccessibleInterface* light =
+        QAccessible::queryAccessibleInterface(f.window->HintergrundCanvas());
     QVERIFY(light->text(QAccessible::Description).startsWith(QStringLiteral("Zwei Lichtflächen")));
     // The hint label's text stays the visible hint.
-    QCOMPARE(f.window->AusblendenHinweisLabel()->text(),
-             QStringLiteral("Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden"));
+    QCOMPARE(
+        f.window->AusblendenHinweisLabel()->text(),
+        QStringLiteral("Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden"));
 }
 
 void TestLayout::platformShiftsSliders_data()

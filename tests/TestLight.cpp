@@ -264,9 +264,9 @@ void TestLight::spectrumPaintsWhatItPicks()
     const QImage light = f.light();
     for (int x : {0, 44, 87, 131, 175, 218, 262}) {
         QTest::mouseClick(w.Farbspektrum1(), Qt::LeftButton, {}, QPoint(x, 3));
-        QCOMPARE(pixel(light, 130 + x, 457 + 10),
-                 QColor(w.Rot1Slider()->value(), w.Grün1Slider()->value(),
-                        w.Blau1Slider()->value()));
+        QCOMPARE(
+            pixel(light, 130 + x, 457 + 10),
+            QColor(w.Rot1Slider()->value(), w.Grün1Slider()->value(), w.Blau1Slider()->value()));
     }
 }
 

@@ -54,9 +54,15 @@ void TestMenus::menus_data()
     QTest::addColumn<QString>("quit");
     QTest::addColumn<QString>("minimize");
     // Qt reads Command on macOS, and Control elsewhere, as Ctrl.
-    QTest::newRow("macOS") << "macOS" << "Ctrl+Q" << "Ctrl+M";
-    QTest::newRow("Windows") << "Windows" << "Ctrl+Q" << "Ctrl+M";
-    QTest::newRow("Linux") << "Linux" << "Ctrl+Q" << "Ctrl+M";
+    QTest::newRow("macOS") << "macOS"
+                           << "Ctrl+Q"
+                           << "Ctrl+M";
+    QTest::newRow("Windows") << "Windows"
+                             << "Ctrl+Q"
+                             << "Ctrl+M";
+    QTest::newRow("Linux") << "Linux"
+                           << "Ctrl+Q"
+                           << "Ctrl+M";
 }
 
 void TestMenus::menus()
@@ -65,26 +71,26 @@ void TestMenus::menus()
     QFETCH(QString, quit);
     QFETCH(QString, minimize);
     WindowFixture f(*BuildTraits::named(platform));
-    QCOMPARE(shownMenus(*f.window),
-             QStringList({"FileMenu", "WindowMenu", "HelpMenu"}));
+    QCOMPARE(shownMenus(*f.window), QStringList({"FileMenu", "WindowMenu", "HelpMenu"}));
     QCOMPARE(f.menuBar.menu("FileMenu")->title(), QStringLiteral("Datei"));
     QCOMPARE(f.menuBar.menu("WindowMenu")->title(), QStringLiteral("Fenster"));
     QCOMPARE(f.menuBar.menu("HelpMenu")->title(), QStringLiteral("Hilfe"));
     QCOMPARE(itemsOf(f.menuBar.menu("FileMenu")),
              QStringList({"FileQuit|Beenden|" + quit + "|visible"}));
-    QCOMPARE(itemsOf(f.menuBar.menu("WindowMenu")),
-             QStringList({"WindowMinimize|Minimize|" + minimize + "|visible", "WindowZoom|Zoom||visible",
-                          "WindowBringAllToFront|Bring all to front||visible"}));
+    QCOMPARE(
+        itemsOf(f.menuBar.menu("WindowMenu")),
+        QStringList({"WindowMinimize|Minimize|" + minimize + "|visible", "WindowZoom|Zoom||visible",
+                     "WindowBringAllToFront|Bring all to front||visible"}));
     QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),
-             QStringList({"AppAbout|Über Lumivar||visible",
-                          "HelpUpdates|Nach Updates suchen||visible"}));
+             QStringList(
+                 {"AppAbout|Über Lumivar||visible", "HelpUpdates|Nach Updates suchen||visible"}));
     QCOMPARE(AppText::kFileQuitShortcut(f.traits),
              f.traits.platform == BuildTraits::Platform::MacOS     ? QStringLiteral("Cmd+Q")
              : f.traits.platform == BuildTraits::Platform::Windows ? QStringLiteral("Strg+Q")
                                                                    : QStringLiteral("Ctrl+Q"));
-    QCOMPARE(f.traits.minimizeShortcut,
-             f.traits.platform == BuildTraits::Platform::MacOS ? QStringLiteral("Cmd+M")
-                                                               : QStringLiteral("Ctrl+M"));
+    QCOMPARE(f.traits.minimizeShortcut, f.traits.platform == BuildTraits::Platform::MacOS
+                                            ? QStringLiteral("Cmd+M")
+                                            : QStringLiteral("Ctrl+M"));
 }
 
 void TestMenus::roles()
@@ -92,7 +98,8 @@ void TestMenus::roles()
     WindowFixture f;
     QCOMPARE(f.menuBar.item("FileQuit")->menuRole(), QAction::QuitRole);
     QCOMPARE(f.menuBar.item("AppAbout")->menuRole(), QAction::AboutRole);
-    for (const char* name : {"WindowMinimize", "WindowZoom", "WindowBringAllToFront", "HelpUpdates"})
+    for (const char* name :
+         {"WindowMinimize", "WindowZoom", "WindowBringAllToFront", "HelpUpdates"})
         QCOMPARE(f.menuBar.item(name)->menuRole(), QAction::NoRole);
 }
 
@@ -145,8 +152,14 @@ void TestMenus::routingMainWindowActive()
 {
     WindowFixture f;
     int about = 0, updates = 0;
-    f.application.AddMenuHandler("AppAbout", [&] { ++about; return false; });
-    f.application.AddMenuHandler("HelpUpdates", [&] { ++updates; return true; });
+    f.application.AddMenuHandler("AppAbout", [&] {
+        ++about;
+        return false;
+    });
+    f.application.AddMenuHandler("HelpUpdates", [&] {
+        ++updates;
+        return true;
+    });
     f.application.AddMenuHandler("WindowZoom", [] { return true; });
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -169,7 +182,10 @@ void TestMenus::routingAboutWindowActive()
 {
     WindowFixture f;
     int about = 0;
-    f.application.AddMenuHandler("AppAbout", [&] { ++about; return false; });
+    f.application.AddMenuHandler("AppAbout", [&] {
+        ++about;
+        return false;
+    });
     f.open();
     LogoCache logos;
     AboutWindow aboutWindow(f.traits, f.menuBar, logos);

@@ -71,8 +71,7 @@ void TestPrefs::reading_data()
     row("spaces around =", "Linux", "k = 5\n", {"k | 5"});
     row("empty lines and lines without =", "Linux", "\n\njunk\na=1\n\n", {"a|1"});
     row("duplicates: the first wins", "Linux",
-        "LumivarFensterRot1=10\nx=1\nLumivarFensterRot1=20\n",
-        {"LumivarFensterRot1|10", "x|1"});
+        "LumivarFensterRot1=10\nx=1\nLumivarFensterRot1=20\n", {"LumivarFensterRot1|10", "x|1"});
     row("CR LF in the LF flavour", "macOS", "a=1\r\nb=2\r\n", {"b|2\r", "a|1\r"});
     row("LF in the Windows flavour", "Windows", "a=1\nb=2\n", {"a|1\nb=2\n"});
     row("CR LF in the Windows flavour", "Windows", "a=1\r\nb=2\r\n", {"b|2", "a|1"});
@@ -122,7 +121,11 @@ void TestPrefs::savedBytes()
 void TestPrefs::roundTrips()
 {
     PrivateConfigFolder config;
-    const qint64 values[] = {0, -1, -32000, 2147483648LL, std::numeric_limits<qint64>::min(),
+    const qint64 values[] = {0,
+                             -1,
+                             -32000,
+                             2147483648LL,
+                             std::numeric_limits<qint64>::min(),
                              std::numeric_limits<qint64>::max()};
     for (const BuildTraits* traits : {&BuildTraits::MacOS(), &BuildTraits::Windows()}) {
         Prefs written(*traits);

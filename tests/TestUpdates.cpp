@@ -30,7 +30,8 @@ QByteArray readData(const char* name)
 QSslConfiguration serverConfiguration(const char* name)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(readData((std::string(name) + ".pem").c_str())));
+    configuration.setLocalCertificate(
+        QSslCertificate(readData((std::string(name) + ".pem").c_str())));
     configuration.setPrivateKey(QSslKey(readData((std::string(name) + ".key").c_str()), QSsl::Rsa));
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
     return configuration;
@@ -176,7 +177,8 @@ private:
             respond(socket);
             return;
         case Mode::Drip:
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100000\r\n\r\n");
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100000\r\n\r\n");
             drip(socket);
             return;
         case Mode::Answer:
@@ -211,20 +213,22 @@ private:
 struct Check {
     explicit Check(QString press = QString(), const char* certificate = "trusted")
         : server(certificate), answerer(std::move(press))
-    {
-    }
+    {}
 
     // The Updates object, made on first use, pointing at the server (or at url).
     Updates& updates(const QUrl& url = QUrl(), int syncTimeout = 10, int asyncTimeout = 60)
     {
         if (!made) {
-            made = std::make_unique<Updates>(UpdateSettings{
-                url.isEmpty() ? server.url() : url, kPrefixes, asyncTimeout, syncTimeout});
+            made = std::make_unique<Updates>(UpdateSettings{url.isEmpty() ? server.url() : url,
+                                                            kPrefixes, asyncTimeout, syncTimeout});
             made->setSslConfiguration(clientConfiguration());
         }
         return *made;
     }
-    void atStart() { updates().CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux")); }
+    void atStart()
+    {
+        updates().CheckForUpdates(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
+    }
     void onRequest()
     {
         updates().CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Linux"));
@@ -284,21 +288,29 @@ void TestUpdates::search_data()
     QTest::newRow("two lines: the lower decides, older")
         << mac << line(mac, "2.0.0.0", link) + "\n" + line(mac, "1.1.0.2", link) << "";
     QTest::newRow("two lines: the lower decides, newer")
-        << mac << line(mac, "1.0.0.0", "https://www.example.com/9") + "\n" + line(mac, "1.1.0.3", link)
+        << mac
+        << line(mac, "1.0.0.0", "https://www.example.com/9") + "\n" + line(mac, "1.1.0.3", link)
         << link;
     QTest::newRow("untrusted deciding line below a valid one")
-        << mac << line(mac, "2.0.0.0", link) + "\n" + line(mac, "2.0.0.0", "https://evil.example/1") << "";
-    QTest::newRow("CR LF lines") << mac << line(mac, "2.0.0.0", link) + "\r\n" << "";
+        << mac << line(mac, "2.0.0.0", link) + "\n" + line(mac, "2.0.0.0", "https://evil.example/1")
+        << "";
+    QTest::newRow("CR LF lines") << mac << line(mac, "2.0.0.0", link) + "\r\n"
+                                 << "";
     QTest::newRow("other product") << mac << "Other\tmacOS\t9.0.0.0\tx\t" + link << "";
     QTest::newRow("four fields ignored") << mac << "Lumivar\tmacOS\t9.0.0.0\t" + link << "";
-    QTest::newRow("six fields ignored") << mac << line(mac, "9.0.0.0", link) + "\textra" << "";
+    QTest::newRow("six fields ignored") << mac << line(mac, "9.0.0.0", link) + "\textra"
+                                        << "";
     QTest::newRow("notes around the line")
-        << mac << "# manifest\n\n" + line(mac, "1.1.0.3", link) + "\nend of file\n" << link;
-    QTest::newRow("empty manifest") << mac << "" << "";
-    QTest::newRow("empty fields") << mac << "\t\t\t\t" << "";
+        << mac << "# manifest\n\n" + line(mac, "1.1.0.3", link) + "\nend of file\n"
+        << link;
+    QTest::newRow("empty manifest") << mac << ""
+                                    << "";
+    QTest::newRow("empty fields") << mac << "\t\t\t\t"
+                                  << "";
 
     const auto version = [&](const char* name, const char* v, bool newer) {
-        QTest::newRow(name) << mac << line(mac, QString::fromUtf8(v), link) << (newer ? link : QString());
+        QTest::newRow(name) << mac << line(mac, QString::fromUtf8(v), link)
+                            << (newer ? link : QString());
     };
     version("1.1.0.3 newer", "1.1.0.3", true);
     version("1.1.0.2 same", "1.1.0.2", false);
@@ -324,10 +336,12 @@ void TestUpdates::search_data()
     linkRow("prefix and letter", "https://www.example.com/a", false);
     linkRow("prefix and space", "https://www.example.com/1 ", false);
     linkRow("query", "https://www.example.com/1?x=1", false);
-    linkRow("Arabic-Indic digits", QString::fromUtf8("https://www.example.com/\u0661\u0662"), false);
+    linkRow("Arabic-Indic digits", QString::fromUtf8("https://www.example.com/\u0661\u0662"),
+            false);
     linkRow("fullwidth digit", QString::fromUtf8("https://www.example.com/\uff11"), false);
     linkRow("plain http", "http://www.example.com/1", false);
-    linkRow("other host with prefix inside", "https://evil.example/https://www.example.com/", false);
+    linkRow("other host with prefix inside", "https://evil.example/https://www.example.com/",
+            false);
     linkRow("host that extends a trusted one", "https://www.example.com.evil.example/", false);
 }
 

@@ -98,7 +98,8 @@ void TestVisibilityKeys::pressesThatChangeNothing_data()
     QTest::addColumn<QPoint>("position");
     for (const char* platform : {"Windows", "macOS"}) {
         const QString p = QString::fromUtf8(platform);
-        QTest::addRow("%s, empty part of a group box", platform) << p << "GroupBox1" << QPoint(10, 200);
+        QTest::addRow("%s, empty part of a group box", platform)
+            << p << "GroupBox1" << QPoint(10, 200);
         QTest::addRow("%s, other group box", platform) << p << "GroupBox2" << QPoint(300, 20);
         QTest::addRow("%s, caption label", platform) << p << "Rot1Label" << QPoint(5, 5);
         QTest::addRow("%s, value label", platform) << p << "Blau2Feld" << QPoint(5, 5);
@@ -170,18 +171,22 @@ void TestVisibilityKeys::keys_data()
     QTest::newRow("Control+right") << 4000 << int(Qt::Key_Right) << ctrl << "" << 4100 << true;
     QTest::newRow("down") << 4000 << int(Qt::Key_Down) << none << "" << 4010 << true;
     QTest::newRow("Meta+down") << 4000 << int(Qt::Key_Down) << meta << "" << 4100 << true;
-    QTest::newRow("Shift+left acts plain") << 4000 << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "" << 3990 << true;
-    QTest::newRow("Alt+right acts plain") << 4000 << int(Qt::Key_Right) << int(Qt::AltModifier) << "" << 4010 << true;
+    QTest::newRow("Shift+left acts plain")
+        << 4000 << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "" << 3990 << true;
+    QTest::newRow("Alt+right acts plain")
+        << 4000 << int(Qt::Key_Right) << int(Qt::AltModifier) << "" << 4010 << true;
     QTest::newRow("left at 5") << 5 << int(Qt::Key_Left) << none << "" << 0 << true;
     QTest::newRow("left at 0") << 0 << int(Qt::Key_Left) << none << "" << 0 << true;
     QTest::newRow("Control+up at 50") << 50 << int(Qt::Key_Up) << ctrl << "" << 0 << true;
     QTest::newRow("right at 7995") << 7995 << int(Qt::Key_Right) << none << "" << 8000 << true;
-    QTest::newRow("Control+right at 8000") << 8000 << int(Qt::Key_Right) << ctrl << "" << 8000 << true;
+    QTest::newRow("Control+right at 8000")
+        << 8000 << int(Qt::Key_Right) << ctrl << "" << 8000 << true;
     QTest::newRow("letter") << 4000 << int(Qt::Key_A) << none << "a" << 4000 << false;
     QTest::newRow("digit") << 4000 << int(Qt::Key_5) << none << "5" << 4000 << false;
     QTest::newRow("Return") << 4000 << int(Qt::Key_Return) << none << "\r" << 4000 << false;
     QTest::newRow("Escape") << 4000 << int(Qt::Key_Escape) << none << "\x1b" << 4000 << false;
-    QTest::newRow("Shift alone") << 4000 << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << 4000 << false;
+    QTest::newRow("Shift alone") << 4000 << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ""
+                                 << 4000 << false;
 }
 
 void TestVisibilityKeys::keys()

@@ -89,8 +89,8 @@ void App::Start()
 
     Event_Opening();
 
-    m_mainWindow = std::make_unique<LumivarFenster>(LumivarFenster::Context{
-        m_traits, *m_prefs, MenuBar(), [this] { showAbout(); }});
+    m_mainWindow = std::make_unique<LumivarFenster>(
+        LumivarFenster::Context{m_traits, *m_prefs, MenuBar(), [this] { showAbout(); }});
     m_mainWindow->onClosed = [this] { Quit(); };
     m_mainWindow->onFirstPaint = [this] {
         // Let the first frame reach the screen before the network stack is set up.

@@ -9,14 +9,14 @@ struct BuildTraits {
     enum class Platform { MacOS, Windows, Linux };
 
     Platform platform;
-    QString platformName;            // given to the update check
-    bool removesFileMenu;            // the File menu is taken out of the menu bar at start
-    QString defaultQuitShortcut;     // default of the quit shortcut text
-    QString minimizeShortcut;        // fixed text of the minimize shortcut
-    bool hidingEntersFullScreen;     // hiding the controls also makes the window full screen
-    bool shiftsSlidersUpAtOpening;   // the main window moves its sliders 10 units up on opening
-    QString logoResource;            // name of the logo among the resources
-    QString prefsLineEnd;            // line end of the preferences file
+    QString platformName;          // given to the update check
+    bool removesFileMenu;          // the File menu is taken out of the menu bar at start
+    QString defaultQuitShortcut;   // default of the quit shortcut text
+    QString minimizeShortcut;      // fixed text of the minimize shortcut
+    bool hidingEntersFullScreen;   // hiding the controls also makes the window full screen
+    bool shiftsSlidersUpAtOpening; // the main window moves its sliders 10 units up on opening
+    QString logoResource;          // name of the logo among the resources
+    QString prefsLineEnd;          // line end of the preferences file
 
     static const BuildTraits& MacOS();
     static const BuildTraits& Windows();

@@ -1,9 +1,9 @@
 // Building the main window: its properties, its thirty-three controls and their wiring.
 #include "mainwindow/LumivarFenster.h"
 
-#include <QMenuBar>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSlider>
 #include <algorithm>
 
@@ -134,63 +134,65 @@ void LumivarFenster::buildControls()
     m_HintergrundCanvas->setAttribute(Qt::WA_OpaquePaintEvent);
     QWidget* c = m_HintergrundCanvas;
 
-    m_GroupBox1 = makeGroupBox(c, w, "GroupBox1", {105, 268, 331, 225}, kRightBottom, 0,
-                               kLabelLinks());
+    m_GroupBox1 =
+        makeGroupBox(c, w, "GroupBox1", {105, 268, 331, 225}, kRightBottom, 0, kLabelLinks());
     QWidget* g1 = m_GroupBox1;
-    m_Rot1Slider = makeSlider(g1, w, "Rot1Slider", {234, 350, 140, 16}, kLeftTop, 0, 255, 0, 255,
-                              1, 10);
-    m_Blau1Slider = makeSlider(g1, w, "Blau1Slider", {234, 422, 140, 16}, kLeftTop, 1, 20, 0, 255,
-                               1, 10);
-    m_Rot1Label = makeLabel(g1, w, "Rot1Label", {185, 340, 37, 20}, kLeftTop, 2, kLabelRot(), right);
-    m_Blau1Label = makeLabel(g1, w, "Blau1Label", {185, 412, 37, 20}, kLeftTop, 3, kLabelBlau(),
-                             right);
-    m_Blau1Feld = makeLabel(g1, w, "Blau1Feld", {388, 412, 30, 20}, kLeftTop, 4,
-                            QStringLiteral("20"), right);
-    m_Rot1Feld = makeLabel(g1, w, "Rot1Feld", {388, 340, 30, 20}, kLeftTop, 5,
-                           QStringLiteral("255"), right);
-    m_Grün1Slider = makeSlider(g1, w, "Grün1Slider", {234, 386, 140, 16}, kLeftTop, 6, 20, 0, 255,
-                               1, 10);
-    m_Grün1Label = makeLabel(g1, w, "Grün1Label", {185, 376, 37, 20}, kLeftTop, 7, kLabelGrün(),
-                             right);
-    m_Grün1Feld = makeLabel(g1, w, "Grün1Feld", {388, 376, 30, 20}, kLeftTop, 8,
-                            QStringLiteral("20"), right);
-    m_Farbspektrum1 = makeCanvas(g1, w, "Farbspektrum1", {130, 457, 263, 20}, kLeftTop, 9,
-                                 kTooltipSpektrum());
-    m_Weißfeld1 = makeCanvas(g1, w, "Weißfeld1", {398, 457, 20, 20}, kLeftTop, 11,
-                             kTooltipWeißfeld());
+    m_Rot1Slider =
+        makeSlider(g1, w, "Rot1Slider", {234, 350, 140, 16}, kLeftTop, 0, 255, 0, 255, 1, 10);
+    m_Blau1Slider =
+        makeSlider(g1, w, "Blau1Slider", {234, 422, 140, 16}, kLeftTop, 1, 20, 0, 255, 1, 10);
+    m_Rot1Label =
+        makeLabel(g1, w, "Rot1Label", {185, 340, 37, 20}, kLeftTop, 2, kLabelRot(), right);
+    m_Blau1Label =
+        makeLabel(g1, w, "Blau1Label", {185, 412, 37, 20}, kLeftTop, 3, kLabelBlau(), right);
+    m_Blau1Feld =
+        makeLabel(g1, w, "Blau1Feld", {388, 412, 30, 20}, kLeftTop, 4, QStringLiteral("20"), right);
+    m_Rot1Feld =
+        makeLabel(g1, w, "Rot1Feld", {388, 340, 30, 20}, kLeftTop, 5, QStringLiteral("255"), right);
+    m_Grün1Slider =
+        makeSlider(g1, w, "Grün1Slider", {234, 386, 140, 16}, kLeftTop, 6, 20, 0, 255, 1, 10);
+    m_Grün1Label =
+        makeLabel(g1, w, "Grün1Label", {185, 376, 37, 20}, kLeftTop, 7, kLabelGrün(), right);
+    m_Grün1Feld =
+        makeLabel(g1, w, "Grün1Feld", {388, 376, 30, 20}, kLeftTop, 8, QStringLiteral("20"), right);
+    m_Farbspektrum1 =
+        makeCanvas(g1, w, "Farbspektrum1", {130, 457, 263, 20}, kLeftTop, 9, kTooltipSpektrum());
+    m_Weißfeld1 =
+        makeCanvas(g1, w, "Weißfeld1", {398, 457, 20, 20}, kLeftTop, 11, kTooltipWeißfeld());
     m_Farbtemperatur1Feld = makeLabel(g1, w, "Farbtemperatur1Feld", {377, 300, 41, 20}, kLeftTop,
                                       12, QStringLiteral("6600"), right);
     m_Farbtemperatur1Slider = makeSlider(g1, w, "Farbtemperatur1Slider", {234, 303, 140, 23},
                                          kLeftTop, 13, 6600, 1000, 10000, 100, 1000);
-    m_Farbtemperatur1Label = makeLabel(g1, w, "Farbtemperatur1Label", {105, 300, 117, 20},
-                                       kLeftTop, 14, kLabelFarbtemperatur(), right);
+    m_Farbtemperatur1Label = makeLabel(g1, w, "Farbtemperatur1Label", {105, 300, 117, 20}, kLeftTop,
+                                       14, kLabelFarbtemperatur(), right);
 
-    m_GroupBox2 = makeGroupBox(c, w, "GroupBox2", {453, 268, 331, 225}, kRightBottom, 1,
-                               kLabelRechts());
+    m_GroupBox2 =
+        makeGroupBox(c, w, "GroupBox2", {453, 268, 331, 225}, kRightBottom, 1, kLabelRechts());
     QWidget* g2 = m_GroupBox2;
     m_Blau2Feld = makeLabel(g2, w, "Blau2Feld", {736, 412, 30, 20}, kLeftTop, 0,
                             QStringLiteral("255"), right);
-    m_Blau2Slider = makeSlider(g2, w, "Blau2Slider", {582, 422, 140, 16}, kLeftTop, 1, 255, 0, 255,
-                               1, 10);
-    m_Blau2Label = makeLabel(g2, w, "Blau2Label", {533, 412, 37, 20}, kLeftTop, 2, kLabelBlau(),
-                             right);
-    m_Grün2Feld = makeLabel(g2, w, "Grün2Feld", {736, 376, 30, 20}, kLeftTop, 3,
-                            QStringLiteral("20"), right);
-    m_Grün2Slider = makeSlider(g2, w, "Grün2Slider", {582, 386, 140, 16}, kLeftTop, 4, 20, 0, 255,
-                               1, 10);
-    m_Grün2Label = makeLabel(g2, w, "Grün2Label", {533, 376, 37, 20}, kLeftTop, 5, kLabelGrün(),
-                             right);
-    m_Rot2Feld = makeLabel(g2, w, "Rot2Feld", {736, 341, 30, 20}, kLeftTop, 6, QStringLiteral("20"),
-                           right);
-    m_Rot2Slider = makeSlider(g2, w, "Rot2Slider", {582, 351, 140, 16}, kLeftTop, 7, 20, 0, 255, 1,
-                              10);
-    m_Rot2Label = makeLabel(g2, w, "Rot2Label", {533, 340, 37, 20}, kLeftTop, 8, kLabelRot(), right);
-    m_Farbspektrum2 = makeCanvas(g2, w, "Farbspektrum2", {478, 457, 263, 20}, kLeftTop, 9,
-                                 kTooltipSpektrum());
-    m_Weißfeld2 = makeCanvas(g2, w, "Weißfeld2", {746, 457, 20, 20}, kLeftTop, 10,
-                             kTooltipWeißfeld());
-    m_Farbtemperatur2Label = makeLabel(g2, w, "Farbtemperatur2Label", {453, 300, 117, 20},
-                                       kLeftTop, 11, kLabelFarbtemperatur(), right);
+    m_Blau2Slider =
+        makeSlider(g2, w, "Blau2Slider", {582, 422, 140, 16}, kLeftTop, 1, 255, 0, 255, 1, 10);
+    m_Blau2Label =
+        makeLabel(g2, w, "Blau2Label", {533, 412, 37, 20}, kLeftTop, 2, kLabelBlau(), right);
+    m_Grün2Feld =
+        makeLabel(g2, w, "Grün2Feld", {736, 376, 30, 20}, kLeftTop, 3, QStringLiteral("20"), right);
+    m_Grün2Slider =
+        makeSlider(g2, w, "Grün2Slider", {582, 386, 140, 16}, kLeftTop, 4, 20, 0, 255, 1, 10);
+    m_Grün2Label =
+        makeLabel(g2, w, "Grün2Label", {533, 376, 37, 20}, kLeftTop, 5, kLabelGrün(), right);
+    m_Rot2Feld =
+        makeLabel(g2, w, "Rot2Feld", {736, 341, 30, 20}, kLeftTop, 6, QStringLiteral("20"), right);
+    m_Rot2Slider =
+        makeSlider(g2, w, "Rot2Slider", {582, 351, 140, 16}, kLeftTop, 7, 20, 0, 255, 1, 10);
+    m_Rot2Label =
+        makeLabel(g2, w, "Rot2Label", {533, 340, 37, 20}, kLeftTop, 8, kLabelRot(), right);
+    m_Farbspektrum2 =
+        makeCanvas(g2, w, "Farbspektrum2", {478, 457, 263, 20}, kLeftTop, 9, kTooltipSpektrum());
+    m_Weißfeld2 =
+        makeCanvas(g2, w, "Weißfeld2", {746, 457, 20, 20}, kLeftTop, 10, kTooltipWeißfeld());
+    m_Farbtemperatur2Label = makeLabel(g2, w, "Farbtemperatur2Label", {453, 300, 117, 20}, kLeftTop,
+                                       11, kLabelFarbtemperatur(), right);
     m_Farbtemperatur2Slider = makeSlider(g2, w, "Farbtemperatur2Slider", {582, 303, 140, 23},
                                          kLeftTop, 12, 6600, 1000, 10000, 100, 1000);
     m_Farbtemperatur2Feld = makeLabel(g2, w, "Farbtemperatur2Feld", {725, 300, 41, 20}, kLeftTop,
@@ -217,9 +219,8 @@ void LumivarFenster::nameForScreenReaders()
     name(m_Grün2Slider, m_GroupBox2, m_Grün2Label);
     name(m_Blau2Slider, m_GroupBox2, m_Blau2Label);
     name(m_Farbtemperatur2Slider, m_GroupBox2, m_Farbtemperatur2Label);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_TrennSlider, m_Farbspektrum1,
-                                                           m_Weißfeld1, m_Farbspektrum2,
-                                                           m_Weißfeld2})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_TrennSlider, m_Farbspektrum1, m_Weißfeld1, m_Farbspektrum2, m_Weißfeld2})
         control->setAccessibleName(control->toolTip());
     m_HintergrundCanvas->setAccessibleName(QStringLiteral("Lumivar"));
     m_HintergrundCanvas->setAccessibleDescription(AppText::kLichtBeschreibung());

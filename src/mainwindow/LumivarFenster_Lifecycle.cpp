@@ -69,9 +69,9 @@ void LumivarFenster::Event_Opening()
         slider->setValue(platform::ClampToInt(prefs.GetPref(key, qint64(slider->value()))));
 
     if (m_context.traits.shiftsSlidersUpAtOpening) {
-        for (QSlider* slider : {m_Farbtemperatur1Slider, m_Rot1Slider, m_Grün1Slider,
-                                m_Blau1Slider, m_Farbtemperatur2Slider, m_Rot2Slider,
-                                m_Grün2Slider, m_Blau2Slider, m_TrennSlider})
+        for (QSlider* slider :
+             {m_Farbtemperatur1Slider, m_Rot1Slider, m_Grün1Slider, m_Blau1Slider,
+              m_Farbtemperatur2Slider, m_Rot2Slider, m_Grün2Slider, m_Blau2Slider, m_TrennSlider})
             slider->move(slider->x(), slider->y() - 10);
     }
 

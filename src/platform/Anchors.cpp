@@ -18,8 +18,8 @@ Anchors::Anchors(QWidget* parent) : QObject(parent), m_parent(parent), m_size(pa
 Anchors& Anchors::of(QWidget* parent)
 {
     Q_ASSERT(parent);
-    auto* existing = parent->findChild<Anchors*>(QStringLiteral("lumivarAnchors"),
-                                                 Qt::FindDirectChildrenOnly);
+    auto* existing =
+        parent->findChild<Anchors*>(QStringLiteral("lumivarAnchors"), Qt::FindDirectChildrenOnly);
     return existing ? *existing : *new Anchors(parent);
 }
 

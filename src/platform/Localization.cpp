@@ -21,8 +21,7 @@ QString translatedOrDefault(const QString& translated, const QString& sourceText
 }
 } // namespace
 
-QString GetLocalizedString(const QString& key, const QString& defaultText,
-                           const QString& language)
+QString GetLocalizedString(const QString& key, const QString& defaultText, const QString& language)
 {
     const qsizetype dot = key.indexOf(u'.');
     if (dot <= 0)

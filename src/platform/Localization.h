@@ -12,8 +12,7 @@ namespace platform {
 
 // The translation of key for language (empty: the user's language, through the translators
 // installed in the application), or defaultText when there is none. Nothing is cached.
-QString GetLocalizedString(const QString& key, const QString& defaultText,
-                           const QString& language);
+QString GetLocalizedString(const QString& key, const QString& defaultText, const QString& language);
 
 // Where the program looks for its translations: beside the executable when it runs from its
 // build folder, and the installed data folder otherwise.

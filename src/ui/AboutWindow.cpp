@@ -63,11 +63,12 @@ AboutWindow::AboutWindow(const BuildTraits& traits, MenuBar1& menuBar, LogoCache
     content->setObjectName(QStringLiteral("AboutWindowContent"));
     content->setFixedSize(kSize);
     setCentralWidget(content);
-    const int menuHeight = this->menuBar()->isNativeMenuBar() ? 0 : this->menuBar()->sizeHint().height();
+    const int menuHeight =
+        this->menuBar()->isNativeMenuBar() ? 0 : this->menuBar()->sizeHint().height();
     setFixedSize(kSize + QSize(0, menuHeight));
 
-    m_Versionsnummer = makeLabel(content, "Versionsnummer", {174, 10, 200, 20},
-                                 QStringLiteral("Version x.x.x"));
+    m_Versionsnummer =
+        makeLabel(content, "Versionsnummer", {174, 10, 200, 20}, QStringLiteral("Version x.x.x"));
     m_Versionsnummer->setWordWrap(false);
     platform::Anchors::lock(m_Versionsnummer, Qt::LeftEdge | Qt::TopEdge);
 
@@ -84,8 +85,8 @@ AboutWindow::AboutWindow(const BuildTraits& traits, MenuBar1& menuBar, LogoCache
     QFont small = m_AboutText->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_AboutText->setFont(small);
-    platform::Anchors::lock(m_AboutText, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge |
-                                             Qt::BottomEdge);
+    platform::Anchors::lock(m_AboutText,
+                            Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     Versionsnummer_Opening();
 

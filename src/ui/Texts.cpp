@@ -16,8 +16,8 @@ QString TextConstant::operator()(const QString& language) const
 namespace AppText {
 QString kFileQuitShortcut(const BuildTraits& traits, const QString& language)
 {
-    return platform::GetLocalizedString(
-        QStringLiteral("App.") + QString::fromUtf8(kFileQuitShortcutName),
-        traits.defaultQuitShortcut, language);
+    return platform::GetLocalizedString(QStringLiteral("App.") +
+                                            QString::fromUtf8(kFileQuitShortcutName),
+                                        traits.defaultQuitShortcut, language);
 }
 } // namespace AppText

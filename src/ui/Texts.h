@@ -42,8 +42,7 @@ inline constexpr TextConstant kHelpMenu{"App", QT_TRANSLATE_NOOP("App", "kHelpMe
 inline constexpr TextConstant kHelpUpdate{"App", QT_TRANSLATE_NOOP("App", "kHelpUpdate"),
                                           "Nach Updates suchen"};
 //: Links
-inline constexpr TextConstant kLabelLinks{"App", QT_TRANSLATE_NOOP("App", "kLabelLinks"),
-                                          "Links"};
+inline constexpr TextConstant kLabelLinks{"App", QT_TRANSLATE_NOOP("App", "kLabelLinks"), "Links"};
 //: Rechts
 inline constexpr TextConstant kLabelRechts{"App", QT_TRANSLATE_NOOP("App", "kLabelRechts"),
                                            "Rechts"};
@@ -84,9 +83,9 @@ inline constexpr const char* kFileQuitShortcutName = QT_TRANSLATE_NOOP("App", "k
 
 namespace UpdatesText {
 //: Es ist keine neuere Version verfügbar.
-inline constexpr TextConstant kNoUpdateMessage{
-    "Updates", QT_TRANSLATE_NOOP("Updates", "kNoUpdateMessage"),
-    "Es ist keine neuere Version verfügbar."};
+inline constexpr TextConstant kNoUpdateMessage{"Updates",
+                                               QT_TRANSLATE_NOOP("Updates", "kNoUpdateMessage"),
+                                               "Es ist keine neuere Version verfügbar."};
 //: Aktualisieren
 inline constexpr TextConstant kUpdateButtonCaption{
     "Updates", QT_TRANSLATE_NOOP("Updates", "kUpdateButtonCaption"), "Aktualisieren"};

@@ -7,13 +7,12 @@
 
 #include "app/Version.h"
 #include "lumivar_config.h"
-#include "updates/Manifest.h"
 #include "ui/Texts.h"
+#include "updates/Manifest.h"
 
 Updates::Updates(UpdateSettings settings, QObject* parent)
     : QObject(parent), m_settings(std::move(settings))
-{
-}
+{}
 
 Updates::~Updates() = default;
 
@@ -57,8 +56,8 @@ void Updates::CheckForUpdatesSync(const QString& productName, const QString& pla
 
 void Updates::SearchForUpdate(const QString& content)
 {
-    if (const auto offer = Manifest::FindOffer(content, AppName, AppPlatform,
-                                               m_settings.trustedPrefixes))
+    if (const auto offer =
+            Manifest::FindOffer(content, AppName, AppPlatform, m_settings.trustedPrefixes))
         ShowUpdate(offer->version, offer->explanation, offer->link);
     else
         noNewerVersion();

@@ -10,15 +10,15 @@
 #include <QUrl>
 #include <memory>
 
-#include <optional>
 #include "updates/Manifest.h"
 #include "updates/UpdatesConnection.h"
+#include <optional>
 
 struct UpdateSettings {
     QUrl manifestUrl;
-    QStringList trustedPrefixes; // in the order tested, each "https://" + host + "/"
-    int asyncTimeoutSeconds = 60;  // the start's check
-    int syncTimeoutSeconds = 10;   // the user's check
+    QStringList trustedPrefixes;  // in the order tested, each "https://" + host + "/"
+    int asyncTimeoutSeconds = 60; // the start's check
+    int syncTimeoutSeconds = 10;  // the user's check
 
     // The addresses the build was configured with (defined apart from the library: the program
     // links the configured ones, the tests their own).

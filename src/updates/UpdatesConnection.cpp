@@ -42,8 +42,7 @@ bool completeResponse(QNetworkReply::NetworkError error)
 
 UpdatesConnection::UpdatesConnection(ContentHandler onContentReceived, QObject* parent)
     : QObject(parent), m_onContentReceived(std::move(onContentReceived))
-{
-}
+{}
 
 UpdatesConnection::~UpdatesConnection()
 {

@@ -29,8 +29,7 @@ WindowFixture::WindowFixture(const BuildTraits& t)
     : traits(t), prefs(t), menuBar(t, &application),
       window(std::make_unique<LumivarFenster>(
           LumivarFenster::Context{t, prefs, menuBar, [this] { ++aboutShown; }}))
-{
-}
+{}
 
 void WindowFixture::open()
 {
@@ -58,7 +57,7 @@ QString OneKeyTranslator::translate(const char* context, const char* sourceText,
                                     int) const
 {
     return qstrcmp(context, m_context) == 0 && qstrcmp(sourceText, m_name) == 0 ? m_text
-                                                                               : QString();
+                                                                                : QString();
 }
 
 QColor pixel(const QImage& image, int x, int y)

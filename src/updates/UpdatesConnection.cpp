@@ -70,6 +70,7 @@ QNetworkReply* UpdatesConnection::start(const QByteArray& method, const QUrl& ur
     // The time-out bounds the whole request: a server that drips its answer cannot hold it.
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer); // a coarse timer may end it up to 5 % early
     connect(deadline, &QTimer::timeout, reply, [reply] { fail(reply); });
     deadline->start(timeoutSeconds * 1000);
 

@@ -22,6 +22,16 @@ const BuildTraits& testedFlavour()
     return traits ? *traits : BuildTraits::Linux();
 }
 
+// The About window on screen, if any.
+AboutWindow* shownAbout()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* about = dynamic_cast<AboutWindow*>(widget); about && about->isVisible())
+            return about;
+    }
+    return nullptr;
+}
+
 QStringList shownMenus(const QMainWindow& window)
 {
     QStringList names;
@@ -53,16 +63,18 @@ void TestApp::firstRunShowsAbout()
     m_app.Start();
     LumivarFenster* main = m_app.MainWindow();
     QVERIFY(main);
-    // Nothing of the network is set up before the first frame of the light.
+    // Nothing of the network, and no About window, comes before the first frame of the light.
     QVERIFY(!m_app.ExistingUpdateCheck());
+    QVERIFY(!shownAbout());
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QTRY_VERIFY(m_app.ExistingUpdateCheck());
     QVERIFY(m_app.ExistingUpdateCheck()->myUpdatesConnection);
     QCOMPARE(m_app.ExistingUpdateCheck()->AppName, QStringLiteral("Lumivar"));
     QCOMPARE(m_app.ExistingUpdateCheck()->AppPlatform, testedFlavour().platformName);
     QVERIFY(m_app.ExistingUpdateCheck()->AskP);
-    // The About window of the first run is the accessor's single instance.
-    QVERIFY(m_app.About().isVisible());
+    // Right after it, the first run's About window: the accessor's single instance.
+    QTRY_VERIFY(shownAbout());
+    QCOMPARE(shownAbout(), &m_app.About());
     QCOMPARE(m_app.topLevelWidgets().count(&m_app.About()), 1);
 }
 

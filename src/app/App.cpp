@@ -23,7 +23,6 @@ App::App(int& argc, char** argv, const BuildTraits& traits)
     setApplicationVersion(Version::ShortVersion);
     setOrganizationDomain(QStringLiteral(LUMIVAR_REVERSE_DOMAIN));
     setDesktopFileName(QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar"));
-    setWindowIcon(QIcon(QStringLiteral(":/AppSymbol2x.png")));
     // The main window decides when the program ends, not the last window that closes.
     setQuitOnLastWindowClosed(false);
 }
@@ -89,12 +88,14 @@ void App::Start()
 
     Event_Opening();
 
-    m_mainWindow = std::make_unique<LumivarFenster>(
-        LumivarFenster::Context{m_traits, *m_prefs, MenuBar(), [this] { showAbout(); }});
+    m_mainWindow = std::make_unique<LumivarFenster>(LumivarFenster::Context{
+        m_traits, *m_prefs, MenuBar(), [this] { m_aboutAtFirstFrame = true; }});
     m_mainWindow->onClosed = [this] { Quit(); };
     m_mainWindow->onFirstPaint = [this] {
-        // Let the first frame reach the screen before the network stack is set up.
-        QTimer::singleShot(0, this, [this] { startUpdateCheck(); });
+        // What the first frame of the light does not need waits until that frame is on screen:
+        // the first run's About window, the window icon (it loads image plug-ins), and the
+        // update check (it sets up the network and TLS).
+        QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     };
     m_mainWindow->open();
 }
@@ -105,6 +106,16 @@ void App::Event_Opening()
         MenuBar().RemoveMenuAt(0);
     m_prefs->ReadPrefs(PrefsFileName());
     // The update check of the start is sent once the window has painted its first frame.
+}
+
+void App::afterFirstFrame()
+{
+    if (m_aboutAtFirstFrame) {
+        m_aboutAtFirstFrame = false;
+        showAbout();
+    }
+    setWindowIcon(QIcon(QStringLiteral(":/AppSymbol2x.png")));
+    startUpdateCheck();
 }
 
 void App::startUpdateCheck()

@@ -53,6 +53,7 @@ public:
     static App* instance();
 
 private:
+    void afterFirstFrame();
     void startUpdateCheck();
     void showAbout();
     // The update check, created on first use; nullptr when the build leaves it out.
@@ -67,4 +68,5 @@ private:
     QPointer<AboutWindow> m_about;
     platform::QuitSignals* m_quitSignals = nullptr;
     bool m_closingDone = false;
+    bool m_aboutAtFirstFrame = false; // the first run's About window, once the light is shown
 };

@@ -35,11 +35,6 @@ App::~App()
     m_menuBar.reset();
 }
 
-App* App::instance()
-{
-    return static_cast<App*>(QCoreApplication::instance());
-}
-
 QString App::PrefsFileName()
 {
     return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar.prefs");

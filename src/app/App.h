@@ -50,8 +50,6 @@ public:
     // The preferences file's name: the maker's reverse-domain prefix and ".Lumivar.prefs".
     static QString PrefsFileName();
 
-    static App* instance();
-
 private:
     void afterFirstFrame();
     void startUpdateCheck();

@@ -102,6 +102,7 @@ private slots:
     void editedValuesOutOfRange();
     void signalSavesSettings_data();
     void signalSavesSettings();
+    void ignoredHangUpStaysIgnored();
     void secondRunRestores();
     void unreadablePreferencesStillStart();
 };
@@ -239,6 +240,29 @@ void TestLifecycle::signalSavesSettings()
     QCOMPARE(saved.count('\n'), 14);
     QVERIFY(saved.contains("LumivarErsterAufruf=False\n"));
     QVERIFY(saved.contains("LumivarFensterRot1=255\n"));
+}
+
+void TestLifecycle::ignoredHangUpStaysIgnored()
+{
+    // Started under nohup: the terminal closing (SIGHUP) must not end the program.
+    QTemporaryDir config;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
+    QVERIFY(process.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(process.processId(), SIGTERM); }, 20000));
+    QVERIFY(!catchesSignal(process.processId(), SIGHUP));
+    ::kill(pid_t(process.processId()), SIGHUP);
+    QVERIFY(!process.waitForFinished(500));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QFile::exists(QDir(config.path()).filePath(App::PrefsFileName())));
 }
 
 void TestLifecycle::secondRunRestores()

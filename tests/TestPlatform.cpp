@@ -38,6 +38,10 @@ void TestPlatform::val_data()
     QTest::newRow("dangling exponent") << "7e" << 7.0;
     QTest::newRow("leading zeros") << "007" << 7.0;
     QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("overflow saturates") << "1e999" << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative overflow") << "-1e999" << -std::numeric_limits<double>::infinity();
+    QTest::newRow("underflow is zero") << "1e-400" << 0.0;
+    QTest::newRow("negative underflow is zero") << "-1e-400" << 0.0;
 }
 
 void TestPlatform::val()

@@ -150,11 +150,13 @@ void TestPrefs::conversions()
     prefs.SetPref("cr", "255\r");
     prefs.SetPref("letters", "abc");
     prefs.SetPref("huge", "99999999999999999999999");
+    prefs.SetPref("tiny", "1e-400");
     prefs.SetPref("true text", "TRUE");
     prefs.SetPref("bool", true);
     QCOMPARE(prefs.GetPref("cr", 0), qint64(255));
     QCOMPARE(prefs.GetPref("letters", 9), qint64(0)); // present: its value, not the default
     QCOMPARE(prefs.GetPref("huge", 0), std::numeric_limits<qint64>::max());
+    QCOMPARE(prefs.GetPref("tiny", 5), qint64(0));
     QCOMPARE(prefs.GetPref("missing", 9), qint64(9));
     QCOMPARE(prefs.GetPref("true text", false), true);
     QCOMPARE(prefs.GetPref("letters", true), false);

@@ -324,6 +324,8 @@ void TestUpdates::search_data()
     version("1.10 numeric, not text", "1.10.0.0", true);
     version("greater bug under smaller minor", "1.0.10.9", false);
     version("not numbers", "x.y.z.w", false);
+    version("the running version, written tiny", "1.1.0.2e-400", false);
+    version("a huge part", "1.1.0.1e999", true);
 
     const auto linkRow = [&](const char* name, const QString& l, bool trusted) {
         QTest::newRow(name) << mac << line(mac, "2.0.0.0", l) << (trusted ? l : QString());

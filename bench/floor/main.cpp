@@ -7,8 +7,7 @@
 
 namespace {
 
-class FloorWindow : public QWidget
-{
+class FloorWindow : public QWidget {
 public:
     FloorWindow()
     {

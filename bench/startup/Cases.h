@@ -22,8 +22,7 @@ struct Case {
 };
 
 // A folder for everything the benchmarks write; removed with its contents on destruction.
-class WorkFolder
-{
+class WorkFolder {
 public:
     WorkFolder();
     ~WorkFolder();

@@ -1,8 +1,8 @@
 #include "FrameWatch.h"
 
 #include <X11/Xatom.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <cstdio>
 #include <poll.h>
@@ -37,8 +37,8 @@ FrameWatch::FrameWatch(bool trace) : m_trace(trace)
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!XDamageQueryExtension(m_display, &m_damageEvent, &errorBase)
-        || !XDamageQueryVersion(m_display, &major, &minor)) {
+    if (!XDamageQueryExtension(m_display, &m_damageEvent, &errorBase) ||
+        !XDamageQueryVersion(m_display, &major, &minor)) {
         m_damageEvent = -1;
         m_error = "the X server has no Damage extension";
         return;
@@ -225,8 +225,8 @@ void FrameWatch::handle(const XEvent& event, pid_t pid, Frame* frame)
     }
 
     const long windowArea = long(tracked.width) * long(tracked.height);
-    if (!frame || frame->seen || !tracked.mapped || tracked.foreign
-        || windowArea < kMainWindowMinArea || double(drawn) < kFrameCoverage * double(windowArea))
+    if (!frame || frame->seen || !tracked.mapped || tracked.foreign ||
+        windowArea < kMainWindowMinArea || double(drawn) < kFrameCoverage * double(windowArea))
         return;
     frame->seen = true;
     frame->time = now();
@@ -246,8 +246,8 @@ long FrameWatch::windowPid(Window window) const
     unsigned char* data = nullptr;
     long pid = -1;
     if (XGetWindowProperty(m_display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success
-        && data) {
+                           &count, &after, &data) == Success &&
+        data) {
         if (format == 32 && count == 1)
             pid = *reinterpret_cast<const long*>(data); // Xlib hands 32-bit items as long
         XFree(data);

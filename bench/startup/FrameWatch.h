@@ -25,8 +25,7 @@ struct Frame {
     int height = 0;
 };
 
-class FrameWatch
-{
+class FrameWatch {
 public:
     // Opens the display named by $DISPLAY; check ok() before use.
     explicit FrameWatch(bool trace);

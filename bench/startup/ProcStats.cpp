@@ -32,8 +32,8 @@ long long statusField(const std::string& path, const std::string& name)
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.compare(0, name.size(), name) == 0 && line.size() > name.size()
-            && line[name.size()] == ':')
+        if (line.compare(0, name.size(), name) == 0 && line.size() > name.size() &&
+            line[name.size()] == ':')
             return std::stoll(line.substr(name.size() + 1));
     }
     return -1;

@@ -11,9 +11,9 @@
 //
 // Details go to standard error; the table rows go to standard output, one per line, as
 //   ROW <tab> figure <tab> program <tab> floor <tab> ratio
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cctype>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -46,10 +46,10 @@ struct Options {
 
 void usage()
 {
-    std::fprintf(stderr,
-                 "usage: lumivar_bench_startup startup|idle|memory --program LUMIVAR --floor FLOOR\n"
-                 "         [--runs N] [--no-gnome] [--settle S] [--span S] [--after S]\n"
-                 "         [--trace] [--log-dir DIR]\n");
+    std::fprintf(
+        stderr, "usage: lumivar_bench_startup startup|idle|memory --program LUMIVAR --floor FLOOR\n"
+                "         [--runs N] [--no-gnome] [--settle S] [--span S] [--after S]\n"
+                "         [--trace] [--log-dir DIR]\n");
 }
 
 bool parse(int argc, char* argv[], Options& options)
@@ -81,8 +81,8 @@ bool parse(int argc, char* argv[], Options& options)
         else
             return false;
     }
-    return !options.program.empty() && !options.floor.empty()
-           && (options.mode == "startup" || options.mode == "idle" || options.mode == "memory");
+    return !options.program.empty() && !options.floor.empty() &&
+           (options.mode == "startup" || options.mode == "idle" || options.mode == "memory");
 }
 
 void row(const std::string& figure, const std::string& program, const std::string& floor,
@@ -116,10 +116,9 @@ std::string fileName(const std::string& label)
 Start startCase(FrameWatch& watch, const Case& c, const WorkFolder& work, const Options& options,
                 int run)
 {
-    const std::string log = options.logDir.empty()
-                                ? std::string("/dev/null")
-                                : options.logDir + "/" + fileName(c.label) + "-" +
-                                      std::to_string(run) + ".log";
+    const std::string log = options.logDir.empty() ? std::string("/dev/null")
+                                                   : options.logDir + "/" + fileName(c.label) +
+                                                         "-" + std::to_string(run) + ".log";
     const Launch launch = prepare(c, work, run, log);
     watch.reset();
     if (options.trace)
@@ -128,8 +127,8 @@ Start startCase(FrameWatch& watch, const Case& c, const WorkFolder& work, const 
     start.started = now(); // just before fork: the process's start as a user would see it
     start.pid = spawn(launch);
     if (start.pid > 0)
-        start.frame = watch.waitForFirstFrame(start.pid, start.started,
-                                              start.started + kFrameTimeout);
+        start.frame =
+            watch.waitForFirstFrame(start.pid, start.started, start.started + kFrameTimeout);
     return start;
 }
 
@@ -192,8 +191,8 @@ int runStartup(FrameWatch& watch, const WorkFolder& work, const Options& options
         std::fprintf(stderr,
                      "%-20s median %7.1f ms; runs:%s; failed %d; GTK theme loaded in %d of %zu; "
                      "ended: %s\n",
-                     cases[i].label.c_str(), median(r.ms), times.c_str(), r.failed,
-                     r.themeLoaded, r.ms.size(), endings.c_str());
+                     cases[i].label.c_str(), median(r.ms), times.c_str(), r.failed, r.themeLoaded,
+                     r.ms.size(), endings.c_str());
     }
 
     // Each program case against the floor of the same desktop, which comes just before it.
@@ -211,8 +210,7 @@ int runStartup(FrameWatch& watch, const WorkFolder& work, const Options& options
             row("GTK theme plug-in mapped, GNOME (starts)",
                 std::to_string(first.themeLoaded + full.themeLoaded) + "/" +
                     std::to_string(first.ms.size() + full.ms.size()),
-                std::to_string(results[i].themeLoaded) + "/" +
-                    std::to_string(results[i].ms.size()),
+                std::to_string(results[i].themeLoaded) + "/" + std::to_string(results[i].ms.size()),
                 "-");
         }
     }

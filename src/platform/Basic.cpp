@@ -35,23 +35,29 @@ double Val(const QString& text)
     }
     if (digits == 0)
         return 0.0;
+    bool negativeExponent = false;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
-        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+        const bool minus = j < n && text[j] == u'-';
+        if (j < n && (text[j] == u'+' || minus))
             ++j;
         if (isDigit(j)) {
             while (isDigit(j))
                 ++j;
             i = j;
+            negativeExponent = minus;
         }
     }
     bool ok = false;
     const double value = QStringView(text).mid(start, i - start).toDouble(&ok);
     if (ok)
         return value;
-    // Only overflow gets here ("1e999"): saturate like the conversion would.
-    return text[start] == u'-' ? -std::numeric_limits<double>::infinity()
-                               : std::numeric_limits<double>::infinity();
+    // Out of range: too small ("1e-400") is zero, too large ("1e999") saturates.
+    const bool negative = text[start] == u'-';
+    if (negativeExponent)
+        return negative ? -0.0 : 0.0;
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
 }
 
 QString Str(qint64 value)

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -18,6 +19,8 @@ namespace platform {
 namespace {
 int g_fds[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction g_previous[std::size(kSignals)];
+bool g_installed[std::size(kSignals)] = {};
 
 extern "C" void onQuitSignal(int signal)
 {
@@ -49,8 +52,14 @@ QuitSignals::QuitSignals(std::function<void()> onQuitRequested, QObject* parent)
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        // A signal ignored when the program started stays ignored: under nohup, closing the
+        // terminal must not end the program.
+        if (::sigaction(kSignals[i], nullptr, &g_previous[i]) != 0 ||
+            g_previous[i].sa_handler == SIG_IGN)
+            continue;
+        g_installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+    }
 #endif
 }
 
@@ -59,11 +68,13 @@ QuitSignals::~QuitSignals()
 #ifdef Q_OS_UNIX
     if (!m_notifier)
         return;
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        if (g_installed[i])
+            ::sigaction(kSignals[i], &g_previous[i], nullptr);
+        g_installed[i] = false;
+    }
+    delete m_notifier; // before the socket it watches is closed
+    m_notifier = nullptr;
     ::close(g_fds[0]);
     ::close(g_fds[1]);
     g_fds[0] = g_fds[1] = -1;

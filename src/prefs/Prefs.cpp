@@ -101,7 +101,7 @@ bool Prefs::SavePrefs(const QString& fileName) const
 {
     const QString folder = PreferencesFolder();
     if (folder.isEmpty())
-        return true;
+        return false; // nowhere to keep settings: nothing is written
     if (!QDir().mkpath(folder)) {
         report(QStringLiteral("cannot create the preferences folder %1; settings not saved")
                    .arg(folder));

@@ -41,8 +41,9 @@ public:
     void ReadPrefs(const QString& fileName);
 
     // Replaces the file called fileName in the preferences folder with the whole store. The old
-    // file stays whole unless the new one was written completely. Returns false, after a line on
-    // stderr, when the file could not be written.
+    // file stays whole unless the new one was written completely. Returns false when nothing was
+    // saved: after a line on stderr when the file could not be written, silently when the
+    // platform names no preferences folder.
     bool SavePrefs(const QString& fileName) const;
 
     void SetPref(const QString& key, const QString& value);

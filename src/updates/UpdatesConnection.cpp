@@ -117,9 +117,12 @@ void UpdatesConnection::SendSync(const QByteArray& method, const QUrl& url, int 
     // The user gets one answer: a request of the start still under way is dropped.
     DropPending();
     QNetworkReply* reply = start(method, url, timeoutSeconds);
+    m_pending = reply;
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The loop can also end because the program quits: the request goes with it.
+    DropPending();
 }
 
 void UpdatesConnection::DropPending()

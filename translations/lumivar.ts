@@ -58,61 +58,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="48"/>
+        <location filename="../src/ui/Texts.h" line="47"/>
         <source>kLabelRechts</source>
         <extracomment>Rechts</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="51"/>
+        <location filename="../src/ui/Texts.h" line="50"/>
         <source>kLabelRot</source>
         <extracomment>Rot</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="53"/>
+        <location filename="../src/ui/Texts.h" line="52"/>
         <source>kLabelGrün</source>
         <extracomment>Grün</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="55"/>
+        <location filename="../src/ui/Texts.h" line="54"/>
         <source>kLabelBlau</source>
         <extracomment>Blau</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="58"/>
+        <location filename="../src/ui/Texts.h" line="57"/>
         <source>kLabelFarbtemperatur</source>
         <extracomment>Farbtemperatur</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="61"/>
+        <location filename="../src/ui/Texts.h" line="60"/>
         <source>kLabelAusblenden</source>
         <extracomment>Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="65"/>
+        <location filename="../src/ui/Texts.h" line="64"/>
         <source>kTooltipSpacer</source>
         <extracomment>Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="68"/>
+        <location filename="../src/ui/Texts.h" line="67"/>
         <source>kTooltipWeißfeld</source>
         <extracomment>Weiß</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="71"/>
+        <location filename="../src/ui/Texts.h" line="70"/>
         <source>kTooltipSpektrum</source>
         <extracomment>Farbe auswählen</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="78"/>
+        <location filename="../src/ui/Texts.h" line="74"/>
+        <source>kLichtBeschreibung</source>
+        <extracomment>Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Texts.h" line="81"/>
         <source>kFileQuitShortcut</source>
         <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
         <translation type="unfinished"></translation>
@@ -121,25 +127,25 @@
 <context>
     <name>Updates</name>
     <message>
-        <location filename="../src/ui/Texts.h" line="84"/>
+        <location filename="../src/ui/Texts.h" line="87"/>
         <source>kNoUpdateMessage</source>
         <extracomment>Es ist keine neuere Version verfügbar.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="88"/>
+        <location filename="../src/ui/Texts.h" line="91"/>
         <source>kUpdateButtonCaption</source>
         <extracomment>Aktualisieren</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="91"/>
+        <location filename="../src/ui/Texts.h" line="94"/>
         <source>kUpdateMessage1</source>
         <extracomment>Es ist eine neuere Version (</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Texts.h" line="94"/>
+        <location filename="../src/ui/Texts.h" line="97"/>
         <source>kUpdateMessage2</source>
         <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
         <translation type="unfinished"></translation>

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "support/Fixtures.h"
+#include "updates/Manifest.h"
 #include "updates/Updates.h"
 
 namespace {
@@ -386,7 +387,7 @@ void TestUpdates::onlyDigits()
 {
     QFETCH(QString, text);
     QFETCH(bool, digits);
-    QCOMPARE(Updates::OnlyDigits(text), digits);
+    QCOMPARE(Manifest::OnlyDigits(text), digits);
 }
 
 void TestUpdates::timeouts()

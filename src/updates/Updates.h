@@ -9,10 +9,9 @@
 #include <QStringList>
 #include <QUrl>
 #include <memory>
-
-#include "updates/Manifest.h"
-#include "updates/UpdatesConnection.h"
 #include <optional>
+
+#include "updates/UpdatesConnection.h"
 
 struct UpdateSettings {
     QUrl manifestUrl;
@@ -36,11 +35,6 @@ public:
     void CheckForUpdates(const QString& productName, const QString& platformName);
     void CheckForUpdatesSync(const QString& productName, const QString& platformName);
     void SearchForUpdate(const QString& content);
-    bool LinkOK(const QString& link) const
-    {
-        return Manifest::LinkOK(link, m_settings.trustedPrefixes);
-    }
-    static bool OnlyDigits(const QString& text) { return Manifest::OnlyDigits(text); }
     void ShowUpdate(const QString& version, const QString& explanation, const QString& link);
 
     // Module state.

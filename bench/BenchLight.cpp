@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/App.h"
 #include "app/BuildTraits.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Controls.h"
@@ -84,8 +85,8 @@ int main(int argc, char* argv[])
     const BuildTraits& traits = BuildTraits::Linux();
     MenuHandlers handlers;
     Prefs prefs(traits);
-    MenuBar1 bar(traits, &handlers);
-    LumivarFenster window({traits, prefs, bar, {}});
+    MenuBar1 bar(App::MenuShortcuts(traits), &handlers);
+    LumivarFenster window(App::WindowSwitches(traits), prefs, bar);
     window.open();
     FloorLight floor;
     floor.show();

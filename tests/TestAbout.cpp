@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/App.h"
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
@@ -29,9 +30,9 @@ private slots:
 void TestAbout::properties()
 {
     MenuHandlers application;
-    MenuBar1 bar(BuildTraits::Linux(), &application);
+    MenuBar1 bar(App::MenuShortcuts(BuildTraits::Linux()), &application);
     LogoCache logos;
-    AboutWindow about(BuildTraits::Linux(), bar, logos);
+    AboutWindow about(App::AboutContent(BuildTraits::Linux()), bar, logos);
     QVERIFY(!about.isVisible()); // its caller shows it
     QCOMPARE(about.windowTitle(), QStringLiteral("Über Lumivar"));
     QCOMPARE(about.centralWidget()->size(), QSize(449, 156));
@@ -57,9 +58,9 @@ void TestAbout::properties()
 void TestAbout::logoPixels()
 {
     MenuHandlers application;
-    MenuBar1 bar(BuildTraits::Linux(), &application);
+    MenuBar1 bar(App::MenuShortcuts(BuildTraits::Linux()), &application);
     LogoCache logos;
-    AboutWindow about(BuildTraits::Linux(), bar, logos);
+    AboutWindow about(App::AboutContent(BuildTraits::Linux()), bar, logos);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QImage shown = about.LogoCanvas()->grab().toImage();
@@ -84,16 +85,16 @@ void TestAbout::logoLoadedOnce()
         return LogoCache::loadFromResources(name);
     });
     MenuHandlers application;
-    MenuBar1 bar(BuildTraits::Windows(), &application);
+    MenuBar1 bar(App::MenuShortcuts(BuildTraits::Windows()), &application);
     {
-        AboutWindow about(BuildTraits::Windows(), bar, logos);
+        AboutWindow about(App::AboutContent(BuildTraits::Windows()), bar, logos);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         about.LogoCanvas()->grab();
         about.LogoCanvas()->grab();
     }
     // A second About window shares the picture.
-    AboutWindow again(BuildTraits::Windows(), bar, logos);
+    AboutWindow again(App::AboutContent(BuildTraits::Windows()), bar, logos);
     again.LogoCanvas()->grab();
     QCOMPARE(loads, 1);
 }
@@ -136,8 +137,8 @@ void TestAbout::logoResourcePerFlavour()
         return LogoCache::loadFromResources(name);
     });
     MenuHandlers application;
-    MenuBar1 bar(traits, &application);
-    AboutWindow about(traits, bar, logos);
+    MenuBar1 bar(App::MenuShortcuts(traits), &application);
+    AboutWindow about(App::AboutContent(traits), bar, logos);
     const QImage shown = about.LogoCanvas()->grab().toImage();
     QCOMPARE(asked, QStringList{resource});
     QCOMPARE(LogoCache::loadFromResources(resource).size(), QSize(256, 256));

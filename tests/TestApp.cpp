@@ -41,79 +41,91 @@ QStringList shownMenus(const QMainWindow& window)
 }
 } // namespace
 
+// A started application of the tested flavour with its own preferences folder; each test
+// function makes its own, so nothing carries over from one to the next.
+struct StartedApp {
+    StartedApp() : app(argc, argv, testedFlavour()) { app.Start(); }
+
+    PrivateConfigFolder config;
+    int argc = 1;
+    char name[8] = "TestApp";
+    char* argv[2] = {name, nullptr};
+    App app;
+};
+
 class TestApp : public QObject {
     Q_OBJECT
-public:
-    explicit TestApp(App& app, QString configHome) : m_app(app), m_configHome(std::move(configHome))
-    {}
 
 private slots:
     void firstRunShowsAbout();
     void menusOfEveryWindow();
     void aboutIsOneInstance();
-    void quitItemSavesPreferences(); // last: it ends the program's run
-
-private:
-    App& m_app;
-    QString m_configHome;
+    void quitItemSavesPreferences();
 };
 
 void TestApp::firstRunShowsAbout()
 {
-    m_app.Start();
-    LumivarFenster* main = m_app.MainWindow();
+    StartedApp started;
+    App& app = started.app;
+    LumivarFenster* main = app.MainWindow();
     QVERIFY(main);
     // Nothing of the network, and no About window, comes before the first frame of the light.
-    QVERIFY(!m_app.ExistingUpdateCheck());
+    QVERIFY(!app.ExistingUpdateCheck());
     QVERIFY(!shownAbout());
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    QTRY_VERIFY(m_app.ExistingUpdateCheck());
-    QVERIFY(m_app.ExistingUpdateCheck()->myUpdatesConnection);
-    QCOMPARE(m_app.ExistingUpdateCheck()->AppName, QStringLiteral("Lumivar"));
-    QCOMPARE(m_app.ExistingUpdateCheck()->AppPlatform, testedFlavour().platformName);
-    QVERIFY(m_app.ExistingUpdateCheck()->AskP);
+    QTRY_VERIFY(app.ExistingUpdateCheck());
+    QVERIFY(app.ExistingUpdateCheck()->myUpdatesConnection);
+    QCOMPARE(app.ExistingUpdateCheck()->AppName, QStringLiteral("Lumivar"));
+    QCOMPARE(app.ExistingUpdateCheck()->AppPlatform, testedFlavour().platformName);
+    QVERIFY(app.ExistingUpdateCheck()->AskP);
     // Right after it, the first run's About window: the accessor's single instance.
     QTRY_VERIFY(shownAbout());
-    QCOMPARE(shownAbout(), &m_app.About());
-    QCOMPARE(m_app.topLevelWidgets().count(&m_app.About()), 1);
+    QCOMPARE(shownAbout(), &app.About());
+    QCOMPARE(app.topLevelWidgets().count(&app.About()), 1);
 }
 
 void TestApp::menusOfEveryWindow()
 {
+    StartedApp started;
+    App& app = started.app;
     const QStringList expected = testedFlavour().removesFileMenu
                                      ? QStringList{"WindowMenu", "HelpMenu"}
                                      : QStringList{"FileMenu", "WindowMenu", "HelpMenu"};
-    QCOMPARE(shownMenus(*m_app.MainWindow()), expected);
-    QCOMPARE(shownMenus(m_app.About()), expected);
-    QCOMPARE(m_app.MenuBar().menus().size(), expected.size());
-    QVERIFY(m_app.MenuBar().item("HelpUpdates")->isVisible());
+    QCOMPARE(shownMenus(*app.MainWindow()), expected);
+    QCOMPARE(shownMenus(app.About()), expected);
+    QCOMPARE(app.MenuBar().menus().size(), expected.size());
+    QVERIFY(app.MenuBar().item("HelpUpdates")->isVisible());
 }
 
 void TestApp::aboutIsOneInstance()
 {
-    AboutWindow* first = &m_app.About();
-    m_app.MenuBar().item("AppAbout")->trigger();
-    m_app.MenuBar().item("AppAbout")->trigger();
-    QCOMPARE(&m_app.About(), first);
-    QCOMPARE(m_app.topLevelWidgets().count(first), 1);
+    StartedApp started;
+    App& app = started.app;
+    AboutWindow* first = &app.About();
+    app.MenuBar().item("AppAbout")->trigger();
+    app.MenuBar().item("AppAbout")->trigger();
+    QCOMPARE(&app.About(), first);
+    QCOMPARE(app.topLevelWidgets().count(first), 1);
 
     // Closed, it is gone; the next request makes a new one with the same content.
     first->close();
-    QTRY_VERIFY(!m_app.topLevelWidgets().contains(first));
-    m_app.MenuBar().item("AppAbout")->trigger();
-    AboutWindow& second = m_app.About();
+    QTRY_VERIFY(!app.topLevelWidgets().contains(first));
+    app.MenuBar().item("AppAbout")->trigger();
+    AboutWindow& second = app.About();
     QVERIFY(second.isVisible());
     QCOMPARE(second.Versionsnummer()->text(), QStringLiteral("Version 1.1.0b"));
 }
 
 void TestApp::quitItemSavesPreferences()
 {
-    const QString path = QDir(m_configHome).filePath(App::PrefsFileName());
+    StartedApp started;
+    App& app = started.app;
+    const QString path = started.config.prefsPath();
     QVERIFY(!QFile::exists(path)); // nothing is written before quit
-    m_app.MainWindow()->TrennSlider()->setValue(2500);
-    m_app.MenuBar().item("FileQuit")->trigger();
+    app.MainWindow()->TrennSlider()->setValue(2500);
+    app.MenuBar().item("FileQuit")->trigger();
 
-    QVERIFY(!m_app.MainWindow()->isVisible());
+    QVERIFY(!app.MainWindow()->isVisible());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -121,16 +133,11 @@ void TestApp::quitItemSavesPreferences()
     QVERIFY(saved.contains("LumivarFensterTrennlinie=2500"));
     // A second request to quit changes nothing.
     QVERIFY(QFile::remove(path));
-    m_app.Quit();
+    app.Quit();
     QVERIFY(!QFile::exists(path));
 }
 
-int main(int argc, char** argv)
-{
-    PrivateConfigFolder config;
-    App app(argc, argv, testedFlavour());
-    TestApp test(app, config.path());
-    return QTest::qExec(&test, argc, argv);
-}
+// Each test function makes its own application object.
+QTEST_APPLESS_MAIN(TestApp)
 
 #include "TestApp.moc"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -98,6 +99,7 @@ private slots:
     void sizeTest_data();
     void sizeTest();
     void closingInFullScreenKeepsBounds();
+    void firstFrameIsReportedOnce();
     void hiddenControlsComeBackShown();
     void editedValuesOutOfRange();
     void signalSavesSettings_data();
@@ -183,10 +185,31 @@ void TestLifecycle::closingInFullScreenKeepsBounds()
     // Hiding the controls enters full screen in this flavour.
     QTest::mouseClick(f.window->HintergrundCanvas(), Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(f.window->isFullScreen());
+    // The platform applies the full-screen bounds later; close only once they are in place, so
+    // that closing with the full-screen bounds would be seen.
+    const QRect screen = f.window->screen()->geometry();
+    QTRY_COMPARE(f.window->geometry().size(), screen.size());
     f.window->close();
     QCOMPARE(f.prefs.PrefsDict().value("LumivarFensterWidth").toString(), QStringLiteral("640"));
     QCOMPARE(f.prefs.PrefsDict().value("LumivarFensterLeft").toString(), QStringLiteral("40"));
     QCOMPARE(f.prefs.GetPref("LumivarFensterRot1", 0), qint64(200));
+}
+
+void TestLifecycle::firstFrameIsReportedOnce()
+{
+    WindowFixture f;
+    QSignalSpy firstFrames(f.window.get(), &LumivarFenster::firstFramePainted);
+    f.open();
+    QTRY_COMPARE(firstFrames.count(), 1);
+    // Later paints, whatever causes them, are not first frames.
+    for (int value : {100, 200, 300}) {
+        f.window->TrennSlider()->setValue(value);
+        QVERIFY(f.window->grab().size().isValid());
+        QTest::qWait(20);
+    }
+    f.window->resize(f.window->size() + QSize(10, 10));
+    QTest::qWait(20);
+    QCOMPARE(firstFrames.count(), 1);
 }
 
 void TestLifecycle::hiddenControlsComeBackShown()
@@ -197,7 +220,7 @@ void TestLifecycle::hiddenControlsComeBackShown()
     QVERIFY(!f.window->GroupBox1()->isVisible());
     f.window->close();
 
-    LumivarFenster again({f.traits, f.prefs, f.menuBar, {}});
+    LumivarFenster again(App::WindowSwitches(f.traits), f.prefs, f.menuBar);
     again.open();
     QVERIFY(again.GroupBox1()->isVisible());
     QVERIFY(again.TrennSlider()->isVisible());

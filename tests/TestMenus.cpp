@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <optional>
 
+#include "app/App.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
 #include "ui/Texts.h"
@@ -84,7 +85,7 @@ void TestMenus::menus()
     QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),
              QStringList(
                  {"AppAbout|Über Lumivar||visible", "HelpUpdates|Nach Updates suchen||visible"}));
-    QCOMPARE(AppText::kFileQuitShortcut(f.traits),
+    QCOMPARE(AppText::kFileQuitShortcut(f.traits.defaultQuitShortcut),
              f.traits.platform == BuildTraits::Platform::MacOS     ? QStringLiteral("Cmd+Q")
              : f.traits.platform == BuildTraits::Platform::Windows ? QStringLiteral("Strg+Q")
                                                                    : QStringLiteral("Ctrl+Q"));
@@ -110,7 +111,7 @@ void TestMenus::removedFileMenu()
     // Windows already showing the bar lose the menu, and so do windows built later.
     QCOMPARE(shownMenus(*f.window), QStringList({"WindowMenu", "HelpMenu"}));
     LogoCache logos;
-    AboutWindow about(f.traits, f.menuBar, logos);
+    AboutWindow about(App::AboutContent(f.traits), f.menuBar, logos);
     QCOMPARE(shownMenus(about), QStringList({"WindowMenu", "HelpMenu"}));
     // The quit command still works in every window, as macOS's application menu offers it.
     QVERIFY(f.window->actions().contains(f.menuBar.item("FileQuit")));
@@ -122,7 +123,7 @@ void TestMenus::emptyQuitShortcut()
     MenuHandlers application;
     std::optional<OneKeyTranslator> translator;
     translator.emplace("App", "kFileQuitShortcut", QStringLiteral(""));
-    MenuBar1 bar(BuildTraits::Windows(), &application);
+    MenuBar1 bar(App::MenuShortcuts(BuildTraits::Windows()), &application);
     translator.reset();
 
     QVERIFY(bar.item("FileQuit")->shortcut().isEmpty());
@@ -130,7 +131,7 @@ void TestMenus::emptyQuitShortcut()
     QCOMPARE(bar.item("WindowMinimize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
 
     translator.emplace("App", "kFileQuitShortcut", QStringLiteral("Ctrl+B"));
-    MenuBar1 translated(BuildTraits::Windows(), &application);
+    MenuBar1 translated(App::MenuShortcuts(BuildTraits::Windows()), &application);
     translator.reset();
     QCOMPARE(translated.item("FileQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 }
@@ -139,7 +140,7 @@ void TestMenus::quitItem()
 {
     WindowFixture f;
     int quits = 0;
-    f.menuBar.onQuit = [&] { ++quits; };
+    QObject::connect(&f.menuBar, &MenuBar1::quitRequested, &f.menuBar, [&] { ++quits; });
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier);
@@ -174,8 +175,6 @@ void TestMenus::routingMainWindowActive()
     QVERIFY(!f.menuBar.dispatch("WindowBringAllToFront"));
     f.menuBar.item("WindowMinimize")->trigger();
     QVERIFY(f.window->isMinimized());
-    // No menu item is named FileClose, but the window answers the command.
-    QVERIFY(f.window->HasMenuHandler("FileClose"));
 }
 
 void TestMenus::routingAboutWindowActive()
@@ -188,7 +187,7 @@ void TestMenus::routingAboutWindowActive()
     });
     f.open();
     LogoCache logos;
-    AboutWindow aboutWindow(f.traits, f.menuBar, logos);
+    AboutWindow aboutWindow(App::AboutContent(f.traits), f.menuBar, logos);
     aboutWindow.show();
     aboutWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&aboutWindow));

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QLocale>
-#include <QTimer>
 
 #include "app/Version.h"
 #include "lumivar_config.h"
@@ -29,10 +28,22 @@ App::App(int& argc, char** argv, const BuildTraits& traits)
 
 App::~App()
 {
-    delete m_about;
-    m_mainWindow.reset();
-    m_updates.reset();
-    m_menuBar.reset();
+    delete m_about; // an About window still open; it is not owned, it deletes itself on close
+}
+
+LumivarFenster::Switches App::WindowSwitches(const BuildTraits& traits)
+{
+    return {traits.hidingEntersFullScreen, traits.shiftsSlidersUpAtOpening};
+}
+
+MenuBar1::Shortcuts App::MenuShortcuts(const BuildTraits& traits)
+{
+    return {traits.defaultQuitShortcut, traits.minimizeShortcut};
+}
+
+AboutWindow::Content App::AboutContent(const BuildTraits& traits)
+{
+    return {traits.logoResource, Version::ShortVersion, Version::Rights};
 }
 
 QString App::PrefsFileName()
@@ -43,8 +54,8 @@ QString App::PrefsFileName()
 MenuBar1& App::MenuBar()
 {
     if (!m_menuBar) {
-        m_menuBar = std::make_unique<MenuBar1>(m_traits, this);
-        m_menuBar->onQuit = [this] { Quit(); };
+        m_menuBar = std::make_unique<MenuBar1>(MenuShortcuts(m_traits), this);
+        connect(m_menuBar.get(), &MenuBar1::quitRequested, this, &App::Quit);
         if (!Updates::Enabled())
             m_menuBar->item(QStringLiteral("HelpUpdates"))->setVisible(false);
     }
@@ -54,7 +65,7 @@ MenuBar1& App::MenuBar()
 AboutWindow& App::About()
 {
     if (!m_about)
-        m_about = new AboutWindow(m_traits, MenuBar(), *m_logos);
+        m_about = new AboutWindow(AboutContent(m_traits), MenuBar(), *m_logos);
     return *m_about;
 }
 
@@ -79,19 +90,21 @@ void App::Start()
     MenuBar();
     AddMenuHandler(QStringLiteral("AppAbout"), [this] { return _AppAbout_Action(); });
     AddMenuHandler(QStringLiteral("HelpUpdates"), [this] { return _HelpUpdates_Action(); });
-    m_quitSignals = new platform::QuitSignals([this] { Quit(); }, this);
+    auto* quitSignals = new platform::QuitSignals(this);
+    connect(quitSignals, &platform::QuitSignals::quitRequested, this, &App::Quit);
 
     Event_Opening();
 
-    m_mainWindow = std::make_unique<LumivarFenster>(LumivarFenster::Context{
-        m_traits, *m_prefs, MenuBar(), [this] { m_aboutAtFirstFrame = true; }});
-    m_mainWindow->onClosed = [this] { Quit(); };
-    m_mainWindow->onFirstPaint = [this] {
-        // What the first frame of the light does not need waits until that frame is on screen:
-        // the first run's About window, the window icon (it loads image plug-ins), and the
-        // update check (it sets up the network and TLS).
-        QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
-    };
+    m_mainWindow = std::make_unique<LumivarFenster>(WindowSwitches(m_traits), *m_prefs, MenuBar());
+    LumivarFenster* window = m_mainWindow.get();
+    connect(window, &LumivarFenster::aboutWindowRequested, this,
+            [this] { m_aboutAtFirstFrame = true; });
+    connect(window, &LumivarFenster::closed, this, &App::Quit);
+    // What the first frame of the light does not need waits until that frame is on screen: the
+    // first run's About window, the window icon (it loads image plug-ins), and the update check
+    // (it sets up the network and TLS).
+    connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
+            Qt::QueuedConnection);
     m_mainWindow->open();
 }
 

@@ -9,19 +9,17 @@
 #include <memory>
 
 #include "app/BuildTraits.h"
+#include "mainwindow/LumivarFenster.h"
+#include "ui/AboutWindow.h"
+#include "ui/MenuBar1.h"
 #include "ui/MenuHandlers.h"
 
-class AboutWindow;
-class LogoCache;
-class LumivarFenster;
-class MenuBar1;
 class Prefs;
 class Updates;
-namespace platform {
-class QuitSignals;
-}
 
 class App : public QApplication, public MenuHandlers {
+    Q_OBJECT
+
 public:
     App(int& argc, char** argv, const BuildTraits& traits = BuildTraits::build());
     ~App() override;
@@ -47,6 +45,11 @@ public:
     // The update check if it has been set up (not before the light is first on screen).
     const Updates* ExistingUpdateCheck() const { return m_updates.get(); }
 
+    // What the main window, the menu bar and the About window take of a platform flavour.
+    static LumivarFenster::Switches WindowSwitches(const BuildTraits& traits);
+    static MenuBar1::Shortcuts MenuShortcuts(const BuildTraits& traits);
+    static AboutWindow::Content AboutContent(const BuildTraits& traits);
+
     // The preferences file's name: the maker's reverse-domain prefix and ".Lumivar.prefs".
     static QString PrefsFileName();
 
@@ -64,7 +67,6 @@ private:
     std::unique_ptr<Updates> m_updates;
     std::unique_ptr<LumivarFenster> m_mainWindow;
     QPointer<AboutWindow> m_about;
-    platform::QuitSignals* m_quitSignals = nullptr;
     bool m_closingDone = false;
     bool m_aboutAtFirstFrame = false; // the first run's About window, once the light is shown
 };

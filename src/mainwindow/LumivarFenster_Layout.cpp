@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSlider>
-#include <algorithm>
 
 #include "platform/Anchors.h"
+#include "platform/Basic.h"
 #include "platform/Controls.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
@@ -22,41 +22,106 @@ constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt:
 constexpr Qt::Edges kRightBottom = Qt::RightEdge | Qt::BottomEdge;
 constexpr Qt::Edges kLeftTop = Qt::LeftEdge | Qt::TopEdge;
 
-const char* const kTabIndex = "lumivarTabIndex";
+// What a colour group is built from, control by control in the order of creation. The two groups
+// differ in the order and in small offsets, so each has its own rows; a control's name comes from
+// its kind, channel and area ("Rot1Slider", "Farbtemperatur2Feld", "Weißfeld1").
+enum class Kind { Slider, Caption, Feld, Spektrum, Weißfeld };
+struct ControlRow {
+    Kind kind;
+    ColourGroup::Channel channel; // for sliders, captions and value labels
+    QRect rect;                   // in window coordinates
+};
+using C = ColourGroup;
+constexpr ControlRow kGroup1Rows[] = {
+    {Kind::Slider, C::Rot, {234, 350, 140, 16}},
+    {Kind::Slider, C::Blau, {234, 422, 140, 16}},
+    {Kind::Caption, C::Rot, {185, 340, 37, 20}},
+    {Kind::Caption, C::Blau, {185, 412, 37, 20}},
+    {Kind::Feld, C::Blau, {388, 412, 30, 20}},
+    {Kind::Feld, C::Rot, {388, 340, 30, 20}},
+    {Kind::Slider, C::Grün, {234, 386, 140, 16}},
+    {Kind::Caption, C::Grün, {185, 376, 37, 20}},
+    {Kind::Feld, C::Grün, {388, 376, 30, 20}},
+    {Kind::Spektrum, C::Rot, {130, 457, 263, 20}},
+    {Kind::Weißfeld, C::Rot, {398, 457, 20, 20}},
+    {Kind::Feld, C::Temperatur, {377, 300, 41, 20}},
+    {Kind::Slider, C::Temperatur, {234, 303, 140, 23}},
+    {Kind::Caption, C::Temperatur, {105, 300, 117, 20}},
+};
+constexpr ControlRow kGroup2Rows[] = {
+    {Kind::Feld, C::Blau, {736, 412, 30, 20}},
+    {Kind::Slider, C::Blau, {582, 422, 140, 16}},
+    {Kind::Caption, C::Blau, {533, 412, 37, 20}},
+    {Kind::Feld, C::Grün, {736, 376, 30, 20}},
+    {Kind::Slider, C::Grün, {582, 386, 140, 16}},
+    {Kind::Caption, C::Grün, {533, 376, 37, 20}},
+    {Kind::Feld, C::Rot, {736, 341, 30, 20}},
+    {Kind::Slider, C::Rot, {582, 351, 140, 16}},
+    {Kind::Caption, C::Rot, {533, 340, 37, 20}},
+    {Kind::Spektrum, C::Rot, {478, 457, 263, 20}},
+    {Kind::Weißfeld, C::Rot, {746, 457, 20, 20}},
+    {Kind::Caption, C::Temperatur, {453, 300, 117, 20}},
+    {Kind::Slider, C::Temperatur, {582, 303, 140, 23}},
+    {Kind::Feld, C::Temperatur, {725, 300, 41, 20}},
+};
+
+struct GroupSpec {
+    QRect box;
+    const TextConstant& caption;
+    std::array<int, ColourGroup::kChannels> initialValues;
+    const ControlRow* rowsBegin;
+    const ControlRow* rowsEnd;
+};
+const GroupSpec kGroupSpecs[2] = {
+    {{105, 268, 331, 225},
+     AppText::kLabelLinks,
+     {255, 20, 20, 6600},
+     std::begin(kGroup1Rows),
+     std::end(kGroup1Rows)},
+    {{453, 268, 331, 225},
+     AppText::kLabelRechts,
+     {20, 20, 255, 6600},
+     std::begin(kGroup2Rows),
+     std::end(kGroup2Rows)},
+};
+
+// Per channel: the word in the control names, the caption's text, range and steps.
+struct ChannelSpec {
+    const char* word;
+    const TextConstant& caption;
+    int minimum, maximum, lineStep, pageStep;
+};
+const ChannelSpec kChannelSpecs[ColourGroup::kChannels] = {
+    {"Rot", AppText::kLabelRot, 0, 255, 1, 10},
+    {"Grün", AppText::kLabelGrün, 0, 255, 1, 10},
+    {"Blau", AppText::kLabelBlau, 0, 255, 1, 10},
+    {"Farbtemperatur", AppText::kLabelFarbtemperatur, 1000, 10000, 100, 1000},
+};
 
 // Places a new control. The rectangle is in window coordinates (from the top left of the
 // content area), also for controls inside a group box.
 template <typename Control>
-Control* place(Control* control, QWidget* content, const char* name, QRect windowRect,
-               Qt::Edges locks, int tabIndex)
+Control* place(Control* control, QWidget* content, const QString& name, QRect windowRect,
+               Qt::Edges locks)
 {
     QWidget* parent = control->parentWidget();
-    control->setObjectName(QString::fromUtf8(name));
+    control->setObjectName(name);
     control->setGeometry(windowRect.translated(-parent->mapTo(content, QPoint(0, 0))));
     platform::Anchors::lock(control, locks);
-    control->setProperty(kTabIndex, tabIndex);
     return control;
 }
 
-platform::Canvas* makeCanvas(QWidget* parent, QWidget* content, const char* name, QRect rect,
-                             Qt::Edges locks, int tabIndex, const QString& toolTip = QString())
+platform::Canvas* makeCanvas(QWidget* parent, QWidget* content, const QString& name, QRect rect,
+                             Qt::Edges locks, const QString& toolTip = QString())
 {
-    auto* canvas = place(new platform::Canvas(parent), content, name, rect, locks, tabIndex);
+    auto* canvas = place(new platform::Canvas(parent), content, name, rect, locks);
     canvas->setToolTip(toolTip);
     return canvas;
 }
 
-platform::GroupBox* makeGroupBox(QWidget* parent, QWidget* content, const char* name, QRect rect,
-                                 Qt::Edges locks, int tabIndex, const QString& caption)
-{
-    auto* box = new platform::GroupBox(parent);
-    box->setTitle(caption);
-    return place(box, content, name, rect, locks, tabIndex);
-}
-
-QSlider* makeSlider(QWidget* parent, QWidget* content, const char* name, QRect rect,
-                    Qt::Edges locks, int tabIndex, int value, int minimum, int maximum,
-                    int lineStep, int pageStep, const QString& toolTip = QString())
+QSlider* makeSlider(QWidget* parent, QWidget* content, const QString& name, QRect rect,
+                    Qt::Edges locks, int value, int minimum, int maximum, int lineStep,
+                    int pageStep, const QString& toolTip = QString())
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
@@ -68,12 +133,11 @@ QSlider* makeSlider(QWidget* parent, QWidget* content, const char* name, QRect r
     // Sliders take focus by Tab only, so that the arrow keys reach the window.
     slider->setFocusPolicy(Qt::TabFocus);
     slider->setToolTip(toolTip);
-    return place(slider, content, name, rect, locks, tabIndex);
+    return place(slider, content, name, rect, locks);
 }
 
-platform::Label* makeLabel(QWidget* parent, QWidget* content, const char* name, QRect rect,
-                           Qt::Edges locks, int tabIndex, const QString& text,
-                           Qt::Alignment alignment)
+platform::Label* makeLabel(QWidget* parent, QWidget* content, const QString& name, QRect rect,
+                           Qt::Edges locks, const QString& text, Qt::Alignment alignment)
 {
     auto* label = new platform::Label(parent);
     label->setText(text);
@@ -84,15 +148,16 @@ platform::Label* makeLabel(QWidget* parent, QWidget* content, const char* name, 
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
-    return place(label, content, name, rect, locks, tabIndex);
+    return place(label, content, name, rect, locks);
 }
 
 } // namespace
 
-LumivarFenster::LumivarFenster(Context context) : m_context(std::move(context))
+LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar)
+    : m_switches(switches), m_prefs(prefs)
 {
     setObjectName(QStringLiteral("LumivarFenster"));
-    m_context.menuBar.installOn(this);
+    m_menuBar = menuBar.installOn(this);
 
     setWindowTitle(QStringLiteral("Lumivar"));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -110,14 +175,15 @@ LumivarFenster::LumivarFenster(Context context) : m_context(std::move(context))
     m_content->setMaximumSize(kMaximumSize);
     m_content->resize(kInitialSize);
     setCentralWidget(m_content);
-    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    // Where the bar sits inside the window, the window is that much taller than the light.
+    const int menuHeight =
+        m_menuBar && !m_menuBar->isNativeMenuBar() ? m_menuBar->sizeHint().height() : 0;
     setMaximumSize(kMaximumSize);
     resize(kInitialSize + QSize(0, menuHeight));
 
     buildControls();
     nameForScreenReaders();
     wireControls();
-    applyTabOrder();
     AddMenuHandlers();
     runOpeningHandlers();
 }
@@ -126,102 +192,79 @@ LumivarFenster::~LumivarFenster() = default;
 
 void LumivarFenster::buildControls()
 {
-    using namespace AppText;
     QWidget* w = m_content;
-    const Qt::Alignment right = Qt::AlignRight;
-
-    m_HintergrundCanvas = makeCanvas(w, w, "HintergrundCanvas", {0, 0, 804, 579}, kAllEdges, 5);
+    m_HintergrundCanvas =
+        makeCanvas(w, w, QStringLiteral("HintergrundCanvas"), {0, 0, 804, 579}, kAllEdges);
     m_HintergrundCanvas->setAttribute(Qt::WA_OpaquePaintEvent);
-    QWidget* c = m_HintergrundCanvas;
 
-    m_GroupBox1 =
-        makeGroupBox(c, w, "GroupBox1", {105, 268, 331, 225}, kRightBottom, 0, kLabelLinks());
-    QWidget* g1 = m_GroupBox1;
-    m_Rot1Slider =
-        makeSlider(g1, w, "Rot1Slider", {234, 350, 140, 16}, kLeftTop, 0, 255, 0, 255, 1, 10);
-    m_Blau1Slider =
-        makeSlider(g1, w, "Blau1Slider", {234, 422, 140, 16}, kLeftTop, 1, 20, 0, 255, 1, 10);
-    m_Rot1Label =
-        makeLabel(g1, w, "Rot1Label", {185, 340, 37, 20}, kLeftTop, 2, kLabelRot(), right);
-    m_Blau1Label =
-        makeLabel(g1, w, "Blau1Label", {185, 412, 37, 20}, kLeftTop, 3, kLabelBlau(), right);
-    m_Blau1Feld =
-        makeLabel(g1, w, "Blau1Feld", {388, 412, 30, 20}, kLeftTop, 4, QStringLiteral("20"), right);
-    m_Rot1Feld =
-        makeLabel(g1, w, "Rot1Feld", {388, 340, 30, 20}, kLeftTop, 5, QStringLiteral("255"), right);
-    m_Grün1Slider =
-        makeSlider(g1, w, "Grün1Slider", {234, 386, 140, 16}, kLeftTop, 6, 20, 0, 255, 1, 10);
-    m_Grün1Label =
-        makeLabel(g1, w, "Grün1Label", {185, 376, 37, 20}, kLeftTop, 7, kLabelGrün(), right);
-    m_Grün1Feld =
-        makeLabel(g1, w, "Grün1Feld", {388, 376, 30, 20}, kLeftTop, 8, QStringLiteral("20"), right);
-    m_Farbspektrum1 =
-        makeCanvas(g1, w, "Farbspektrum1", {130, 457, 263, 20}, kLeftTop, 9, kTooltipSpektrum());
-    m_Weißfeld1 =
-        makeCanvas(g1, w, "Weißfeld1", {398, 457, 20, 20}, kLeftTop, 11, kTooltipWeißfeld());
-    m_Farbtemperatur1Feld = makeLabel(g1, w, "Farbtemperatur1Feld", {377, 300, 41, 20}, kLeftTop,
-                                      12, QStringLiteral("6600"), right);
-    m_Farbtemperatur1Slider = makeSlider(g1, w, "Farbtemperatur1Slider", {234, 303, 140, 23},
-                                         kLeftTop, 13, 6600, 1000, 10000, 100, 1000);
-    m_Farbtemperatur1Label = makeLabel(g1, w, "Farbtemperatur1Label", {105, 300, 117, 20}, kLeftTop,
-                                       14, kLabelFarbtemperatur(), right);
+    for (int i = 0; i < 2; ++i) {
+        m_groups[i].area = i + 1;
+        buildGroup(m_groups[i], m_HintergrundCanvas);
+    }
 
-    m_GroupBox2 =
-        makeGroupBox(c, w, "GroupBox2", {453, 268, 331, 225}, kRightBottom, 1, kLabelRechts());
-    QWidget* g2 = m_GroupBox2;
-    m_Blau2Feld = makeLabel(g2, w, "Blau2Feld", {736, 412, 30, 20}, kLeftTop, 0,
-                            QStringLiteral("255"), right);
-    m_Blau2Slider =
-        makeSlider(g2, w, "Blau2Slider", {582, 422, 140, 16}, kLeftTop, 1, 255, 0, 255, 1, 10);
-    m_Blau2Label =
-        makeLabel(g2, w, "Blau2Label", {533, 412, 37, 20}, kLeftTop, 2, kLabelBlau(), right);
-    m_Grün2Feld =
-        makeLabel(g2, w, "Grün2Feld", {736, 376, 30, 20}, kLeftTop, 3, QStringLiteral("20"), right);
-    m_Grün2Slider =
-        makeSlider(g2, w, "Grün2Slider", {582, 386, 140, 16}, kLeftTop, 4, 20, 0, 255, 1, 10);
-    m_Grün2Label =
-        makeLabel(g2, w, "Grün2Label", {533, 376, 37, 20}, kLeftTop, 5, kLabelGrün(), right);
-    m_Rot2Feld =
-        makeLabel(g2, w, "Rot2Feld", {736, 341, 30, 20}, kLeftTop, 6, QStringLiteral("20"), right);
-    m_Rot2Slider =
-        makeSlider(g2, w, "Rot2Slider", {582, 351, 140, 16}, kLeftTop, 7, 20, 0, 255, 1, 10);
-    m_Rot2Label =
-        makeLabel(g2, w, "Rot2Label", {533, 340, 37, 20}, kLeftTop, 8, kLabelRot(), right);
-    m_Farbspektrum2 =
-        makeCanvas(g2, w, "Farbspektrum2", {478, 457, 263, 20}, kLeftTop, 9, kTooltipSpektrum());
-    m_Weißfeld2 =
-        makeCanvas(g2, w, "Weißfeld2", {746, 457, 20, 20}, kLeftTop, 10, kTooltipWeißfeld());
-    m_Farbtemperatur2Label = makeLabel(g2, w, "Farbtemperatur2Label", {453, 300, 117, 20}, kLeftTop,
-                                       11, kLabelFarbtemperatur(), right);
-    m_Farbtemperatur2Slider = makeSlider(g2, w, "Farbtemperatur2Slider", {582, 303, 140, 23},
-                                         kLeftTop, 12, 6600, 1000, 10000, 100, 1000);
-    m_Farbtemperatur2Feld = makeLabel(g2, w, "Farbtemperatur2Feld", {725, 300, 41, 20}, kLeftTop,
-                                      13, QStringLiteral("6600"), right);
+    m_TrennSlider =
+        makeSlider(m_HintergrundCanvas, w, QStringLiteral("TrennSlider"), {115, 511, 669, 23},
+                   kRightBottom, 4000, 0, 8000, 1, 500, AppText::kTooltipSpacer());
+    m_AusblendenHinweisLabel =
+        makeLabel(m_HintergrundCanvas, w, QStringLiteral("AusblendenHinweisLabel"),
+                  {115, 539, 667, 20}, kRightBottom, AppText::kLabelAusblenden(), Qt::AlignHCenter);
+}
 
-    m_TrennSlider = makeSlider(c, w, "TrennSlider", {115, 511, 669, 23}, kRightBottom, 2, 4000, 0,
-                               8000, 1, 500, kTooltipSpacer());
-    m_AusblendenHinweisLabel = makeLabel(c, w, "AusblendenHinweisLabel", {115, 539, 667, 20},
-                                         kRightBottom, 3, kLabelAusblenden(), Qt::AlignHCenter);
+void LumivarFenster::buildGroup(ColourGroup& group, QWidget* canvas)
+{
+    const GroupSpec& spec = kGroupSpecs[group.area - 1];
+    const QString digit = QString::number(group.area);
+    QWidget* w = m_content;
+
+    group.box = new platform::GroupBox(canvas);
+    group.box->setTitle(spec.caption());
+    place(group.box, w, QStringLiteral("GroupBox") + digit, spec.box, kRightBottom);
+
+    for (const ControlRow* row = spec.rowsBegin; row != spec.rowsEnd; ++row) {
+        const ChannelSpec& channel = kChannelSpecs[row->channel];
+        const QString word = QString::fromUtf8(channel.word);
+        const int value = spec.initialValues[row->channel];
+        switch (row->kind) {
+        case Kind::Slider:
+            group.slider[row->channel] = makeSlider(
+                group.box, w, word + digit + QStringLiteral("Slider"), row->rect, kLeftTop, value,
+                channel.minimum, channel.maximum, channel.lineStep, channel.pageStep);
+            break;
+        case Kind::Caption:
+            group.caption[row->channel] =
+                makeLabel(group.box, w, word + digit + QStringLiteral("Label"), row->rect, kLeftTop,
+                          channel.caption(), Qt::AlignRight);
+            break;
+        case Kind::Feld:
+            group.feld[row->channel] =
+                makeLabel(group.box, w, word + digit + QStringLiteral("Feld"), row->rect, kLeftTop,
+                          platform::Str(value), Qt::AlignRight);
+            break;
+        case Kind::Spektrum:
+            group.spektrum = makeCanvas(group.box, w, QStringLiteral("Farbspektrum") + digit,
+                                        row->rect, kLeftTop, AppText::kTooltipSpektrum());
+            break;
+        case Kind::Weißfeld:
+            group.weißfeld = makeCanvas(group.box, w, QStringLiteral("Weißfeld") + digit, row->rect,
+                                        kLeftTop, AppText::kTooltipWeißfeld());
+            break;
+        }
+    }
 }
 
 // What a screen reader speaks: each slider by its group and caption ("Links, Rot"), the pickers
 // by their tooltips, the light by a description. The visible texts stay as they are.
 void LumivarFenster::nameForScreenReaders()
 {
-    const auto name = [](QWidget* control, const QGroupBox* group, const QLabel* caption) {
-        control->setAccessibleName(group->title() + QStringLiteral(", ") + caption->text());
-    };
-    name(m_Rot1Slider, m_GroupBox1, m_Rot1Label);
-    name(m_Grün1Slider, m_GroupBox1, m_Grün1Label);
-    name(m_Blau1Slider, m_GroupBox1, m_Blau1Label);
-    name(m_Farbtemperatur1Slider, m_GroupBox1, m_Farbtemperatur1Label);
-    name(m_Rot2Slider, m_GroupBox2, m_Rot2Label);
-    name(m_Grün2Slider, m_GroupBox2, m_Grün2Label);
-    name(m_Blau2Slider, m_GroupBox2, m_Blau2Label);
-    name(m_Farbtemperatur2Slider, m_GroupBox2, m_Farbtemperatur2Label);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_TrennSlider, m_Farbspektrum1, m_Weißfeld1, m_Farbspektrum2, m_Weißfeld2})
-        control->setAccessibleName(control->toolTip());
+    for (const ColourGroup& group : m_groups) {
+        for (int c = 0; c < ColourGroup::kChannels; ++c) {
+            group.slider[c]->setAccessibleName(group.box->title() + QStringLiteral(", ") +
+                                               group.caption[c]->text());
+        }
+        group.spektrum->setAccessibleName(group.spektrum->toolTip());
+        group.weißfeld->setAccessibleName(group.weißfeld->toolTip());
+    }
+    m_TrennSlider->setAccessibleName(m_TrennSlider->toolTip());
     m_HintergrundCanvas->setAccessibleName(QStringLiteral("Lumivar"));
     m_HintergrundCanvas->setAccessibleDescription(AppText::kLichtBeschreibung());
 }
@@ -229,87 +272,45 @@ void LumivarFenster::nameForScreenReaders()
 void LumivarFenster::wireControls()
 {
     m_HintergrundCanvas->onPaint = [this](QPainter& g) { HintergrundCanvas_Paint(g); };
-    m_GroupBox1->onMouseDown = [this](int x, int y) { return GroupBox1_MouseDown(x, y); };
-    m_GroupBox2->onMouseDown = [this](int x, int y) { return GroupBox2_MouseDown(x, y); };
-
-    const auto onValue = [this](QSlider* slider, void (LumivarFenster::*handler)()) {
-        connect(slider, &QSlider::valueChanged, this, handler);
-    };
-    onValue(m_Rot1Slider, &LumivarFenster::Rot1Slider_ValueChanged);
-    onValue(m_Grün1Slider, &LumivarFenster::Grün1Slider_ValueChanged);
-    onValue(m_Blau1Slider, &LumivarFenster::Blau1Slider_ValueChanged);
-    onValue(m_Rot2Slider, &LumivarFenster::Rot2Slider_ValueChanged);
-    onValue(m_Grün2Slider, &LumivarFenster::Grün2Slider_ValueChanged);
-    onValue(m_Blau2Slider, &LumivarFenster::Blau2Slider_ValueChanged);
-    onValue(m_Farbtemperatur1Slider, &LumivarFenster::Farbtemperatur1Slider_ValueChanged);
-    onValue(m_Farbtemperatur2Slider, &LumivarFenster::Farbtemperatur2Slider_ValueChanged);
-    onValue(m_TrennSlider, &LumivarFenster::TrennSlider_ValueChanged);
-
-    m_Farbtemperatur1Label->onMouseDown = [this](int x, int y) {
-        return Farbtemperatur1Label_MouseDown(x, y);
-    };
-    m_Farbtemperatur2Label->onMouseDown = [this](int x, int y) {
-        return Farbtemperatur2Label_MouseDown(x, y);
-    };
-
-    m_Farbspektrum1->onPaint = [this](QPainter& g) { Farbspektrum1_Paint(g); };
-    m_Farbspektrum1->onMouseDown = [this](int x, int y) { return Farbspektrum1_MouseDown(x, y); };
-    m_Farbspektrum1->onMouseDrag = [this](int x, int y) { Farbspektrum1_MouseDrag(x, y); };
-    m_Farbspektrum2->onPaint = [this](QPainter& g) { Farbspektrum2_Paint(g); };
-    m_Farbspektrum2->onMouseDown = [this](int x, int y) { return Farbspektrum2_MouseDown(x, y); };
-    m_Farbspektrum2->onMouseDrag = [this](int x, int y) { Farbspektrum2_MouseDrag(x, y); };
-
-    m_Weißfeld1->onPaint = [this](QPainter& g) { Weißfeld1_Paint(g); };
-    m_Weißfeld1->onMouseDown = [this](int x, int y) { return Weißfeld1_MouseDown(x, y); };
-    m_Weißfeld2->onPaint = [this](QPainter& g) { Weißfeld2_Paint(g); };
-    m_Weißfeld2->onMouseDown = [this](int x, int y) { return Weißfeld2_MouseDown(x, y); };
+    for (ColourGroup& group : m_groups)
+        wireGroup(group);
+    connect(m_TrennSlider, &QSlider::valueChanged, this, &LumivarFenster::TrennSlider_ValueChanged);
 }
 
-// Tab indexes count within a parent; the focus chain follows them parent by parent.
-void LumivarFenster::applyTabOrder()
+void LumivarFenster::wireGroup(ColourGroup& group)
 {
-    const auto tabPath = [this](const QWidget* widget) {
-        QList<int> path;
-        for (; widget && widget != m_content; widget = widget->parentWidget())
-            path.prepend(widget->property(kTabIndex).toInt());
-        return path;
-    };
-    QList<QWidget*> focusable;
-    for (QWidget* child : m_content->findChildren<QWidget*>()) {
-        if (child->focusPolicy() & Qt::TabFocus)
-            focusable.append(child);
+    for (int c = 0; c < ColourGroup::kChannels; ++c) {
+        const auto channel = ColourGroup::Channel(c);
+        connect(group.slider[c], &QSlider::valueChanged, this,
+                [this, &group, channel] { Slider_ValueChanged(group, channel); });
     }
-    std::stable_sort(focusable.begin(), focusable.end(),
-                     [&](QWidget* a, QWidget* b) { return tabPath(a) < tabPath(b); });
-    for (qsizetype i = 1; i < focusable.size(); ++i)
-        setTabOrder(focusable[i - 1], focusable[i]);
+    group.caption[ColourGroup::Temperatur]->onMouseDown = [this, &group](int, int) {
+        return Farbtemperatur_Label_MouseDown(group);
+    };
+    group.spektrum->onPaint = [this, &group](QPainter& g) { Farbspektrum_Paint(group, g); };
+    group.spektrum->onMouseDown = [this, &group](int x, int) {
+        return Farbspektrum_MouseDown(group, x);
+    };
+    connect(group.spektrum, &platform::Canvas::mouseDragged, this,
+            [this, &group](int x, int) { Farbspektrum_MouseDown(group, x); });
+    group.weißfeld->onPaint = [this, &group](QPainter& g) { Weißfeld_Paint(group, g); };
+    group.weißfeld->onMouseDown = [this, &group](int, int) { return Weißfeld_MouseDown(group); };
 }
 
 // Qt has no opening event for controls: the window runs the sliders' opening handlers once,
 // after all controls exist and before it is first shown.
 void LumivarFenster::runOpeningHandlers()
 {
-    Rot1Slider_Opening();
-    Blau1Slider_Opening();
-    Grün1Slider_Opening();
-    Farbtemperatur1Slider_Opening();
-    Blau2Slider_Opening();
-    Grün2Slider_Opening();
-    Rot2Slider_Opening();
-    Farbtemperatur2Slider_Opening();
+    for (ColourGroup& group : m_groups) {
+        for (int c = 0; c < ColourGroup::kChannels; ++c)
+            Slider_Opening(group, ColourGroup::Channel(c));
+    }
 }
 
 void LumivarFenster::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
     AddMenuHandler(QStringLiteral("WindowMinimize"), [this] { return _WindowMinimize_Action(); });
     AddMenuHandler(QStringLiteral("WindowZoom"), [this] { return _WindowZoom_Action(); });
-}
-
-bool LumivarFenster::_FileClose_Action()
-{
-    close();
-    return true;
 }
 
 bool LumivarFenster::_WindowMinimize_Action()

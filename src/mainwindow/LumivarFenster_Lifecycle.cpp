@@ -22,18 +22,19 @@ const QString kFirstRun = QStringLiteral("LumivarErsterAufruf");
 constexpr qint64 kAbsent = std::numeric_limits<qint64>::min();
 } // namespace
 
-// The sliders the store remembers, in the order they are restored and stored, with their keys.
-QList<QPair<QSlider*, QString>> LumivarFenster::storedSliders() const
+QList<LumivarFenster::StoredSlider> LumivarFenster::storedSliders() const
 {
-    return {{m_Rot1Slider, QStringLiteral("LumivarFensterRot1")},
-            {m_Grün1Slider, QStringLiteral("LumivarFensterGrün1")},
-            {m_Blau1Slider, QStringLiteral("LumivarFensterBlau1")},
-            {m_Farbtemperatur1Slider, QStringLiteral("LumivarFensterFarbtemperatur1")},
-            {m_Rot2Slider, QStringLiteral("LumivarFensterRot2")},
-            {m_Grün2Slider, QStringLiteral("LumivarFensterGrün2")},
-            {m_Blau2Slider, QStringLiteral("LumivarFensterBlau2")},
-            {m_Farbtemperatur2Slider, QStringLiteral("LumivarFensterFarbtemperatur2")},
-            {m_TrennSlider, QStringLiteral("LumivarFensterTrennlinie")}};
+    QList<StoredSlider> sliders;
+    const char* const words[ColourGroup::kChannels] = {"Rot", "Grün", "Blau", "Farbtemperatur"};
+    for (const ColourGroup& group : m_groups) {
+        for (int c = 0; c < ColourGroup::kChannels; ++c) {
+            sliders.append({group.slider[c], QStringLiteral("LumivarFenster") +
+                                                 QString::fromUtf8(words[c]) +
+                                                 QString::number(group.area)});
+        }
+    }
+    sliders.append({m_TrennSlider, QStringLiteral("LumivarFensterTrennlinie")});
+    return sliders;
 }
 
 void LumivarFenster::open()
@@ -43,7 +44,7 @@ void LumivarFenster::open()
 
 void LumivarFenster::Event_Opening()
 {
-    Prefs& prefs = m_context.prefs;
+    Prefs& prefs = m_prefs;
 
     // Left and top as stored. A window Qt has not placed yet reports 0, 0 and is left to the
     // platform's placement when nothing is stored.
@@ -65,14 +66,13 @@ void LumivarFenster::Event_Opening()
             resize(platform::ClampToInt(w), platform::ClampToInt(h));
     }
 
-    for (const auto& [slider, key] : storedSliders())
+    const QList<StoredSlider> sliders = storedSliders();
+    for (const auto& [slider, key] : sliders)
         slider->setValue(platform::ClampToInt(prefs.GetPref(key, qint64(slider->value()))));
 
-    if (m_context.traits.shiftsSlidersUpAtOpening) {
-        for (QSlider* slider :
-             {m_Farbtemperatur1Slider, m_Rot1Slider, m_Grün1Slider, m_Blau1Slider,
-              m_Farbtemperatur2Slider, m_Rot2Slider, m_Grün2Slider, m_Blau2Slider, m_TrennSlider})
-            slider->move(slider->x(), slider->y() - 10);
+    if (m_switches.shiftsSlidersUpAtOpening) {
+        for (const StoredSlider& stored : sliders)
+            stored.slider->move(stored.slider->x(), stored.slider->y() - 10);
     }
 
     // The window appears at its restored bounds before the About window comes up above it.
@@ -80,13 +80,13 @@ void LumivarFenster::Event_Opening()
     // Nothing has keyboard focus but the window, so the arrow keys move the divider.
     setFocus(Qt::OtherFocusReason);
 
-    if (prefs.GetPref(kFirstRun, true) && m_context.showAboutWindow)
-        m_context.showAboutWindow();
+    if (prefs.GetPref(kFirstRun, true))
+        emit aboutWindowRequested();
 }
 
 void LumivarFenster::Event_Closing()
 {
-    Prefs& prefs = m_context.prefs;
+    Prefs& prefs = m_prefs;
     if (!isFullScreen()) {
         const QRect bounds = geometry();
         prefs.SetPref(kLeft, qint64(bounds.x()));
@@ -108,6 +108,5 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
         Event_Closing();
     }
     event->accept();
-    if (onClosed)
-        onClosed();
+    emit closed();
 }

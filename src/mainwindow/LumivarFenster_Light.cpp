@@ -17,11 +17,11 @@ int scaled(const platform::Label* field, int channel)
 
 QColor LumivarFenster::displayedColour(int area) const
 {
-    const bool left = area == 1;
-    const QColor filter = left ? m_farbtemperatur1Farbe : m_farbtemperatur2Farbe;
-    return QColor(scaled(left ? m_Rot1Feld : m_Rot2Feld, filter.red()),
-                  scaled(left ? m_Grün1Feld : m_Grün2Feld, filter.green()),
-                  scaled(left ? m_Blau1Feld : m_Blau2Feld, filter.blue()));
+    const ColourGroup& g = group(area);
+    const QColor filter = g.temperaturFarbe;
+    return QColor(scaled(g.feld[ColourGroup::Rot], filter.red()),
+                  scaled(g.feld[ColourGroup::Grün], filter.green()),
+                  scaled(g.feld[ColourGroup::Blau], filter.blue()));
 }
 
 int LumivarFenster::splitPosition(int w) const
@@ -43,8 +43,7 @@ void LumivarFenster::HintergrundCanvas_Paint(QPainter& g)
 
     if (!m_painted) {
         m_painted = true;
-        if (onFirstPaint)
-            onFirstPaint();
+        emit firstFramePainted();
     }
 }
 

@@ -1,6 +1,7 @@
 // Hiding and showing the controls, and the window's mouse handling. A press on the light (the
 // canvas ignores presses, so they reach the window) toggles the controls; a group box keeps the
-// presses on it and on its labels; sliders and pickers handle their own.
+// presses on it and on its labels (Qt hands a press on a label without a handler to its
+// group box); sliders and pickers handle their own.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QMouseEvent>
@@ -10,13 +11,14 @@
 
 void LumivarFenster::BedienelementeEinUndAusblenden()
 {
-    m_GroupBox1->setVisible(!m_GroupBox1->isVisible());
-    const bool shown = m_GroupBox1->isVisible();
-    m_GroupBox2->setVisible(shown);
+    platform::GroupBox* box1 = m_groups[0].box;
+    box1->setVisible(!box1->isVisible());
+    const bool shown = box1->isVisible();
+    m_groups[1].box->setVisible(shown);
     m_TrennSlider->setVisible(shown);
     m_AusblendenHinweisLabel->setVisible(shown);
 
-    if (m_context.traits.hidingEntersFullScreen) {
+    if (m_switches.hidingEntersFullScreen) {
         // Hidden controls put the window into full screen, shown ones take it out, also when the
         // user had entered full screen with the window's own button.
         const Qt::WindowStates state = windowState();
@@ -27,16 +29,6 @@ void LumivarFenster::BedienelementeEinUndAusblenden()
 bool LumivarFenster::Event_MouseDown(int, int)
 {
     BedienelementeEinUndAusblenden();
-    return true;
-}
-
-bool LumivarFenster::GroupBox1_MouseDown(int, int)
-{
-    return true;
-}
-
-bool LumivarFenster::GroupBox2_MouseDown(int, int)
-{
     return true;
 }
 

@@ -13,6 +13,8 @@
 namespace platform {
 
 class Anchors : public QObject {
+    Q_OBJECT
+
 public:
     // The Anchors object of a parent, created on first use and owned by the parent.
     static Anchors& of(QWidget* parent);

@@ -39,10 +39,8 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    if (onMouseDrag) {
-        const QPoint p = event->position().toPoint();
-        onMouseDrag(p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    emit mouseDragged(p.x(), p.y());
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
@@ -56,7 +54,7 @@ GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 void GroupBox::mousePressEvent(QMouseEvent* event)
 {
-    offerPress(onMouseDown, event);
+    event->setAccepted(event->button() == Qt::LeftButton);
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {}

@@ -1,10 +1,11 @@
 #pragma once
-// The control kinds the windows are built from, on top of Qt's widgets. Each takes its event
-// handlers as plain functions, so a window wires the handlers named after its controls.
+// The control kinds the windows are built from, on top of Qt's widgets. Painting and taking a
+// press are handlers the window sets (a paint handler draws with the painter it is given; a
+// mouse-down handler answers whether it took the press); a drag is a signal.
 //
 // Mouse routing follows Qt: a press a widget does not accept goes on to its parent. A canvas or
 // label without a mouse-down handler, or whose handler returns false, leaves the press to its
-// parent; a group box or label whose handler returns true keeps it.
+// parent; a label whose handler returns true keeps it, and a group box keeps every press on it.
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
@@ -16,18 +17,22 @@ namespace platform {
 
 using PaintHandler = std::function<void(QPainter&)>;
 using MouseDownHandler = std::function<bool(int x, int y)>;
-using MouseDragHandler = std::function<void(int x, int y)>;
 
 // A widget that paints through its paint handler and reports presses and drags.
 // A drag is delivered only for a press the mouse-down handler took, with positions relative to
 // the canvas even outside it.
 class Canvas : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Canvas(QWidget* parent);
 
     PaintHandler onPaint;
     MouseDownHandler onMouseDown;
-    MouseDragHandler onMouseDrag;
+
+signals:
+    // The mouse moved with the button held, after a press the mouse-down handler took.
+    void mouseDragged(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,15 +45,18 @@ private:
 };
 
 class GroupBox : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit GroupBox(QWidget* parent);
-    MouseDownHandler onMouseDown;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
 class Label : public QLabel {
+    Q_OBJECT
+
 public:
     explicit Label(QWidget* parent);
     MouseDownHandler onMouseDown;

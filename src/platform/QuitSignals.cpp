@@ -1,5 +1,6 @@
 #include "platform/QuitSignals.h"
 
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QtGlobal>
 
@@ -17,6 +18,8 @@ namespace platform {
 
 #ifdef Q_OS_UNIX
 namespace {
+Q_LOGGING_CATEGORY(lcSignals, "lumivar.signals")
+
 int g_fds[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction g_previous[std::size(kSignals)];
@@ -32,14 +35,13 @@ extern "C" void onQuitSignal(int signal)
 } // namespace
 #endif
 
-QuitSignals::QuitSignals(std::function<void()> onQuitRequested, QObject* parent)
-    : QObject(parent), m_onQuitRequested(std::move(onQuitRequested))
+QuitSignals::QuitSignals(QObject* parent) : QObject(parent)
 {
 #ifdef Q_OS_UNIX
     if (g_fds[0] != -1)
         return; // one instance per process
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0) {
-        qWarning("lumivar: cannot watch for quit signals: %s", strerror(errno));
+        qCWarning(lcSignals, "cannot watch for quit signals: %s", strerror(errno));
         g_fds[0] = g_fds[1] = -1;
         return;
     }
@@ -88,8 +90,7 @@ void QuitSignals::readSignal()
     while (::read(g_fds[1], buffer, sizeof buffer) > 0) {
     }
 #endif
-    if (m_onQuitRequested)
-        m_onQuitRequested();
+    emit quitRequested();
 }
 
 } // namespace platform

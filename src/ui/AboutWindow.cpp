@@ -1,13 +1,11 @@
 #include "ui/AboutWindow.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 
-#include "app/Version.h"
 #include "platform/Anchors.h"
 #include "platform/Controls.h"
 #include "ui/MenuBar1.h"
@@ -17,7 +15,6 @@ constexpr QSize kSize(449, 156);
 constexpr QSize kLogoSize(256, 256);
 
 const QString kDescription = QStringLiteral("Monitore als regelbare Lichtquelle nutzen");
-const QString kRights = QStringLiteral("\u00a9 2026 The Lumivar developers");
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect rect, const QString& text)
 {
@@ -48,12 +45,12 @@ QImage LogoCache::loadFromResources(const QString& resourceName)
     return QImage(QStringLiteral(":/") + resourceName);
 }
 
-AboutWindow::AboutWindow(const BuildTraits& traits, MenuBar1& menuBar, LogoCache& logos)
-    : m_traits(traits), m_logos(logos)
+AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)
+    : m_content(std::move(shown)), m_logos(logos)
 {
     setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    menuBar.installOn(this);
+    const QMenuBar* bar = menuBar.installOn(this);
 
     setWindowTitle(QStringLiteral("Über Lumivar"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -63,8 +60,7 @@ AboutWindow::AboutWindow(const BuildTraits& traits, MenuBar1& menuBar, LogoCache
     content->setObjectName(QStringLiteral("AboutWindowContent"));
     content->setFixedSize(kSize);
     setCentralWidget(content);
-    const int menuHeight =
-        this->menuBar()->isNativeMenuBar() ? 0 : this->menuBar()->sizeHint().height();
+    const int menuHeight = bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
     setFixedSize(kSize + QSize(0, menuHeight));
 
     m_Versionsnummer =
@@ -79,7 +75,7 @@ AboutWindow::AboutWindow(const BuildTraits& traits, MenuBar1& menuBar, LogoCache
     m_LogoCanvas->onPaint = [this](QPainter& g) { LogoCanvas_Paint(g); };
 
     m_AboutText = makeLabel(content, "AboutText", {174, 43, 255, 99},
-                            kDescription + QStringLiteral("\n\n") + kRights);
+                            kDescription + QStringLiteral("\n\n") + m_content.rights);
     m_AboutText->setWordWrap(true);
     m_AboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont small = m_AboutText->font();
@@ -99,26 +95,15 @@ AboutWindow::AboutWindow(const BuildTraits& traits, MenuBar1& menuBar, LogoCache
 
 void AboutWindow::Versionsnummer_Opening()
 {
-    m_Versionsnummer->setText(QStringLiteral("Version ") + Version::ShortVersion);
+    m_Versionsnummer->setText(QStringLiteral("Version ") + m_content.version);
 }
 
 void AboutWindow::LogoCanvas_Paint(QPainter& g)
 {
     g.eraseRect(QRect(QPoint(0, 0), m_LogoCanvas->size()));
-    const QImage logo = m_logos.logo(m_traits.logoResource);
+    const QImage logo = m_logos.logo(m_content.logoResource);
     if (logo.isNull())
         return; // nothing to show; the next paint tries to load it again
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawImage(QRect(0, 0, 128, 128), logo, QRect(QPoint(0, 0), kLogoSize));
-}
-
-void AboutWindow::Event_Closing()
-{
-    hide();
-}
-
-void AboutWindow::closeEvent(QCloseEvent* event)
-{
-    Event_Closing();
-    event->accept();
 }

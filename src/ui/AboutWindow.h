@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "app/BuildTraits.h"
 #include "ui/MenuHandlers.h"
 
 class MenuBar1;
@@ -34,23 +33,27 @@ private:
 };
 
 class AboutWindow : public QMainWindow, public MenuHandlers {
+    Q_OBJECT
+
 public:
-    AboutWindow(const BuildTraits& traits, MenuBar1& menuBar, LogoCache& logos);
+    // What the window shows besides its description.
+    struct Content {
+        QString logoResource; // the logo's name among the resources
+        QString version;      // the short version ("1.1.0b")
+        QString rights;       // the year and the holder of the rights
+    };
+
+    AboutWindow(Content content, MenuBar1& menuBar, LogoCache& logos);
 
     QLabel* Versionsnummer() const { return m_Versionsnummer; }
     platform::Canvas* LogoCanvas() const { return m_LogoCanvas; }
     QLabel* AboutText() const { return m_AboutText; }
 
-    void Event_Closing();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Versionsnummer_Opening();
     void LogoCanvas_Paint(QPainter& g);
 
-    const BuildTraits& m_traits;
+    const Content m_content;
     LogoCache& m_logos;
     QLabel* m_Versionsnummer = nullptr;
     platform::Canvas* m_LogoCanvas = nullptr;

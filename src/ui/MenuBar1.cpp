@@ -10,8 +10,8 @@
 #include "ui/MenuHandlers.h"
 #include "ui/Texts.h"
 
-MenuBar1::MenuBar1(const BuildTraits& traits, MenuHandlers* application)
-    : m_traits(traits), m_application(application)
+MenuBar1::MenuBar1(Shortcuts shortcuts, MenuHandlers* application)
+    : m_shortcuts(std::move(shortcuts)), m_application(application)
 {
     setObjectName(QStringLiteral("MenuBar1"));
     Untitled0();
@@ -31,14 +31,14 @@ void MenuBar1::Untitled0()
 {
     appendMenu(QStringLiteral("FileMenu"), AppText::kFileMenu());
     appendItem(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"), AppText::kFileQuit(),
-               AppText::kFileQuitShortcut(m_traits), QAction::QuitRole);
+               AppText::kFileQuitShortcut(m_shortcuts.defaultQuit), QAction::QuitRole);
 }
 
 void MenuBar1::Untitled1()
 {
     appendMenu(QStringLiteral("WindowMenu"), AppText::kWindowMenu());
     appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowMinimize"),
-               AppText::kWindowMinimize(), m_traits.minimizeShortcut, QAction::NoRole);
+               AppText::kWindowMinimize(), m_shortcuts.minimize, QAction::NoRole);
     appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowZoom"), AppText::kWindowZoom(),
                QString(), QAction::NoRole);
     appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowBringAllToFront"),
@@ -77,10 +77,7 @@ QAction* MenuBar1::appendItem(const QString& menuName, const QString& name, cons
     if (!shortcut.isEmpty())
         action->setShortcut(platform::ParseShortcut(shortcut));
     if (role == QAction::QuitRole) {
-        connect(action, &QAction::triggered, this, [this] {
-            if (onQuit)
-                onQuit();
-        });
+        connect(action, &QAction::triggered, this, &MenuBar1::quitRequested);
     } else {
         connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
     }
@@ -117,8 +114,9 @@ void MenuBar1::RemoveMenuAt(int index)
     }
 }
 
-void MenuBar1::installOn(QMainWindow* window)
+QMenuBar* MenuBar1::installOn(QMainWindow* window)
 {
+    QMenuBar* shown = nullptr;
 #ifdef Q_OS_MACOS
     // On macOS a parentless menu bar is the application's, shown for every window.
     if (m_bars.isEmpty()) {
@@ -134,10 +132,12 @@ void MenuBar1::installOn(QMainWindow* window)
         bar->addMenu(menu);
     window->setMenuBar(bar);
     m_bars.append(bar);
+    shown = bar;
 #endif
     // The quit command works in every window, also where the bar does not show the File menu
     // (the macOS flavour keeps it in the application menu that only macOS draws).
     window->addAction(item(QStringLiteral("FileQuit")));
+    return shown;
 }
 
 bool MenuBar1::dispatch(const QString& name) const

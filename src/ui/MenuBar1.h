@@ -2,15 +2,13 @@
 // The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front) and Help
 // (About, update check). It owns the menus and their actions; every window shows them. A
 // triggered item goes to the active window's handler of that name first, then to the
-// application's. The quit item is the platform's: it runs onQuit.
+// application's. The quit item is the platform's: it emits quitRequested().
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <functional>
+#include <QString>
 #include <memory>
 #include <vector>
-
-#include "app/BuildTraits.h"
 
 class MenuHandlers;
 class QAction;
@@ -19,8 +17,16 @@ class QMenu;
 class QMenuBar;
 
 class MenuBar1 : public QObject {
+    Q_OBJECT
+
 public:
-    MenuBar1(const BuildTraits& traits, MenuHandlers* application);
+    // The shortcut texts of the platform flavour.
+    struct Shortcuts {
+        QString defaultQuit; // the quit item's, unless a translation gives another
+        QString minimize;    // the Minimize item's
+    };
+
+    MenuBar1(Shortcuts shortcuts, MenuHandlers* application);
     ~MenuBar1() override;
 
     MenuBar1(const MenuBar1&) = delete;
@@ -35,14 +41,16 @@ public:
     // Takes the menu at index out of the bar (and out of every window showing it).
     void RemoveMenuAt(int index);
 
-    // Makes window show the bar.
-    void installOn(QMainWindow* window);
+    // Makes window show the bar. Returns the bar the window shows inside it, or nullptr where
+    // the platform shows one bar for the whole application (macOS).
+    QMenuBar* installOn(QMainWindow* window);
 
     // Routes the command of the item called name: active window first, then the application.
     bool dispatch(const QString& name) const;
 
-    // The platform's quit command.
-    std::function<void()> onQuit;
+signals:
+    // The platform's quit command was chosen.
+    void quitRequested();
 
 private:
     void Untitled0(); // File
@@ -52,7 +60,7 @@ private:
     QAction* appendItem(const QString& menuName, const QString& name, const QString& text,
                         const QString& shortcut, int role);
 
-    const BuildTraits& m_traits;
+    const Shortcuts m_shortcuts;
     MenuHandlers* m_application;
     std::vector<std::unique_ptr<QMenu>> m_ownedMenus;
     QList<QMenu*> m_menus;

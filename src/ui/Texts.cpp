@@ -1,6 +1,5 @@
 #include "ui/Texts.h"
 
-#include "app/BuildTraits.h"
 #include "platform/Localization.h"
 
 QString TextConstant::key() const
@@ -14,10 +13,9 @@ QString TextConstant::operator()(const QString& language) const
 }
 
 namespace AppText {
-QString kFileQuitShortcut(const BuildTraits& traits, const QString& language)
+QString kFileQuitShortcut(const QString& defaultText, const QString& language)
 {
-    return platform::GetLocalizedString(QStringLiteral("App.") +
-                                            QString::fromUtf8(kFileQuitShortcutName),
-                                        traits.defaultQuitShortcut, language);
+    return platform::GetLocalizedString(
+        QStringLiteral("App.") + QString::fromUtf8(kFileQuitShortcutName), defaultText, language);
 }
 } // namespace AppText

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-struct BuildTraits;
-
 struct TextConstant {
     const char* owner;
     const char* name;
@@ -75,7 +73,7 @@ inline constexpr TextConstant kLichtBeschreibung{
     "Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus."};
 
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
-QString kFileQuitShortcut(const BuildTraits& traits, const QString& language = QString());
+QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());
 // Its key, marked for the translation template.
 //: Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one
 inline constexpr const char* kFileQuitShortcutName = QT_TRANSLATE_NOOP("App", "kFileQuitShortcut");

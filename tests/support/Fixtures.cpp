@@ -26,10 +26,12 @@ QString PrivateConfigFolder::prefsPath() const
 }
 
 WindowFixture::WindowFixture(const BuildTraits& t)
-    : traits(t), prefs(t), menuBar(t, &application),
-      window(std::make_unique<LumivarFenster>(
-          LumivarFenster::Context{t, prefs, menuBar, [this] { ++aboutShown; }}))
-{}
+    : traits(t), prefs(t), menuBar(App::MenuShortcuts(t), &application),
+      window(std::make_unique<LumivarFenster>(App::WindowSwitches(t), prefs, menuBar))
+{
+    QObject::connect(window.get(), &LumivarFenster::aboutWindowRequested, window.get(),
+                     [this] { ++aboutShown; });
+}
 
 void WindowFixture::open()
 {

@@ -35,8 +35,8 @@ struct WindowFixture {
     MenuHandlers application;
     Prefs prefs;
     MenuBar1 menuBar;
-    int aboutShown = 0;
     std::unique_ptr<LumivarFenster> window;
+    int aboutShown = 0; // times the window asked for the About window
 
     // Opens the window and waits until it is exposed.
     void open();

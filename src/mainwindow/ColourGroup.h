@@ -1,0 +1,28 @@
+#pragma once
+// One light area's colour group, kept apart from the window's header because moc does not read
+// names with umlauts in enumerations.
+#include <QColor>
+#include <array>
+
+class QSlider;
+namespace platform {
+class Canvas;
+class GroupBox;
+class Label;
+} // namespace platform
+
+// One light area's colour group: its controls and its temperature colour.
+struct ColourGroup {
+    // The group's four sliders, each with a caption and a value label.
+    enum Channel { Rot, Grün, Blau, Temperatur };
+    static constexpr int kChannels = 4;
+
+    int area = 0; // 1 left, 2 right
+    platform::GroupBox* box = nullptr;
+    std::array<QSlider*, kChannels> slider{};
+    std::array<platform::Label*, kChannels> caption{};
+    std::array<platform::Label*, kChannels> feld{};
+    platform::Canvas* spektrum = nullptr;
+    platform::Canvas* weißfeld = nullptr;
+    QColor temperaturFarbe;
+};

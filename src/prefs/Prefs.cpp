@@ -1,14 +1,12 @@
 #include "prefs/Prefs.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
 
 #include "platform/Basic.h"
+#include "platform/SafeFile.h"
 
 namespace {
 void report(const QString& message)
@@ -54,26 +52,27 @@ void Prefs::ReadPrefs(const QString& fileName)
     if (folder.isEmpty())
         return;
 
+    // The folder's file first, else the bare name in the current folder; a path that exists but
+    // holds no readable regular file of at most kMaxFileBytes is not looked past.
+    QByteArray content;
+    QString reason;
     QString path = QDir(folder).filePath(fileName);
-    if (!QFileInfo::exists(path)) {
+    platform::ReadStatus status = platform::ReadRegularFile(path, kMaxFileBytes, &content, &reason);
+    if (status == platform::ReadStatus::Missing) {
         path = QDir::toNativeSeparators(fileName);
-        if (!QFileInfo::exists(path))
-            return;
+        status = platform::ReadRegularFile(path, kMaxFileBytes, &content, &reason);
     }
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    switch (status) {
+    case platform::ReadStatus::Missing:
+        return;
+    case platform::ReadStatus::Unreadable:
         report(QStringLiteral("cannot read the preferences %1 (%2); using the defaults")
-                   .arg(path, file.errorString()));
+                   .arg(path, reason));
+        return;
+    case platform::ReadStatus::Ok:
+        parse(content);
         return;
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        report(QStringLiteral("cannot read the preferences %1 (%2); using the defaults")
-                   .arg(path, file.errorString()));
-        return;
-    }
-    parse(content);
 }
 
 void Prefs::parse(const QByteArray& content)
@@ -107,12 +106,11 @@ bool Prefs::SavePrefs(const QString& fileName) const
                    .arg(folder));
         return false;
     }
-    QSaveFile file(QDir(folder).filePath(fileName));
-    const QByteArray bytes = serialize();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const QString path = QDir(folder).filePath(fileName);
+    QString reason;
+    if (!platform::SaveFileAtomically(path, serialize(), &reason)) {
         report(QStringLiteral("cannot save the preferences %1 (%2); the previous file is kept")
-                   .arg(file.fileName(), file.errorString()));
-        file.cancelWriting();
+                   .arg(path, reason));
         return false;
     }
     return true;

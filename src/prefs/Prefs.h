@@ -34,10 +34,14 @@ class Prefs {
 public:
     explicit Prefs(const BuildTraits& traits);
 
+    // The largest preferences file read; a larger one counts as unreadable.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
     // Adds the entries of the file called fileName in the preferences folder to the store (or,
     // when the folder has no such file, of the file of that name in the current folder). A file
-    // that is missing, or that exists but cannot be read, leaves the store as it is; the second
-    // kind is reported on stderr.
+    // that is missing, or that exists but cannot be read (not a regular file, larger than
+    // kMaxFileBytes, a read error), leaves the store as it is; the second kind is reported on
+    // stderr.
     void ReadPrefs(const QString& fileName);
 
     // Replaces the file called fileName in the preferences folder with the whole store. The old

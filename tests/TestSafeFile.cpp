@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+// The careful file helper: which paths read as missing or unreadable without blocking or reading
+// without end, and that a save that fails on a really full file system, under a file-size limit
+// or onto something that is not a file keeps the previous file byte for byte.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "platform/SafeFile.h"
+
+using platform::ReadStatus;
+
+namespace {
+// A store of normal size, as the program writes it: fourteen lines, about 360 bytes, so that
+// every byte of it sits in QSaveFile's buffer until the commit unless the write is unbuffered.
+const QByteArray kOldStore = "LumivarFensterTrennlinie=4000\nLumivarFensterFarbtemperatur2=6600\n"
+                             "LumivarFensterBlau2=20\nLumivarFensterGrün2=20\n"
+                             "LumivarFensterRot2=255\nLumivarFensterFarbtemperatur1=6600\n"
+                             "LumivarFensterBlau1=255\nLumivarFensterGrün1=255\n"
+                             "LumivarFensterRot1=255\nLumivarErsterAufruf=False\n"
+                             "LumivarFensterHeight=578\nLumivarFensterWidth=804\n"
+                             "LumivarFensterTop=120\nLumivarFensterLeft=200\n";
+const QByteArray kNewStore =
+    QByteArray(kOldStore).replace("=255", "=128").replace("=20\n", "=99\n");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Ends the test process with SIGALRM when a call blocks: a hang becomes a failure.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seconds) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
+};
+
+// A small tmpfs over folder in a private mount namespace of this thread (what `unshare --mount`
+// does for a child), filled up to its last byte apart from what stays on it.
+class FullTmpfs {
+public:
+    explicit FullTmpfs(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        if (unshare(CLONE_NEWNS) != 0) {
+            m_error = QStringLiteral("cannot make a private mount namespace: %1 (needs root)")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") != 0) {
+            m_error = QStringLiteral("cannot mount a tmpfs: %1")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        m_mounted = true;
+    }
+    ~FullTmpfs()
+    {
+        if (m_mounted)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    QString error() const { return m_error; }
+
+    // Writes filler until the file system refuses one more byte.
+    bool fill()
+    {
+        const QByteArray path = m_folder + "/filler";
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'f');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        while (::write(fd, "f", 1) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+private:
+    QByteArray m_folder;
+    QString m_error;
+    bool m_mounted = false;
+};
+
+// Lowers the file-size limit of this process for the object's lifetime; writes past it fail
+// with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    struct rlimit m_saved;
+    void (*m_handler)(int);
+};
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+} // namespace
+
+class TestSafeFile : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data();
+    void read();
+    void saveReplacesWholeFile();
+    void failedSaveKeepsPreviousFile_data();
+    void failedSaveKeepsPreviousFile();
+    void successfulSaveRemovesStaleTemporaries();
+};
+
+void TestSafeFile::read_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("content");
+
+    constexpr qint64 kMiB = 1024 * 1024;
+    const auto row = [](const char* kind, qint64 maxBytes, ReadStatus status,
+                        const QByteArray& content = {}) {
+        QTest::newRow(kind) << QString::fromUtf8(kind) << maxBytes << int(status) << content;
+    };
+    row("missing", kMiB, ReadStatus::Missing);
+    row("dangling link", kMiB, ReadStatus::Missing);
+    row("inside a regular file", kMiB, ReadStatus::Missing);
+    row("FIFO", kMiB, ReadStatus::Unreadable);
+    row("FIFO with a writer", kMiB, ReadStatus::Unreadable);
+    row("link to /dev/zero", kMiB, ReadStatus::Unreadable);
+    row("folder", kMiB, ReadStatus::Unreadable);
+    row("link to a folder", kMiB, ReadStatus::Unreadable);
+    row("one byte over 1 MiB", kMiB, ReadStatus::Unreadable);
+    row("exactly 1 MiB", kMiB, ReadStatus::Ok, QByteArray(kMiB, 'a'));
+    row("empty", kMiB, ReadStatus::Ok, "");
+    row("link to a regular file", kMiB, ReadStatus::Ok, kOldStore);
+    row("binary", 16, ReadStatus::Ok, QByteArray("\0\xff\n=\r\x01", 6));
+}
+
+void TestSafeFile::read()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, maxBytes);
+    QFETCH(int, status);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file");
+    const QByteArray native = QFile::encodeName(path);
+    int writer = -1;
+    if (kind == "dangling link") {
+        QVERIFY(QFile::link(dir.filePath("nowhere"), path));
+    } else if (kind == "inside a regular file") {
+        QVERIFY(writeAll(dir.filePath("plain"), "x"));
+        QVERIFY(QFile::link(dir.filePath("plain/file"), path));
+    } else if (kind.startsWith("FIFO")) {
+        QCOMPARE(mkfifo(native.constData(), 0600), 0);
+        if (kind == "FIFO with a writer") {
+            const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+            writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            QVERIFY(writer >= 0);
+            QCOMPARE(::write(writer, "a=1\n", 4), ssize_t(4));
+            ::close(reader);
+        }
+    } else if (kind == "link to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "link to a folder") {
+        QVERIFY(QFile::link(dir.path(), path));
+    } else if (kind == "one byte over 1 MiB") {
+        QVERIFY(writeAll(path, QByteArray(maxBytes + 1, 'a')));
+    } else if (kind == "link to a regular file") {
+        QVERIFY(writeAll(dir.filePath("target"), content));
+        QVERIFY(QFile::link(dir.filePath("target"), path));
+    } else if (kind != "missing") {
+        QVERIFY(writeAll(path, content));
+    }
+
+    QByteArray read = "untouched";
+    QString reason;
+    ReadStatus result;
+    {
+        const Watchdog watchdog(10);
+        result = platform::ReadRegularFile(path, maxBytes, &read, &reason);
+    }
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(int(result), status);
+    QCOMPARE(reason.isEmpty(), result != ReadStatus::Unreadable);
+    QCOMPARE(read, result == ReadStatus::Ok ? content : QByteArray("untouched"));
+}
+
+void TestSafeFile::saveReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("test.prefs");
+    QVERIFY(writeAll(path, QByteArray(5000, 'o')));
+    QString reason;
+    QVERIFY(platform::SaveFileAtomically(path, kNewStore, &reason));
+    QCOMPARE(readAll(path), kNewStore);
+    QCOMPARE(entries(dir.path()), QStringList{"test.prefs"});
+
+    // Through a link, the file it points to is replaced and the link stays.
+    QVERIFY(QFile::link(path, dir.filePath("link.prefs")));
+    QVERIFY(platform::SaveFileAtomically(dir.filePath("link.prefs"), kOldStore, &reason));
+    QVERIFY(QFileInfo(dir.filePath("link.prefs")).isSymLink());
+    QCOMPARE(readAll(path), kOldStore);
+}
+
+void TestSafeFile::failedSaveKeepsPreviousFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file system full") << "file system full";
+    QTest::newRow("size limit inside the first line") << "size limit 10";
+    QTest::newRow("size limit inside a later line") << "size limit 300";
+    QTest::newRow("path is a folder") << "path is a folder";
+    QTest::newRow("path is a link to a device") << "path is a link to a device";
+    QTest::newRow("path is a FIFO") << "path is a FIFO";
+    QTest::newRow("folder missing") << "folder missing";
+}
+
+void TestSafeFile::failedSaveKeepsPreviousFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath("test.prefs");
+    std::unique_ptr<FullTmpfs> tmpfs;
+    std::unique_ptr<FileSizeLimit> limit;
+    QStringList before;
+
+    if (kind == "path is a folder") {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else if (kind == "path is a link to a device") {
+        // A null device of the test's own, so that a fault replaces nothing outside the folder.
+        const QByteArray device = QFile::encodeName(dir.filePath("null"));
+        if (mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("cannot make a device node (needs root)");
+        QVERIFY(QFile::link(dir.filePath("null"), path));
+    } else if (kind == "path is a FIFO") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder missing") {
+        path = dir.filePath("missing/test.prefs");
+    } else {
+        if (kind == "file system full") {
+            tmpfs = std::make_unique<FullTmpfs>(dir.path());
+            if (!tmpfs->error().isEmpty())
+                QSKIP(qPrintable(tmpfs->error()));
+        }
+        QVERIFY(writeAll(path, kOldStore));
+        if (tmpfs)
+            QVERIFY(tmpfs->fill());
+        else
+            limit = std::make_unique<FileSizeLimit>(kind.mid(11).toULongLong());
+    }
+    const QFileInfo old(path);
+    before = entries(dir.path());
+
+    QString reason;
+    const bool saved = platform::SaveFileAtomically(path, kNewStore, &reason);
+    limit.reset();
+
+    QVERIFY(!saved);
+    QVERIFY2(!reason.isEmpty(), "a failure always says why");
+    if (old.isFile())
+        QCOMPARE(readAll(path), kOldStore);
+    else
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    if (kind == "path is a link to a device") {
+        struct stat info;
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode));
+    }
+    QCOMPARE(entries(dir.path()), before); // no temporary left behind
+}
+
+void TestSafeFile::successfulSaveRemovesStaleTemporaries()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("test.prefs");
+    QVERIFY(writeAll(path, kOldStore));
+    // What an interrupted save leaves, and neighbours that only look alike.
+    const QStringList stale = {"test.prefs.AbC123", "test.prefs.000000"};
+    const QStringList kept = {"test.prefs.AbC12", "test.prefs.AbC1234", "test.prefs.Ab-123",
+                              "other.prefs.AbC123", "test.prefsXAbC123"};
+    for (const QString& name : stale + kept)
+        QVERIFY(writeAll(dir.filePath(name), "x"));
+    QVERIFY(QDir(dir.path()).mkdir("test.prefs.XyZ789")); // not a file: kept
+    QVERIFY(QFile::link(dir.filePath("other.prefs.AbC123"), dir.filePath("test.prefs.LnK123")));
+
+    QString reason;
+    QVERIFY(platform::SaveFileAtomically(path, kNewStore, &reason));
+    QStringList expected =
+        kept + QStringList{"test.prefs", "test.prefs.XyZ789", "test.prefs.LnK123"};
+    expected.sort();
+    QCOMPARE(entries(dir.path()), expected);
+    QCOMPARE(readAll(path), kNewStore);
+}
+
+QTEST_GUILESS_MAIN(TestSafeFile)
+#include "TestSafeFile.moc"

@@ -188,7 +188,14 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, QString*
         *reason = file.errorString();
         return false;
     }
-    const qint64 written = file.write(content);
+    // A short write is retried, so that the error behind it (no space, file too large) is known.
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
     if (written != content.size()) {
         *reason =
             file.error() != QFileDevice::NoError

@@ -26,8 +26,6 @@ endif()
 install(TARGETS lumivar
     BUNDLE DESTINATION .
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# The translations folder the program reads; translations are added by whoever ships them.
-install(DIRECTORY DESTINATION "${CMAKE_INSTALL_DATADIR}/lumivar/translations")
 
 if(APPLE OR WIN32)
     # Qt's deploy script copies the Qt libraries and plugins beside the program.
@@ -74,6 +72,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the program's shared libraries
+# Qt's own translations (standard buttons, key names) in the program's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

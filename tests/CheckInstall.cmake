@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks the installed tree: the program, the desktop
-# entry and metainfo (validated), the icons and the translations folder.
-# Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P CheckInstall.cmake
+# entry and metainfo (validated), the icons and the translations.
+# Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DLANGUAGES=en,fr,... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -15,14 +15,15 @@ set(expected
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+string(REPLACE "," ";" languages "${LANGUAGES}")
+foreach(language IN LISTS languages)
+    list(APPEND expected share/lumivar/translations/lumivar_${language}.qm)
+endforeach()
 foreach(path IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "missing from the installed tree: ${path}")
     endif()
 endforeach()
-if(NOT IS_DIRECTORY "${PREFIX}/share/lumivar/translations")
-    message(FATAL_ERROR "missing from the installed tree: share/lumivar/translations/")
-endif()
 execute_process(COMMAND test -x "${PREFIX}/bin/lumivar" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "bin/lumivar is not executable")

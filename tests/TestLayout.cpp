@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QSlider>
 #include <QTest>
-#include <QTranslator>
+#include <optional>
 
 #include "platform/Anchors.h"
 #include "platform/Controls.h"
@@ -282,29 +282,36 @@ void TestLayout::defaultTexts()
 
 void TestLayout::translatedText()
 {
-    QTranslator* translator = platform::InstallTranslations(
-        {QStringLiteral(LUMIVAR_TEST_TRANSLATIONS)}, QLocale(QLocale::French));
-    QVERIFY(translator);
+    // A compiled test translation: kLabelRot translated, kTooltipWeißfeld translated as empty,
+    // kWindowMenu left unfinished.
+    std::optional<InstalledLanguage> esperanto;
+    esperanto.emplace(QStringLiteral("eo"), QStringLiteral(LUMIVAR_TEST_TRANSLATIONS));
+    QCOMPARE(esperanto->translations.language, QStringLiteral("eo"));
     WindowFixture f;
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
+    esperanto.reset();
 
-    QCOMPARE(f.window->Rot1Label()->text(), QStringLiteral("Rouge"));
-    QCOMPARE(f.window->Rot2Label()->text(), QStringLiteral("Rouge"));
-    // Nothing else changes.
+    QCOMPARE(f.window->Rot1Label()->text(), QStringLiteral("Ruĝa"));
+    QCOMPARE(f.window->Rot2Label()->text(), QStringLiteral("Ruĝa"));
+    // A text translated as empty is empty; nothing else changes.
+    QCOMPARE(f.window->Weißfeld1()->toolTip(), QString());
+    QCOMPARE(f.window->Weißfeld2()->toolTip(), QString());
+    QCOMPARE(f.window->Farbspektrum1()->toolTip(), QStringLiteral("Farbe auswählen"));
     QCOMPARE(f.window->Grün1Label()->text(), QStringLiteral("Grün"));
     QCOMPARE(f.window->Blau2Label()->text(), QStringLiteral("Blau"));
     QCOMPARE(f.window->GroupBox1()->title(), QStringLiteral("Links"));
     QCOMPARE(f.window->Farbtemperatur1Label()->text(), QStringLiteral("Farbtemperatur"));
     QCOMPARE(f.menuBar.menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("Datei"));
+    QCOMPARE(f.menuBar.menu(QStringLiteral("WindowMenu"))->title(), QStringLiteral("Fenster"));
 
     // An explicit language reads the translations folder; an unknown one gives the default.
-    QCOMPARE(platform::GetLocalizedString(QStringLiteral("App.kLabelRot"), QStringLiteral("Rot"),
-                                          QStringLiteral("fr")),
-             QStringLiteral("Rouge"));
-    QCOMPARE(platform::GetLocalizedString(QStringLiteral("App.kLabelRot"), QStringLiteral("Rot"),
-                                          QStringLiteral("de")),
-             QStringLiteral("Rot"));
+    const auto inLanguage = [](const char* key, const char* defaultText, const char* language) {
+        return platform::GetLocalizedString(QString::fromUtf8(key), QString::fromUtf8(defaultText),
+                                            QString::fromUtf8(language));
+    };
+    QCOMPARE(inLanguage("App.kLabelRot", "Rot", "eo"), QStringLiteral("Ruĝa"));
+    QCOMPARE(inLanguage("App.kTooltipWeißfeld", "Weiß", "eo"), QString());
+    QCOMPARE(inLanguage("App.kWindowMenu", "Fenster", "eo"), QStringLiteral("Fenster"));
+    QCOMPARE(inLanguage("App.kLabelRot", "Rot", "de"), QStringLiteral("Rot"));
     QCOMPARE(AppText::kLabelRot(), QStringLiteral("Rot"));
 }
 

@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTranslator>
 #include <optional>
 
 #include "app/App.h"
@@ -40,7 +39,8 @@ private slots:
     void menus();
     void roles();
     void removedFileMenu();
-    void emptyQuitShortcut();
+    void quitShortcut_data();
+    void quitShortcut();
     void quitItem();
     void routingMainWindowActive();
     void routingAboutWindowActive();
@@ -118,22 +118,47 @@ void TestMenus::removedFileMenu()
     QVERIFY(about.actions().contains(f.menuBar.item("FileQuit")));
 }
 
-void TestMenus::emptyQuitShortcut()
+void TestMenus::quitShortcut_data()
 {
-    MenuHandlers application;
-    std::optional<OneKeyTranslator> translator;
-    translator.emplace("App", "kFileQuitShortcut", QStringLiteral(""));
-    MenuBar1 bar(App::MenuShortcuts(BuildTraits::Windows()), &application);
-    translator.reset();
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("language"); // empty: no translation installed
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QKeySequence>("quit");
+    const QString tests = QStringLiteral(LUMIVAR_TEST_TRANSLATIONS);
+    const QString shipped = QStringLiteral(LUMIVAR_TRANSLATIONS);
+    const QKeySequence ctrlQ(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("default, Windows") << "Windows"
+                                      << "" << tests << ctrlQ;
+    QTest::newRow("default, macOS") << "macOS"
+                                    << "" << tests << ctrlQ;
+    QTest::newRow("translated as empty") << "Windows"
+                                         << "eo" << tests << QKeySequence();
+    QTest::newRow("translated as empty, macOS") << "macOS"
+                                                << "eo" << tests << QKeySequence();
+    QTest::newRow("translated") << "Windows"
+                                << "ia" << tests << QKeySequence(Qt::CTRL | Qt::Key_B);
+    QTest::newRow("English") << "Linux"
+                             << "en" << shipped << ctrlQ;
+}
 
-    QVERIFY(bar.item("FileQuit")->shortcut().isEmpty());
+void TestMenus::quitShortcut()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, language);
+    QFETCH(QString, folder);
+    QFETCH(QKeySequence, quit);
+    MenuHandlers application;
+    std::optional<InstalledLanguage> installed;
+    if (!language.isEmpty()) {
+        installed.emplace(language, folder);
+        QCOMPARE(installed->translations.language, language);
+    }
+    MenuBar1 bar(App::MenuShortcuts(*BuildTraits::named(platform)), &application);
+    installed.reset();
+
+    QCOMPARE(bar.item("FileQuit")->shortcut(), quit);
     // The minimize shortcut is fixed.
     QCOMPARE(bar.item("WindowMinimize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-
-    translator.emplace("App", "kFileQuitShortcut", QStringLiteral("Ctrl+B"));
-    MenuBar1 translated(App::MenuShortcuts(BuildTraits::Windows()), &application);
-    translator.reset();
-    QCOMPARE(translated.item("FileQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 
 void TestMenus::quitItem()

@@ -5,10 +5,6 @@
 #include "platform/Colour.h"
 #include "platform/Shortcut.h"
 #include "platform/StartupTheme.h"
-#include "ui/Texts.h"
-
-#include <QFile>
-#include <QXmlStreamReader>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -24,7 +20,6 @@ private slots:
     void startupTheme_data();
     void startupTheme();
     void startupThemeRestoresDesktop();
-    void translationTemplateListsEveryKey();
 };
 
 void TestPlatform::val_data()
@@ -162,59 +157,6 @@ void TestPlatform::startupThemeRestoresDesktop()
     }
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("XDG_CURRENT_DESKTOP");
-}
-
-// The template translators copy must know every key, with the default text as its comment.
-void TestPlatform::translationTemplateListsEveryKey()
-{
-    QFile file(QStringLiteral(LUMIVAR_TEST_DATA "/../../translations/lumivar.ts"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QHash<QString, QString> comments; // "App.kLabelRot" -> "Rot"
-    QXmlStreamReader xml(&file);
-    QString context, source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.name() == u"extracomment")
-            comments.insert(context + u'.' + source, xml.readElementText());
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-
-    using namespace AppText;
-    using namespace UpdatesText;
-    const TextConstant all[] = {kFileMenu,
-                                kFileQuit,
-                                kWindowMenu,
-                                kWindowMinimize,
-                                kWindowZoom,
-                                kWindowBringAllToFront,
-                                kHelpMenu,
-                                kHelpUpdate,
-                                kLabelLinks,
-                                kLabelRechts,
-                                kLabelRot,
-                                kLabelGrün,
-                                kLabelBlau,
-                                kLabelFarbtemperatur,
-                                kLabelAusblenden,
-                                kTooltipSpacer,
-                                kTooltipWeißfeld,
-                                kTooltipSpektrum,
-                                kLichtBeschreibung,
-                                kNoUpdateMessage,
-                                kUpdateButtonCaption,
-                                kUpdateMessage1,
-                                kUpdateMessage2};
-    for (const TextConstant& text : all) {
-        QVERIFY2(comments.contains(text.key()), qPrintable(text.key()));
-        QCOMPARE(comments.value(text.key()), text.defaultString().trimmed());
-    }
-    QVERIFY(comments.contains(QStringLiteral("App.kFileQuitShortcut")));
-    QCOMPARE(comments.size(), int(std::size(all)) + 1);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -581,15 +581,15 @@ void TestUpdates::oneConnectionReused()
 
 void TestUpdates::translatedButtonCaption()
 {
-    std::optional<OneKeyTranslator> caption;
-    caption.emplace("Updates", "kUpdateButtonCaption", QStringLiteral("Update now"));
-    Check c(QStringLiteral("Update now"));
+    std::optional<InstalledLanguage> english;
+    english.emplace(QStringLiteral("en"));
+    Check c(QStringLiteral("Update"));
     c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/").toUtf8();
     c.atStart();
     QTRY_COMPARE(c.answerer.seen.size(), 1);
-    caption.reset();
-    QVERIFY(c.answerer.seen[0].buttons.contains(QStringLiteral("Update now")));
-    QVERIFY(c.answerer.seen[0].text.startsWith(QStringLiteral("Es ist eine neuere Version (")));
+    english.reset();
+    QVERIFY(c.answerer.seen[0].buttons.contains(QStringLiteral("Update")));
+    QVERIFY(c.answerer.seen[0].text.startsWith(QStringLiteral("A newer version (2.0.0.0) is")));
     QTRY_COMPARE(c.browser.opened.size(), 1);
 }
 

@@ -9,12 +9,11 @@
 #include "platform/Anchors.h"
 #include "platform/Controls.h"
 #include "ui/MenuBar1.h"
+#include "ui/Texts.h"
 
 namespace {
 constexpr QSize kSize(449, 156);
 constexpr QSize kLogoSize(256, 256);
-
-const QString kDescription = QStringLiteral("Monitore als regelbare Lichtquelle nutzen");
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect rect, const QString& text)
 {
@@ -52,7 +51,7 @@ AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)
     setAttribute(Qt::WA_DeleteOnClose);
     const QMenuBar* bar = menuBar.installOn(this);
 
-    setWindowTitle(QStringLiteral("Über Lumivar"));
+    setWindowTitle(AppText::kAboutTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
@@ -74,8 +73,9 @@ AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)
     platform::Anchors::lock(m_LogoCanvas, Qt::LeftEdge | Qt::TopEdge);
     m_LogoCanvas->onPaint = [this](QPainter& g) { LogoCanvas_Paint(g); };
 
-    m_AboutText = makeLabel(content, "AboutText", {174, 43, 255, 99},
-                            kDescription + QStringLiteral("\n\n") + m_content.rights);
+    m_AboutText =
+        makeLabel(content, "AboutText", {174, 43, 255, 99},
+                  AppText::kAboutDescription() + QStringLiteral("\n\n") + m_content.rights);
     m_AboutText->setWordWrap(true);
     m_AboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont small = m_AboutText->font();
@@ -95,7 +95,7 @@ AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)
 
 void AboutWindow::Versionsnummer_Opening()
 {
-    m_Versionsnummer->setText(QStringLiteral("Version ") + m_content.version);
+    m_Versionsnummer->setText(AppText::kAboutVersion().arg(m_content.version));
 }
 
 void AboutWindow::LogoCanvas_Paint(QPainter& g)

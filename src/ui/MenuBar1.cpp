@@ -48,8 +48,8 @@ void MenuBar1::Untitled1()
 void MenuBar1::Untitled2()
 {
     appendMenu(QStringLiteral("HelpMenu"), AppText::kHelpMenu());
-    appendItem(QStringLiteral("HelpMenu"), QStringLiteral("AppAbout"),
-               QStringLiteral("Über Lumivar"), QString(), QAction::AboutRole);
+    appendItem(QStringLiteral("HelpMenu"), QStringLiteral("AppAbout"), AppText::kAppAbout(),
+               QString(), QAction::AboutRole);
     appendItem(QStringLiteral("HelpMenu"), QStringLiteral("HelpUpdates"), AppText::kHelpUpdate(),
                QString(), QAction::NoRole);
 }

@@ -72,6 +72,20 @@ inline constexpr TextConstant kLichtBeschreibung{
     "App", QT_TRANSLATE_NOOP("App", "kLichtBeschreibung"),
     "Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus."};
 
+//: Über Lumivar
+inline constexpr TextConstant kAppAbout{"App", QT_TRANSLATE_NOOP("App", "kAppAbout"),
+                                        "Über Lumivar"};
+//: Über Lumivar
+inline constexpr TextConstant kAboutTitle{"App", QT_TRANSLATE_NOOP("App", "kAboutTitle"),
+                                          "Über Lumivar"};
+//: Monitore als regelbare Lichtquelle nutzen
+inline constexpr TextConstant kAboutDescription{"App",
+                                                QT_TRANSLATE_NOOP("App", "kAboutDescription"),
+                                                "Monitore als regelbare Lichtquelle nutzen"};
+//: Version %1 (%1 is the version number, "1.1.0b")
+inline constexpr TextConstant kAboutVersion{"App", QT_TRANSLATE_NOOP("App", "kAboutVersion"),
+                                            "Version %1"};
+
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());
 // Its key, marked for the translation template.

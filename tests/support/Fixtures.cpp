@@ -44,22 +44,18 @@ QImage WindowFixture::light() const
     return window->HintergrundCanvas()->grab().toImage();
 }
 
-OneKeyTranslator::OneKeyTranslator(const char* context, const char* name, QString text)
-    : m_context(context), m_name(name), m_text(std::move(text))
+InstalledLanguage::InstalledLanguage(const QString& language, const QString& folder)
+    : translations(platform::InstallTranslations({folder}, QStringList{language}))
+{}
+
+InstalledLanguage::~InstalledLanguage()
 {
-    QCoreApplication::installTranslator(this);
+    translations.uninstall();
 }
 
-OneKeyTranslator::~OneKeyTranslator()
+QStringList shippedLanguages()
 {
-    QCoreApplication::removeTranslator(this);
-}
-
-QString OneKeyTranslator::translate(const char* context, const char* sourceText, const char*,
-                                    int) const
-{
-    return qstrcmp(context, m_context) == 0 && qstrcmp(sourceText, m_name) == 0 ? m_text
-                                                                                : QString();
+    return QStringLiteral(LUMIVAR_SHIPPED_LANGUAGES).split(u',');
 }
 
 QColor pixel(const QImage& image, int x, int y)

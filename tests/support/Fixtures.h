@@ -4,11 +4,11 @@
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <memory>
 
 #include "app/BuildTraits.h"
 #include "mainwindow/LumivarFenster.h"
+#include "platform/Localization.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
 #include "ui/MenuHandlers.h"
@@ -44,21 +44,21 @@ struct WindowFixture {
     QImage light() const;
 };
 
-// Answers one key with a fixed text, as a translation of the user's language would; installed
-// for the object's lifetime.
-class OneKeyTranslator : public QTranslator {
+// The translations a user who reads language gets (the program's from folder, and Qt's own),
+// installed for the object's lifetime.
+class InstalledLanguage {
 public:
-    OneKeyTranslator(const char* context, const char* name, QString text);
-    ~OneKeyTranslator() override;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override;
+    explicit InstalledLanguage(const QString& language,
+                               const QString& folder = QStringLiteral(LUMIVAR_TRANSLATIONS));
+    ~InstalledLanguage();
+    InstalledLanguage(const InstalledLanguage&) = delete;
+    InstalledLanguage& operator=(const InstalledLanguage&) = delete;
 
-private:
-    const char* m_context;
-    const char* m_name;
-    QString m_text;
+    platform::InstalledTranslations translations;
 };
+
+// The languages the program ships a translation for ("en", "pt_BR", ...).
+QStringList shippedLanguages();
 
 // The colour of pixel (x, y) of an image, without alpha.
 QColor pixel(const QImage& image, int x, int y);

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>App</name>
+    <message>
+        <source>kFileMenu</source>
+        <extracomment>Datei</extracomment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>kFileQuit</source>
+        <extracomment>Beenden</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>kWindowMenu</source>
+        <extracomment>Fenster</extracomment>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>kWindowMinimize</source>
+        <extracomment>Minimize</extracomment>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>kWindowZoom</source>
+        <extracomment>Zoom</extracomment>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>kWindowBringAllToFront</source>
+        <extracomment>Bring all to front</extracomment>
+        <translation>Tout ramener au premier plan</translation>
+    </message>
+    <message>
+        <source>kHelpMenu</source>
+        <extracomment>Hilfe</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>kHelpUpdate</source>
+        <extracomment>Nach Updates suchen</extracomment>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>kLabelLinks</source>
+        <extracomment>Links</extracomment>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>kLabelRechts</source>
+        <extracomment>Rechts</extracomment>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>kLabelRot</source>
+        <extracomment>Rot</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>kLabelGrün</source>
+        <extracomment>Grün</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>kLabelBlau</source>
+        <extracomment>Blau</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kLabelFarbtemperatur</source>
+        <extracomment>Farbtemperatur</extracomment>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>kLabelAusblenden</source>
+        <extracomment>Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden</extracomment>
+        <translation>Appuyez sur la barre d’espace pour afficher ou masquer les commandes</translation>
+    </message>
+    <message>
+        <source>kTooltipSpacer</source>
+        <extracomment>Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.</extracomment>
+        <translation>Ce curseur déplace la ligne de séparation entre les deux zones.</translation>
+    </message>
+    <message>
+        <source>kTooltipWeißfeld</source>
+        <extracomment>Weiß</extracomment>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>kTooltipSpektrum</source>
+        <extracomment>Farbe auswählen</extracomment>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>kLichtBeschreibung</source>
+        <extracomment>Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus.</extracomment>
+        <translation>Deux zones lumineuses côte à côte. Un clic affiche ou masque les commandes.</translation>
+    </message>
+    <message>
+        <source>kAppAbout</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>À propos de Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutTitle</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>À propos de Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutDescription</source>
+        <extracomment>Monitore als regelbare Lichtquelle nutzen</extracomment>
+        <translation>Utiliser l’écran comme source de lumière réglable</translation>
+    </message>
+    <message>
+        <source>kAboutVersion</source>
+        <extracomment>Version %1 (%1 is the version number, &quot;1.1.0b&quot;)</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>kFileQuitShortcut</source>
+        <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>kNoUpdateMessage</source>
+        <extracomment>Es ist keine neuere Version verfügbar.</extracomment>
+        <translation>Aucune version plus récente n’est disponible.</translation>
+    </message>
+    <message>
+        <source>kUpdateButtonCaption</source>
+        <extracomment>Aktualisieren</extracomment>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage1</source>
+        <extracomment>Es ist eine neuere Version (</extracomment>
+        <translation>Une version plus récente (</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage2</source>
+        <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
+        <translation>) est disponible ; votre version actuelle est la </translation>
+    </message>
+</context>
+</TS>

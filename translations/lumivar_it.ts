@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>App</name>
+    <message>
+        <source>kFileMenu</source>
+        <extracomment>Datei</extracomment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>kFileQuit</source>
+        <extracomment>Beenden</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>kWindowMenu</source>
+        <extracomment>Fenster</extracomment>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>kWindowMinimize</source>
+        <extracomment>Minimize</extracomment>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>kWindowZoom</source>
+        <extracomment>Zoom</extracomment>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>kWindowBringAllToFront</source>
+        <extracomment>Bring all to front</extracomment>
+        <translation>Porta tutto in primo piano</translation>
+    </message>
+    <message>
+        <source>kHelpMenu</source>
+        <extracomment>Hilfe</extracomment>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>kHelpUpdate</source>
+        <extracomment>Nach Updates suchen</extracomment>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>kLabelLinks</source>
+        <extracomment>Links</extracomment>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>kLabelRechts</source>
+        <extracomment>Rechts</extracomment>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>kLabelRot</source>
+        <extracomment>Rot</extracomment>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>kLabelGrün</source>
+        <extracomment>Grün</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>kLabelBlau</source>
+        <extracomment>Blau</extracomment>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>kLabelFarbtemperatur</source>
+        <extracomment>Farbtemperatur</extracomment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>kLabelAusblenden</source>
+        <extracomment>Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden</extracomment>
+        <translation>Premi la barra spaziatrice per mostrare o nascondere i comandi</translation>
+    </message>
+    <message>
+        <source>kTooltipSpacer</source>
+        <extracomment>Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.</extracomment>
+        <translation>Con questo cursore si sposta la linea di separazione tra le due aree.</translation>
+    </message>
+    <message>
+        <source>kTooltipWeißfeld</source>
+        <extracomment>Weiß</extracomment>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>kTooltipSpektrum</source>
+        <extracomment>Farbe auswählen</extracomment>
+        <translation>Scegli un colore</translation>
+    </message>
+    <message>
+        <source>kLichtBeschreibung</source>
+        <extracomment>Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus.</extracomment>
+        <translation>Due aree di luce affiancate. Un clic mostra o nasconde i comandi.</translation>
+    </message>
+    <message>
+        <source>kAppAbout</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>Informazioni su Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutTitle</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>Informazioni su Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutDescription</source>
+        <extracomment>Monitore als regelbare Lichtquelle nutzen</extracomment>
+        <translation>Usare il monitor come sorgente di luce regolabile</translation>
+    </message>
+    <message>
+        <source>kAboutVersion</source>
+        <extracomment>Version %1 (%1 is the version number, &quot;1.1.0b&quot;)</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>kFileQuitShortcut</source>
+        <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>kNoUpdateMessage</source>
+        <extracomment>Es ist keine neuere Version verfügbar.</extracomment>
+        <translation>Non è disponibile una versione più recente.</translation>
+    </message>
+    <message>
+        <source>kUpdateButtonCaption</source>
+        <extracomment>Aktualisieren</extracomment>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage1</source>
+        <extracomment>Es ist eine neuere Version (</extracomment>
+        <translation>È disponibile una versione più recente (</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage2</source>
+        <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
+        <translation>); la versione in uso è la </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>App</name>
+    <message>
+        <source>kFileMenu</source>
+        <extracomment>Datei</extracomment>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>kFileQuit</source>
+        <extracomment>Beenden</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>kWindowMenu</source>
+        <extracomment>Fenster</extracomment>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>kWindowMinimize</source>
+        <extracomment>Minimize</extracomment>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>kWindowZoom</source>
+        <extracomment>Zoom</extracomment>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>kWindowBringAllToFront</source>
+        <extracomment>Bring all to front</extracomment>
+        <translation>Alles naar voren halen</translation>
+    </message>
+    <message>
+        <source>kHelpMenu</source>
+        <extracomment>Hilfe</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>kHelpUpdate</source>
+        <extracomment>Nach Updates suchen</extracomment>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>kLabelLinks</source>
+        <extracomment>Links</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>kLabelRechts</source>
+        <extracomment>Rechts</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>kLabelRot</source>
+        <extracomment>Rot</extracomment>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>kLabelGrün</source>
+        <extracomment>Grün</extracomment>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>kLabelBlau</source>
+        <extracomment>Blau</extracomment>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>kLabelFarbtemperatur</source>
+        <extracomment>Farbtemperatur</extracomment>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>kLabelAusblenden</source>
+        <extracomment>Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden</extracomment>
+        <translation>Druk op de spatiebalk om de bedieningselementen te tonen of te verbergen</translation>
+    </message>
+    <message>
+        <source>kTooltipSpacer</source>
+        <extracomment>Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.</extracomment>
+        <translation>Met deze schuifregelaar verplaatst u de scheidingslijn tussen de twee vlakken.</translation>
+    </message>
+    <message>
+        <source>kTooltipWeißfeld</source>
+        <extracomment>Weiß</extracomment>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>kTooltipSpektrum</source>
+        <extracomment>Farbe auswählen</extracomment>
+        <translation>Kies een kleur</translation>
+    </message>
+    <message>
+        <source>kLichtBeschreibung</source>
+        <extracomment>Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus.</extracomment>
+        <translation>Twee lichtvlakken naast elkaar. Een klik toont of verbergt de bedieningselementen.</translation>
+    </message>
+    <message>
+        <source>kAppAbout</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>Over Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutTitle</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>Over Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutDescription</source>
+        <extracomment>Monitore als regelbare Lichtquelle nutzen</extracomment>
+        <translation>Monitoren gebruiken als regelbare lichtbron</translation>
+    </message>
+    <message>
+        <source>kAboutVersion</source>
+        <extracomment>Version %1 (%1 is the version number, &quot;1.1.0b&quot;)</extracomment>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>kFileQuitShortcut</source>
+        <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>kNoUpdateMessage</source>
+        <extracomment>Es ist keine neuere Version verfügbar.</extracomment>
+        <translation>Er is geen nieuwere versie beschikbaar.</translation>
+    </message>
+    <message>
+        <source>kUpdateButtonCaption</source>
+        <extracomment>Aktualisieren</extracomment>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage1</source>
+        <extracomment>Es ist eine neuere Version (</extracomment>
+        <translation>Er is een nieuwere versie (</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage2</source>
+        <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
+        <translation>) beschikbaar; uw huidige versie is </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>App</name>
+    <message>
+        <source>kFileMenu</source>
+        <extracomment>Datei</extracomment>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>kFileQuit</source>
+        <extracomment>Beenden</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>kWindowMenu</source>
+        <extracomment>Fenster</extracomment>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>kWindowMinimize</source>
+        <extracomment>Minimize</extracomment>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>kWindowZoom</source>
+        <extracomment>Zoom</extracomment>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>kWindowBringAllToFront</source>
+        <extracomment>Bring all to front</extracomment>
+        <translation>Przenieś wszystko na wierzch</translation>
+    </message>
+    <message>
+        <source>kHelpMenu</source>
+        <extracomment>Hilfe</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>kHelpUpdate</source>
+        <extracomment>Nach Updates suchen</extracomment>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>kLabelLinks</source>
+        <extracomment>Links</extracomment>
+        <translation>Lewa strona</translation>
+    </message>
+    <message>
+        <source>kLabelRechts</source>
+        <extracomment>Rechts</extracomment>
+        <translation>Prawa strona</translation>
+    </message>
+    <message>
+        <source>kLabelRot</source>
+        <extracomment>Rot</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>kLabelGrün</source>
+        <extracomment>Grün</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>kLabelBlau</source>
+        <extracomment>Blau</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kLabelFarbtemperatur</source>
+        <extracomment>Farbtemperatur</extracomment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>kLabelAusblenden</source>
+        <extracomment>Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden</extracomment>
+        <translation>Naciśnij spację, aby pokazać lub ukryć elementy sterujące</translation>
+    </message>
+    <message>
+        <source>kTooltipSpacer</source>
+        <extracomment>Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.</extracomment>
+        <translation>Ten suwak przesuwa linię podziału między dwoma obszarami.</translation>
+    </message>
+    <message>
+        <source>kTooltipWeißfeld</source>
+        <extracomment>Weiß</extracomment>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>kTooltipSpektrum</source>
+        <extracomment>Farbe auswählen</extracomment>
+        <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <source>kLichtBeschreibung</source>
+        <extracomment>Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus.</extracomment>
+        <translation>Dwa obszary światła obok siebie. Kliknięcie pokazuje lub ukrywa elementy sterujące.</translation>
+    </message>
+    <message>
+        <source>kAppAbout</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>O programie Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutTitle</source>
+        <extracomment>Über Lumivar</extracomment>
+        <translation>O programie Lumivar</translation>
+    </message>
+    <message>
+        <source>kAboutDescription</source>
+        <extracomment>Monitore als regelbare Lichtquelle nutzen</extracomment>
+        <translation>Monitor jako regulowane źródło światła</translation>
+    </message>
+    <message>
+        <source>kAboutVersion</source>
+        <extracomment>Version %1 (%1 is the version number, &quot;1.1.0b&quot;)</extracomment>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>kFileQuitShortcut</source>
+        <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>kNoUpdateMessage</source>
+        <extracomment>Es ist keine neuere Version verfügbar.</extracomment>
+        <translation>Nie ma nowszej wersji.</translation>
+    </message>
+    <message>
+        <source>kUpdateButtonCaption</source>
+        <extracomment>Aktualisieren</extracomment>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage1</source>
+        <extracomment>Es ist eine neuere Version (</extracomment>
+        <translation>Dostępna jest nowsza wersja (</translation>
+    </message>
+    <message>
+        <source>kUpdateMessage2</source>
+        <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
+        <translation>); obecnie używana wersja to </translation>
+    </message>
+</context>
+</TS>

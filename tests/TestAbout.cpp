@@ -1,4 +1,5 @@
 // The About window: its properties, controls, version text and the logo with its cache.
+#include <QAccessible>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -48,6 +49,10 @@ void TestAbout::properties()
     QCOMPARE(about.Versionsnummer()->text(), QStringLiteral("Version 1.1.0b"));
     QCOMPARE(about.Versionsnummer()->geometry(), QRect(174, 10, 200, 20));
     QCOMPARE(about.LogoCanvas()->geometry(), QRect(20, 14, 128, 128));
+    // A screen reader meets the logo as a picture of the program, not as an empty filler.
+    QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(about.LogoCanvas());
+    QCOMPARE(logo->role(), QAccessible::Graphic);
+    QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Lumivar"));
     QCOMPARE(about.AboutText()->geometry(), QRect(174, 43, 255, 99));
     QVERIFY(about.AboutText()->text().startsWith(
         QStringLiteral("Monitore als regelbare Lichtquelle nutzen\n\n")));

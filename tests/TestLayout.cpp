@@ -66,7 +66,11 @@ private slots:
     void keyboardFocus();
     void defaultTexts();
     void translatedText();
-    void accessibleNames();
+    void accessibleTree_data();
+    void accessibleTree();
+    void accessibleRelations();
+    void accessibleActions();
+    void spokenNamesOfShortCaptions();
     void platformShiftsSliders_data();
     void platformShiftsSliders();
 
@@ -315,41 +319,124 @@ void TestLayout::translatedText()
     QCOMPARE(AppText::kLabelRot(), QStringLiteral("Rot"));
 }
 
-void TestLayout::accessibleNames()
+void TestLayout::accessibleTree_data()
 {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const char* control, QAccessible::Role role, const char* name,
+                        const char* description) {
+        QTest::newRow(control) << QString::fromUtf8(control) << role << QString::fromUtf8(name)
+                               << QString::fromUtf8(description);
+    };
+    row("Rot1Slider", QAccessible::Slider, "Links, Rot", "");
+    row("Grün1Slider", QAccessible::Slider, "Links, Grün", "");
+    row("Blau1Slider", QAccessible::Slider, "Links, Blau", "");
+    row("Farbtemperatur1Slider", QAccessible::Slider, "Links, Farbtemperatur", "");
+    row("Rot2Slider", QAccessible::Slider, "Rechts, Rot", "");
+    row("Farbtemperatur2Slider", QAccessible::Slider, "Rechts, Farbtemperatur", "");
+    row("TrennSlider", QAccessible::Slider, "Trennlinie",
+        "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen.");
+    row("Farbspektrum1", QAccessible::Slider, "Links, Farbspektrum", "Farbe auswählen");
+    row("Farbspektrum2", QAccessible::Slider, "Rechts, Farbspektrum", "Farbe auswählen");
+    row("Weißfeld1", QAccessible::Button, "Links, Weiß", "Stellt Rot, Grün und Blau auf 255.");
+    row("Weißfeld2", QAccessible::Button, "Rechts, Weiß", "Stellt Rot, Grün und Blau auf 255.");
+    row("HintergrundCanvas", QAccessible::Client, "Lumivar",
+        "Zwei Lichtflächen nebeneinander. Ein Klick blendet die Bedienelemente ein oder aus.");
+}
+
+// What the accessibility tree tells a screen reader: a short name, a longer description where
+// one helps, and a role that says what the control does.
+void TestLayout::accessibleTree()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
     WindowFixture f;
     f.open();
-    const QList<QPair<const char*, const char*>> expected{
-        {"Rot1Slider", "Links, Rot"},
-        {"Grün1Slider", "Links, Grün"},
-        {"Blau1Slider", "Links, Blau"},
-        {"Farbtemperatur1Slider", "Links, Farbtemperatur"},
-        {"Rot2Slider", "Rechts, Rot"},
-        {"Grün2Slider", "Rechts, Grün"},
-        {"Blau2Slider", "Rechts, Blau"},
-        {"Farbtemperatur2Slider", "Rechts, Farbtemperatur"},
-        {"TrennSlider",
-         "Mit dem Regler verschieben Sie die Trennlinie zwischen den beiden Flächen."},
-        {"Farbspektrum1", "Farbe auswählen"},
-        {"Weißfeld2", "Weiß"},
-    };
-    for (const auto& [name, spoken] : expected) {
-        auto* control = f.window->findChild<QWidget*>(QString::fromUtf8(name));
-        QVERIFY(control);
-        // What the accessibility tree tells a screen reader.
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(node);
-        QCOMPARE(node->text(QAccessible::Name), QString::fromUtf8(spoken));
-    }
-    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(f.window->Rot1Slider());
-    QCOMPARE(slider->role(), QAccessible::Slider);
-    QAccessibleInterface* light =
-        QAccessible::queryAccessibleInterface(f.window->HintergrundCanvas());
-    QVERIFY(light->text(QAccessible::Description).startsWith(QStringLiteral("Zwei Lichtflächen")));
-    // The hint label's text stays the visible hint.
+    auto* widget = f.window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    QCOMPARE(node->role(), role);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QCOMPARE(node->text(QAccessible::Description), description);
+    // The visible texts stay as they are.
     QCOMPARE(
         f.window->AusblendenHinweisLabel()->text(),
         QStringLiteral("Drücken Sie die Leertaste, um die Bedienelemente ein- oder auszublenden"));
+}
+
+// Each slider is read with its caption and its value label, which say whom they label.
+void TestLayout::accessibleRelations()
+{
+    WindowFixture f;
+    f.open();
+    const auto related = [](QWidget* widget, QAccessible::Relation relation) {
+        QList<QObject*> objects;
+        for (const auto& [node, kind] :
+             QAccessible::queryAccessibleInterface(widget)->relations(relation))
+            objects << node->object();
+        return objects;
+    };
+    for (int area : {1, 2}) {
+        const ColourGroup& group = f.window->group(area);
+        for (int c = 0; c < ColourGroup::kChannels; ++c) {
+            const QList<QObject*> labels = related(group.slider[c], QAccessible::Label);
+            QVERIFY2(labels.contains(group.caption[c]), qPrintable(group.slider[c]->objectName()));
+            QVERIFY2(labels.contains(group.feld[c]), qPrintable(group.slider[c]->objectName()));
+            QCOMPARE(related(group.feld[c], QAccessible::Labelled),
+                     QList<QObject*>{group.slider[c]});
+        }
+    }
+}
+
+// Without a mouse: a white square is pressed, a spectrum strip's hue is read and set.
+void TestLayout::accessibleActions()
+{
+    WindowFixture f;
+    f.open();
+    QAccessibleInterface* white = QAccessible::queryAccessibleInterface(f.window->Weißfeld1());
+    QVERIFY(white->actionInterface());
+    QCOMPARE(white->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    white->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.window->Blau1Slider()->value(), 255);
+    QCOMPARE(f.window->Grün1Slider()->value(), 255);
+    QCOMPARE(f.window->Blau2Slider()->value(), 255); // the other group as it was
+    QCOMPARE(f.window->Grün2Slider()->value(), 20);
+
+    QAccessibleValueInterface* hue =
+        QAccessible::queryAccessibleInterface(f.window->Farbspektrum2())->valueInterface();
+    QVERIFY(hue);
+    QCOMPARE(hue->minimumValue().toInt(), 0);
+    QCOMPARE(hue->maximumValue().toInt(), 360);
+    QCOMPARE(hue->currentValue().toInt(), 240); // 20, 20, 255
+    hue->setCurrentValue(120);
+    QCOMPARE(f.window->Rot2Slider()->value(), 0);
+    QCOMPARE(f.window->Grün2Slider()->value(), 255);
+    QCOMPARE(f.window->Blau2Slider()->value(), 0);
+    QCOMPARE(hue->currentValue().toInt(), 120);
+    hue->setCurrentValue(720); // held at the end: red again
+    QCOMPARE(f.window->Rot2Slider()->value(), 255);
+    QCOMPARE(f.window->Grün2Slider()->value(), 0);
+    QCOMPARE(f.window->Rot1Slider()->value(), 255); // the other group as it was
+}
+
+// Where a translation shortens a caption to a letter, the slider is still spoken in full.
+void TestLayout::spokenNamesOfShortCaptions()
+{
+    std::optional<InstalledLanguage> french;
+    french.emplace(QStringLiteral("fr"));
+    WindowFixture f;
+    french.reset();
+    QCOMPARE(f.window->Rot1Label()->text(), QStringLiteral("R"));
+    QCOMPARE(f.window->Rot1Slider()->accessibleName(), QStringLiteral("Gauche, Rouge"));
+    QCOMPARE(f.window->Farbtemperatur2Slider()->accessibleName(),
+             QStringLiteral("Droite, Température de couleur"));
+    QCOMPARE(f.window->TrennSlider()->accessibleName(), QStringLiteral("Ligne de séparation"));
 }
 
 void TestLayout::platformShiftsSliders_data()

@@ -123,6 +123,41 @@
         <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
         <translation>Ctrl+Q</translation>
     </message>
+    <message>
+        <source>kNameRot</source>
+        <extracomment>Rot (the red slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>kNameGrün</source>
+        <extracomment>Grün (the green slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>kNameBlau</source>
+        <extracomment>Blau (the blue slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>kNameFarbtemperatur</source>
+        <extracomment>Farbtemperatur (the temperature slider, spoken; its caption may be short)</extracomment>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>kNameTrennlinie</source>
+        <extracomment>Trennlinie (the divider slider, spoken)</extracomment>
+        <translation>Dividing line</translation>
+    </message>
+    <message>
+        <source>kNameFarbspektrum</source>
+        <extracomment>Farbspektrum (the hue strip, spoken; its value is the hue in degrees)</extracomment>
+        <translation>Colour spectrum</translation>
+    </message>
+    <message>
+        <source>kWeißfeldBeschreibung</source>
+        <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
+        <translation>Sets red, green and blue to 255.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

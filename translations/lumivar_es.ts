@@ -123,6 +123,41 @@
         <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
         <translation>Ctrl+Q</translation>
     </message>
+    <message>
+        <source>kNameRot</source>
+        <extracomment>Rot (the red slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>kNameGrün</source>
+        <extracomment>Grün (the green slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>kNameBlau</source>
+        <extracomment>Blau (the blue slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>kNameFarbtemperatur</source>
+        <extracomment>Farbtemperatur (the temperature slider, spoken; its caption may be short)</extracomment>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>kNameTrennlinie</source>
+        <extracomment>Trennlinie (the divider slider, spoken)</extracomment>
+        <translation>Línea divisoria</translation>
+    </message>
+    <message>
+        <source>kNameFarbspektrum</source>
+        <extracomment>Farbspektrum (the hue strip, spoken; its value is the hue in degrees)</extracomment>
+        <translation>Espectro de color</translation>
+    </message>
+    <message>
+        <source>kWeißfeldBeschreibung</source>
+        <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
+        <translation>Pone el rojo, el verde y el azul en 255.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

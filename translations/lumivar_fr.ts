@@ -123,6 +123,41 @@
         <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
         <translation>Ctrl+Q</translation>
     </message>
+    <message>
+        <source>kNameRot</source>
+        <extracomment>Rot (the red slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>kNameGrün</source>
+        <extracomment>Grün (the green slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>kNameBlau</source>
+        <extracomment>Blau (the blue slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>kNameFarbtemperatur</source>
+        <extracomment>Farbtemperatur (the temperature slider, spoken; its caption may be short)</extracomment>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>kNameTrennlinie</source>
+        <extracomment>Trennlinie (the divider slider, spoken)</extracomment>
+        <translation>Ligne de séparation</translation>
+    </message>
+    <message>
+        <source>kNameFarbspektrum</source>
+        <extracomment>Farbspektrum (the hue strip, spoken; its value is the hue in degrees)</extracomment>
+        <translation>Spectre des couleurs</translation>
+    </message>
+    <message>
+        <source>kWeißfeldBeschreibung</source>
+        <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
+        <translation>Règle le rouge, le vert et le bleu sur 255.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -123,6 +123,41 @@
         <extracomment>Cmd+Q (macOS), Strg+Q (Windows), Ctrl+Q (Linux); an empty translation leaves Quit without one</extracomment>
         <translation>Ctrl+Q</translation>
     </message>
+    <message>
+        <source>kNameRot</source>
+        <extracomment>Rot (the red slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>kNameGrün</source>
+        <extracomment>Grün (the green slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>kNameBlau</source>
+        <extracomment>Blau (the blue slider, spoken; its caption may be a letter)</extracomment>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>kNameFarbtemperatur</source>
+        <extracomment>Farbtemperatur (the temperature slider, spoken; its caption may be short)</extracomment>
+        <translation>Kleurtemperatuur</translation>
+    </message>
+    <message>
+        <source>kNameTrennlinie</source>
+        <extracomment>Trennlinie (the divider slider, spoken)</extracomment>
+        <translation>Scheidingslijn</translation>
+    </message>
+    <message>
+        <source>kNameFarbspektrum</source>
+        <extracomment>Farbspektrum (the hue strip, spoken; its value is the hue in degrees)</extracomment>
+        <translation>Kleurenspectrum</translation>
+    </message>
+    <message>
+        <source>kWeißfeldBeschreibung</source>
+        <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
+        <translation>Zet rood, groen en blauw op 255.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSlider>
+#include <algorithm>
 
 #include "platform/Anchors.h"
 #include "platform/Basic.h"
+#include "platform/Colour.h"
 #include "platform/Controls.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
@@ -85,17 +87,20 @@ const GroupSpec kGroupSpecs[2] = {
      std::end(kGroup2Rows)},
 };
 
-// Per channel: the word in the control names, the caption's text, range and steps.
+// Per channel: the word in the control names, the caption's text, the slider's spoken name
+// (a translation may shorten the caption to a letter), range and steps.
 struct ChannelSpec {
     const char* word;
     const TextConstant& caption;
+    const TextConstant& spoken;
     int minimum, maximum, lineStep, pageStep;
 };
 const ChannelSpec kChannelSpecs[ColourGroup::kChannels] = {
-    {"Rot", AppText::kLabelRot, 0, 255, 1, 10},
-    {"Grün", AppText::kLabelGrün, 0, 255, 1, 10},
-    {"Blau", AppText::kLabelBlau, 0, 255, 1, 10},
-    {"Farbtemperatur", AppText::kLabelFarbtemperatur, 1000, 10000, 100, 1000},
+    {"Rot", AppText::kLabelRot, AppText::kNameRot, 0, 255, 1, 10},
+    {"Grün", AppText::kLabelGrün, AppText::kNameGrün, 0, 255, 1, 10},
+    {"Blau", AppText::kLabelBlau, AppText::kNameBlau, 0, 255, 1, 10},
+    {"Farbtemperatur", AppText::kLabelFarbtemperatur, AppText::kNameFarbtemperatur, 1000, 10000,
+     100, 1000},
 };
 
 // Places a new control. The rectangle is in window coordinates (from the top left of the
@@ -252,19 +257,44 @@ void LumivarFenster::buildGroup(ColourGroup& group, QWidget* canvas)
     }
 }
 
-// What a screen reader speaks: each slider by its group and caption ("Links, Rot"), the pickers
-// by their tooltips, the light by a description. The visible texts stay as they are.
+// What a screen reader speaks: each slider by its group and channel ("Links, Rot"), read with
+// its caption and value label; the divider by a short name with its tooltip as description; a
+// spectrum strip as a slider over the hue in degrees, a white square as a button to press; the
+// light by a description. The visible texts stay as they are.
 void LumivarFenster::nameForScreenReaders()
 {
-    for (const ColourGroup& group : m_groups) {
+    for (ColourGroup& group : m_groups) {
         for (int c = 0; c < ColourGroup::kChannels; ++c) {
             group.slider[c]->setAccessibleName(group.box->title() + QStringLiteral(", ") +
-                                               group.caption[c]->text());
+                                               kChannelSpecs[c].spoken());
+            group.caption[c]->setBuddy(group.slider[c]);
+            group.feld[c]->setBuddy(group.slider[c]);
         }
-        group.spektrum->setAccessibleName(group.spektrum->toolTip());
-        group.weißfeld->setAccessibleName(group.weißfeld->toolTip());
+
+        group.spektrum->setAccessibleName(group.box->title() + QStringLiteral(", ") +
+                                          AppText::kNameFarbspektrum());
+        group.spektrum->setAccessibleDescription(group.spektrum->toolTip());
+        group.spektrum->accessibleValue = {
+            0, 360,
+            [&group] {
+                const int hue = QColor(group.slider[ColourGroup::Rot]->value(),
+                                       group.slider[ColourGroup::Grün]->value(),
+                                       group.slider[ColourGroup::Blau]->value())
+                                    .hsvHue();
+                return std::max(hue, 0); // grey has no hue
+            },
+            [&group](int degrees) {
+                const QColor colour = platform::HueColour(degrees / 360.0);
+                setRGB(group, colour.red(), colour.green(), colour.blue());
+            }};
+
+        group.weißfeld->setAccessibleName(group.box->title() + QStringLiteral(", ") +
+                                          group.weißfeld->toolTip());
+        group.weißfeld->setAccessibleDescription(AppText::kWeißfeldBeschreibung());
+        group.weißfeld->onAccessiblePress = [this, &group] { Weißfeld_MouseDown(group); };
     }
-    m_TrennSlider->setAccessibleName(m_TrennSlider->toolTip());
+    m_TrennSlider->setAccessibleName(AppText::kNameTrennlinie());
+    m_TrennSlider->setAccessibleDescription(m_TrennSlider->toolTip());
     m_HintergrundCanvas->setAccessibleName(QStringLiteral("Lumivar"));
     m_HintergrundCanvas->setAccessibleDescription(AppText::kLichtBeschreibung());
 }

@@ -6,6 +6,7 @@
 // Mouse routing follows Qt: a press a widget does not accept goes on to its parent. A canvas or
 // label without a mouse-down handler, or whose handler returns false, leaves the press to its
 // parent; a label whose handler returns true keeps it, and a group box keeps every press on it.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
@@ -29,6 +30,19 @@ public:
 
     PaintHandler onPaint;
     MouseDownHandler onMouseDown;
+
+    // What assistive technology can do with the canvas: with a press handler the canvas reads as
+    // a button that can be pressed, with a value setter as a slider whose value can be read and
+    // set; otherwise it reads in its accessible role.
+    std::function<void()> onAccessiblePress;
+    struct AccessibleValue {
+        int minimum = 0;
+        int maximum = 0;
+        std::function<int()> current;
+        std::function<void(int)> set;
+    };
+    AccessibleValue accessibleValue;
+    QAccessible::Role accessibleRole = QAccessible::Client;
 
 signals:
     // The mouse moved with the button held, after a press the mouse-down handler took.

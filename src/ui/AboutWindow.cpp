@@ -72,6 +72,8 @@ AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)
     m_LogoCanvas->setGeometry(20, 14, 128, 128);
     platform::Anchors::lock(m_LogoCanvas, Qt::LeftEdge | Qt::TopEdge);
     m_LogoCanvas->onPaint = [this](QPainter& g) { LogoCanvas_Paint(g); };
+    m_LogoCanvas->accessibleRole = QAccessible::Graphic;
+    m_LogoCanvas->setAccessibleName(QStringLiteral("Lumivar"));
 
     m_AboutText =
         makeLabel(content, "AboutText", {174, 43, 255, 99},

@@ -86,6 +86,26 @@ inline constexpr TextConstant kAboutDescription{"App",
 inline constexpr TextConstant kAboutVersion{"App", QT_TRANSLATE_NOOP("App", "kAboutVersion"),
                                             "Version %1"};
 
+// What a screen reader calls the controls whose captions may be short.
+//: Rot (the red slider, spoken; its caption may be a letter)
+inline constexpr TextConstant kNameRot{"App", QT_TRANSLATE_NOOP("App", "kNameRot"), "Rot"};
+//: Grün (the green slider, spoken; its caption may be a letter)
+inline constexpr TextConstant kNameGrün{"App", QT_TRANSLATE_NOOP("App", "kNameGrün"), "Grün"};
+//: Blau (the blue slider, spoken; its caption may be a letter)
+inline constexpr TextConstant kNameBlau{"App", QT_TRANSLATE_NOOP("App", "kNameBlau"), "Blau"};
+//: Farbtemperatur (the temperature slider, spoken; its caption may be short)
+inline constexpr TextConstant kNameFarbtemperatur{
+    "App", QT_TRANSLATE_NOOP("App", "kNameFarbtemperatur"), "Farbtemperatur"};
+//: Trennlinie (the divider slider, spoken)
+inline constexpr TextConstant kNameTrennlinie{"App", QT_TRANSLATE_NOOP("App", "kNameTrennlinie"),
+                                              "Trennlinie"};
+//: Farbspektrum (the hue strip, spoken; its value is the hue in degrees)
+inline constexpr TextConstant kNameFarbspektrum{
+    "App", QT_TRANSLATE_NOOP("App", "kNameFarbspektrum"), "Farbspektrum"};
+//: Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)
+inline constexpr TextConstant kWeißfeldBeschreibung{
+    "App", QT_TRANSLATE_NOOP("App", "kWeißfeldBeschreibung"), "Stellt Rot, Grün und Blau auf 255."};
+
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());
 // Its key, marked for the translation template.

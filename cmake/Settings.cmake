@@ -24,24 +24,25 @@ if(NOT LUMIVAR_REVERSE_DOMAIN MATCHES "^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$")
     message(FATAL_ERROR "LUMIVAR_REVERSE_DOMAIN must look like org.example, not '${LUMIVAR_REVERSE_DOMAIN}'")
 endif()
 
-# The update check. The defaults use the reserved example domains, so that a build nobody
-# configured can never fetch from, or send users to, a site a stranger could register.
-option(LUMIVAR_UPDATE_CHECK "Look for newer releases at start and from the Help menu" ON)
-set(LUMIVAR_MANIFEST_URL "https://www.example.com/updates.txt" CACHE STRING
-    "HTTPS address of the update manifest")
-set(LUMIVAR_TRUSTED_PREFIXES
-    "https://www.example.com/;https://www.example.net/;https://www.example.org/" CACHE STRING
+# The update check. Off unless the build is given the address of a manifest: a build nobody
+# configured never contacts anyone, and a distribution's package, whose updates come from the
+# distribution, is built without one.
+set(LUMIVAR_MANIFEST_URL "" CACHE STRING
+    "HTTPS address of the update manifest; empty: the program does not look for updates")
+set(LUMIVAR_TRUSTED_PREFIXES "" CACHE STRING
     "The three trusted download-link prefixes, in the order tested, each https://HOST/")
 
-if(NOT LUMIVAR_MANIFEST_URL MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?/[^ \t\r\n\"\\\\]*$")
-    message(FATAL_ERROR "LUMIVAR_MANIFEST_URL must be an https:// address, not '${LUMIVAR_MANIFEST_URL}'")
-endif()
-list(LENGTH LUMIVAR_TRUSTED_PREFIXES _lumivar_prefix_count)
-if(NOT _lumivar_prefix_count EQUAL 3)
-    message(FATAL_ERROR "LUMIVAR_TRUSTED_PREFIXES must hold exactly three prefixes separated by ';'")
-endif()
-foreach(_prefix IN LISTS LUMIVAR_TRUSTED_PREFIXES)
-    if(NOT _prefix MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?/$")
-        message(FATAL_ERROR "Each trusted prefix must be https://HOST/, not '${_prefix}'")
+if(NOT LUMIVAR_MANIFEST_URL STREQUAL "")
+    if(NOT LUMIVAR_MANIFEST_URL MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?/[^ \t\r\n\"\\\\]*$")
+        message(FATAL_ERROR "LUMIVAR_MANIFEST_URL must be an https:// address, not '${LUMIVAR_MANIFEST_URL}'")
     endif()
-endforeach()
+    list(LENGTH LUMIVAR_TRUSTED_PREFIXES _lumivar_prefix_count)
+    if(NOT _lumivar_prefix_count EQUAL 3)
+        message(FATAL_ERROR "LUMIVAR_TRUSTED_PREFIXES must hold exactly three prefixes separated by ';'")
+    endif()
+    foreach(_prefix IN LISTS LUMIVAR_TRUSTED_PREFIXES)
+        if(NOT _prefix MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?/$")
+            message(FATAL_ERROR "Each trusted prefix must be https://HOST/, not '${_prefix}'")
+        endif()
+    endforeach()
+endif()

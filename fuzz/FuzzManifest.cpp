@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/Version.h"
 #include "platform/Basic.h"
 #include "updates/Manifest.h"
 
 namespace {
+const Manifest::RunningVersion kRunning{{1, 1, 0, 2}};
 const QStringList kPrefixes{QStringLiteral("https://www.example.com/"),
                             QStringLiteral("https://www.example.net/"),
                             QStringLiteral("https://www.example.org/")};
@@ -37,9 +37,8 @@ bool newerFourParts(const QString& version)
         return false;
     std::array<double, 4> offered{};
     std::transform(parts.begin(), parts.end(), offered.begin(), platform::Val);
-    const std::array<double, 4> running{double(Version::MajorVersion),
-                                        double(Version::MinorVersion), double(Version::BugVersion),
-                                        double(Version::StageCode)};
+    const std::array<double, 4> running{double(kRunning.parts[0]), double(kRunning.parts[1]),
+                                        double(kRunning.parts[2]), double(kRunning.parts[3])};
     return running < offered;
 }
 } // namespace
@@ -49,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString content = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const char* platform : {"macOS", "Windows", "Linux"}) {
         const auto offer = Manifest::FindOffer(content, QStringLiteral("Lumivar"),
-                                               QString::fromUtf8(platform), kPrefixes);
+                                               QString::fromUtf8(platform), kPrefixes, kRunning);
         if (offer && (!trustedLink(offer->link) || !newerFourParts(offer->version)))
             std::abort();
     }

@@ -1,12 +1,16 @@
-// The update check: the manifest search as a table, and end to end against a TLS server run by
-// the test on this machine, with a certificate trusted only inside this process.
+// The update check: the manifest search and the response reader as tables, the texts cut for
+// the dialog, and end to end against a TLS server run by the test on this machine, with a
+// certificate trusted only inside this process.
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSlider>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -14,35 +18,33 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/Controls.h"
 #include "support/Fixtures.h"
+#include "ui/UpdateMessages.h"
+#include "updates/HttpResponse.h"
 #include "updates/Manifest.h"
 #include "updates/Updates.h"
 
 namespace {
 const QStringList kPrefixes{"https://www.example.com/", "https://www.example.net/",
                             "https://www.example.org/"};
+// The running version of these tests, whatever the program's own is.
+const Manifest::RunningVersion kRunning{{1, 1, 0, 2}};
+const QString kNoUpdate = QStringLiteral("Es ist keine neuere Version verfügbar.");
+const QString kFailed = QStringLiteral("Die Suche nach Updates ist fehlgeschlagen.");
 
-QByteArray readData(const char* name)
+QByteArray readData(const QString& name)
 {
-    QFile file(QStringLiteral(LUMIVAR_TEST_DATA "/tls/") + QString::fromUtf8(name));
+    QFile file(QStringLiteral(LUMIVAR_TEST_DATA "/tls/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QSslConfiguration serverConfiguration(const char* name)
+QSslConfiguration serverConfiguration(const QString& name)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(
-        QSslCertificate(readData((std::string(name) + ".pem").c_str())));
-    configuration.setPrivateKey(QSslKey(readData((std::string(name) + ".key").c_str()), QSsl::Rsa));
+    configuration.setLocalCertificate(QSslCertificate(readData(name + ".pem")));
+    configuration.setPrivateKey(QSslKey(readData(name + ".key"), QSsl::Rsa));
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    return configuration;
-}
-
-// The client's settings: the system's trust plus the test's own certificate.
-QSslConfiguration clientConfiguration()
-{
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificate(QSslCertificate(readData("trusted.pem")));
     return configuration;
 }
 
@@ -50,6 +52,15 @@ QString line(const QString& platform, const QString& version, const QString& lin
              const QString& explanation = QStringLiteral("Neu"))
 {
     return QStringLiteral("Lumivar\t%1\t%2\t%3\t%4").arg(platform, version, explanation, link);
+}
+
+// Resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
 }
 } // namespace
 
@@ -67,6 +78,7 @@ public slots:
 // Answers every modal window that comes up: records it, then presses the button whose text is
 // `press` (or closes it).
 class ModalAnswerer : public QObject {
+    Q_OBJECT
 public:
     explicit ModalAnswerer(QString press = QString()) : m_press(std::move(press))
     {
@@ -78,6 +90,7 @@ public:
         QStringList buttons;
         Qt::TextFormat format = Qt::AutoText, informativeFormat = Qt::AutoText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QRect geometry, screen;
     };
     QList<Seen> seen;
 
@@ -88,8 +101,14 @@ private:
         if (!box || !box->isVisible() || box == m_last)
             return;
         m_last = box;
-        Seen s{box->objectName(), box->text(), box->informativeText(), {}, box->textFormat()};
+        Seen s;
+        s.name = box->objectName();
+        s.text = box->text();
+        s.informative = box->informativeText();
+        s.format = box->textFormat();
         s.icon = box->icon();
+        s.geometry = box->frameGeometry();
+        s.screen = box->screen()->availableGeometry();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             s.informativeFormat = label->textFormat();
         QAbstractButton* toPress = nullptr;
@@ -111,23 +130,47 @@ private:
     QPointer<QMessageBox> m_last;
 };
 
-// A small HTTPS server on 127.0.0.1 that answers every GET in the way the test asks.
-class ManifestServer : public QObject {
+// Counts the paints of the object it filters.
+class PaintCounter : public QObject {
+    Q_OBJECT
 public:
-    enum class Mode { Answer, NeverAnswer, Drip, HoldFirst };
-
-    explicit ManifestServer(const char* certificate = "trusted")
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        m_server.setSslConfiguration(serverConfiguration(certificate));
-        connect(&m_server, &QSslServer::pendingConnectionAvailable, this, &ManifestServer::accept);
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A small HTTPS server on 127.0.0.1 that answers every GET in the way the test asks.
+class ManifestServer : public QSslServer {
+    Q_OBJECT
+public:
+    enum class Mode {
+        Answer,      // status and body, with Content-Length
+        Chunked,     // status and body in chunks
+        Redirect,    // the first request is sent on to /moved, which answers
+        NeverAnswer, // reads the request and says nothing
+        Drip,        // headers, then a byte every 100 ms
+        HoldFirst,   // the first request is answered when the test releases it
+        Stall,       // accepts TCP and never starts TLS
+        CutOff,      // headers promise more body than is sent before closing
+        HeaderFlood, // header lines without end
+        BodyFlood,   // a valid line, then body without end
+    };
+
+    explicit ManifestServer(const QString& certificate = QStringLiteral("trusted"))
+    {
+        setSslConfiguration(serverConfiguration(certificate));
+        connect(this, &QSslServer::pendingConnectionAvailable, this, &ManifestServer::accept);
         // Handshake failures are the client's business here.
-        connect(&m_server, &QSslServer::errorOccurred, this, [] {});
-        QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
+        connect(this, &QSslServer::errorOccurred, this, [] {});
+        QVERIFY(listen(QHostAddress::LocalHost, 0));
     }
 
     QUrl url() const
     {
-        return QUrl(QStringLiteral("https://127.0.0.1:%1/updates.txt").arg(m_server.serverPort()));
+        return QUrl(QStringLiteral("https://127.0.0.1:%1/updates.txt").arg(serverPort()));
     }
 
     Mode mode = Mode::Answer;
@@ -135,6 +178,7 @@ public:
     QByteArray body;
     int requests = 0;
     QList<QByteArray> requestLines;
+    QList<QPointer<QTcpSocket>> stalled; // the connections held without TLS
 
     // Answers the connections held so far.
     void release()
@@ -147,10 +191,22 @@ public:
         }
     }
 
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (mode != Mode::Stall) {
+            QSslServer::incomingConnection(descriptor);
+            return;
+        }
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        stalled << socket;
+    }
+
 private:
     void accept()
     {
-        while (auto* socket = qobject_cast<QSslSocket*>(m_server.nextPendingConnection())) {
+        while (auto* socket = qobject_cast<QSslSocket*>(nextPendingConnection())) {
             socket->setParent(this);
             connect(socket, &QSslSocket::readyRead, this, [this, socket] { read(socket); });
             if (socket->bytesAvailable())
@@ -164,11 +220,13 @@ private:
         buffer += socket->readAll();
         if (!buffer.contains("\r\n\r\n"))
             return;
-        requestLines << buffer.left(buffer.indexOf("\r\n"));
+        const QByteArray requestLine = buffer.left(buffer.indexOf("\r\n"));
+        requestLines << requestLine;
         buffer.clear();
         ++requests;
         switch (mode) {
         case Mode::NeverAnswer:
+        case Mode::Stall:
             return;
         case Mode::HoldFirst:
             if (requests == 1) {
@@ -182,7 +240,29 @@ private:
                 "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100000\r\n\r\n");
             drip(socket);
             return;
+        case Mode::CutOff:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " +
+                          QByteArray::number(body.size() + 100) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+            return;
+        case Mode::HeaderFlood:
+            socket->write("HTTP/1.1 200 OK\r\n");
+            flood(socket, "X-Flood: " + QByteArray(1000, 'a') + "\r\n");
+            return;
+        case Mode::BodyFlood:
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body);
+            flood(socket, QByteArray(1000, 'x'));
+            return;
+        case Mode::Redirect:
+            if (!requestLine.contains("/moved")) {
+                socket->write("HTTP/1.1 301 Moved Permanently\r\nLocation: /moved\r\n"
+                              "Content-Length: 0\r\n\r\n");
+                return; // kept open: the client must not wait for it
+            }
+            respond(socket);
+            return;
         case Mode::Answer:
+        case Mode::Chunked:
             respond(socket);
             return;
         }
@@ -196,23 +276,45 @@ private:
         QTimer::singleShot(100, this, [this, socket] { drip(socket); });
     }
 
+    // Keeps about 256 KiB on their way to the client for as long as it reads.
+    void flood(QSslSocket* socket, const QByteArray& piece)
+    {
+        const auto more = [socket, piece] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024)
+                socket->write(piece);
+        };
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, more);
+        more();
+    }
+
     void respond(QSslSocket* socket)
     {
-        const QByteArray reason = status == 200 ? "OK" : "Not Found";
-        socket->write("HTTP/1.1 " + QByteArray::number(status) + " " + reason +
-                      "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Reason\r\n" +
+                          "Content-Type: text/plain; charset=utf-8\r\nConnection: close\r\n";
+        if (mode == Mode::Chunked) {
+            QByteArray chunks;
+            for (qsizetype at = 0; at < body.size(); at += 7) {
+                const QByteArray piece = body.mid(at, 7);
+                chunks += QByteArray::number(piece.size(), 16) + ";x=y\r\n" + piece + "\r\n";
+            }
+            socket->write(head + "Transfer-Encoding: chunked\r\n\r\n" + chunks +
+                          "0\r\nX-Trailer: 1\r\n\r\n");
+        } else {
+            socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                          body);
+        }
         socket->disconnectFromHost();
     }
 
-    QSslServer m_server;
     QHash<QSslSocket*, QByteArray> m_buffers;
     QList<QPointer<QSslSocket>> m_held;
 };
 
-// One update check against the test's server, with the browser and the dialogs watched.
+// One update check against the test's server, shown as the program shows it, with the browser
+// and the dialogs watched.
 struct Check {
-    explicit Check(QString press = QString(), const char* certificate = "trusted")
+    explicit Check(QString press = QString(), const QString& certificate = "trusted")
         : server(certificate), answerer(std::move(press))
     {}
 
@@ -220,9 +322,16 @@ struct Check {
     Updates& updates(const QUrl& url = QUrl(), int syncTimeout = 10, int asyncTimeout = 60)
     {
         if (!made) {
-            made = std::make_unique<Updates>(UpdateSettings{url.isEmpty() ? server.url() : url,
-                                                            kPrefixes, asyncTimeout, syncTimeout});
-            made->setSslConfiguration(clientConfiguration());
+            UpdateSettings settings;
+            settings.manifestUrl = url.isEmpty() ? server.url() : url;
+            settings.trustedPrefixes = kPrefixes;
+            settings.asyncTimeoutSeconds = asyncTimeout;
+            settings.syncTimeoutSeconds = syncTimeout;
+            settings.extraCaCertificates = {QSslCertificate(readData("trusted.pem"))};
+            made = std::make_unique<Updates>(settings, kRunning);
+            new UpdateMessages(*made);
+            QObject::connect(made.get(), &Updates::resultReady, made.get(),
+                             [this](const UpdateResult& r) { results << r; });
         }
         return *made;
     }
@@ -240,6 +349,7 @@ struct Check {
     Browser browser;
     ModalAnswerer answerer;
     std::unique_ptr<Updates> made;
+    QList<UpdateResult> results;
 };
 
 class TestUpdates : public QObject {
@@ -248,23 +358,33 @@ private slots:
     void initTestCase();
     void search_data();
     void search();
+    void isNewer_data();
+    void isNewer();
     void onlyDigits_data();
     void onlyDigits();
-    void timeouts();
+    void responseReader_data();
+    void responseReader();
+    void shortened_data();
+    void shortened();
     void newerAtStartOffersDialog_data();
     void newerAtStartOffersDialog();
+    void newerOnRequestOpensBrowser_data();
     void newerOnRequestOpensBrowser();
     void nothingNewerOnRequestSaysSoOnce();
     void nothingNewerAtStartSaysNothing();
-    void errorStatusBodyIsSearched();
-    void failuresDeliverNothing_data();
-    void failuresDeliverNothing();
+    void failureOnRequestSaysWhy_data();
+    void failureOnRequestSaysWhy();
     void slowServersAreBounded_data();
     void slowServersAreBounded();
+    void stalledHandshakeDoesNotHoldLaterChecks();
+    void headerFloodIsBounded();
+    void hugeExplanationFitsTheScreen();
+    void inputDuringUserCheckIsDiscarded();
     void userCheckDropsStartRequest();
     void networkTextIsPlain();
-    void oneConnectionReused();
+    void connectionMadeOnFirstCheck();
     void translatedButtonCaption();
+    void noManifestAddressNoRequest();
 };
 
 void TestUpdates::initTestCase()
@@ -277,7 +397,7 @@ void TestUpdates::search_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("manifest");
-    QTest::addColumn<QString>("offered"); // the link opened, or empty for "no newer version"
+    QTest::addColumn<QString>("offered"); // the offered link, or empty for "no newer version"
 
     const QString mac = QStringLiteral("macOS"), win = QStringLiteral("Windows");
     const QString link = QStringLiteral("https://www.example.com/123");
@@ -295,6 +415,7 @@ void TestUpdates::search_data()
     QTest::newRow("untrusted deciding line below a valid one")
         << mac << line(mac, "2.0.0.0", link) + "\n" + line(mac, "2.0.0.0", "https://evil.example/1")
         << "";
+    QTest::newRow("old version on the deciding line") << mac << line(mac, "1.0.9.3", link) << "";
     QTest::newRow("CR LF lines") << mac << line(mac, "2.0.0.0", link) + "\r\n"
                                  << "";
     QTest::newRow("other product") << mac << "Other\tmacOS\t9.0.0.0\tx\t" + link << "";
@@ -308,25 +429,6 @@ void TestUpdates::search_data()
                                     << "";
     QTest::newRow("empty fields") << mac << "\t\t\t\t"
                                   << "";
-
-    const auto version = [&](const char* name, const char* v, bool newer) {
-        QTest::newRow(name) << mac << line(mac, QString::fromUtf8(v), link)
-                            << (newer ? link : QString());
-    };
-    version("1.1.0.3 newer", "1.1.0.3", true);
-    version("1.1.0.2 same", "1.1.0.2", false);
-    version("1.0.9.3 older", "1.0.9.3", false);
-    version("2.0.0.0 newer", "2.0.0.0", true);
-    version("1.1.1.0 newer", "1.1.1.0", true);
-    version("two parts", "2.0", false);
-    version("three parts", "2.0.0", false);
-    version("five parts", "2.0.0.0.0", false);
-    version("leading zeros", "01.01.000.0003", true);
-    version("1.10 numeric, not text", "1.10.0.0", true);
-    version("greater bug under smaller minor", "1.0.10.9", false);
-    version("not numbers", "x.y.z.w", false);
-    version("the running version, written tiny", "1.1.0.2e-400", false);
-    version("a huge part", "1.1.0.1e999", true);
 
     const auto linkRow = [&](const char* name, const QString& l, bool trusted) {
         QTest::newRow(name) << mac << line(mac, "2.0.0.0", l) << (trusted ? l : QString());
@@ -353,22 +455,40 @@ void TestUpdates::search()
     QFETCH(QString, platform);
     QFETCH(QString, manifest);
     QFETCH(QString, offered);
-    Browser browser;
-    ModalAnswerer answerer;
-    Updates updates(UpdateSettings{QUrl(), kPrefixes});
-    updates.AppName = QStringLiteral("Lumivar");
-    updates.AppPlatform = platform;
-    updates.AskP = false; // the user's check: an offer opens the browser, nothing says so
+    const auto offer =
+        Manifest::FindOffer(manifest, QStringLiteral("Lumivar"), platform, kPrefixes, kRunning);
+    QCOMPARE(offer ? offer->link : QString(), offered);
+}
 
-    updates.SearchForUpdate(manifest);
-    if (offered.isEmpty()) {
-        QVERIFY(browser.opened.isEmpty());
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].text, QStringLiteral("Es ist keine neuere Version verfügbar."));
-    } else {
-        QCOMPARE(browser.opened, QList<QUrl>{QUrl(offered)});
-        QVERIFY(answerer.seen.isEmpty());
-    }
+void TestUpdates::isNewer_data()
+{
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<bool>("newer");
+    // Against 1.1.0.2 (1.1.0 beta).
+    QTest::newRow("final of the same release") << "1.1.0.3" << true;
+    QTest::newRow("the same") << "1.1.0.2" << false;
+    QTest::newRow("older bug release, final") << "1.0.9.3" << false;
+    QTest::newRow("next major") << "2.0.0.0" << true;
+    QTest::newRow("next bug release, development") << "1.1.1.0" << true;
+    QTest::newRow("two parts") << "2.0" << false;
+    QTest::newRow("three parts") << "2.0.0" << false;
+    QTest::newRow("five parts") << "2.0.0.0.0" << false;
+    QTest::newRow("leading zeros") << "01.01.000.0003" << true;
+    QTest::newRow("1.10 numeric, not text") << "1.10.0.0" << true;
+    QTest::newRow("greater bug under smaller minor") << "1.0.10.9" << false;
+    QTest::newRow("not numbers") << "x.y.z.w" << false;
+    QTest::newRow("the running version, written tiny") << "1.1.0.2e-400" << false;
+    QTest::newRow("a huge part") << "1.1.0.1e999" << true;
+}
+
+void TestUpdates::isNewer()
+{
+    QFETCH(QString, offered);
+    QFETCH(bool, newer);
+    QCOMPARE(Manifest::IsNewer(offered, kRunning), newer);
+    // The comparison is with the version it is given, not the program's own.
+    QCOMPARE(Manifest::IsNewer(offered, Manifest::RunningVersion{{0, 0, 0, 0}}),
+             offered.count(u'.') == 3 && offered != u"x.y.z.w");
 }
 
 void TestUpdates::onlyDigits_data()
@@ -390,13 +510,126 @@ void TestUpdates::onlyDigits()
     QCOMPARE(Manifest::OnlyDigits(text), digits);
 }
 
-void TestUpdates::timeouts()
+void TestUpdates::responseReader_data()
 {
-    const UpdateSettings settings = UpdateSettings::fromBuild();
-    QCOMPARE(settings.asyncTimeoutSeconds, 60);
-    QCOMPARE(settings.syncTimeoutSeconds, 10);
-    QCOMPARE(UpdateSettings{}.asyncTimeoutSeconds, 60);
-    QCOMPARE(UpdateSettings{}.syncTimeoutSeconds, 10);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("serverCloses");
+    QTest::addColumn<int>("state"); // HttpResponseReader::State after the bytes (and the close)
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    const int reading = int(HttpResponseReader::State::Reading);
+    const int complete = int(HttpResponseReader::State::Complete);
+    const int failed = int(HttpResponseReader::State::Failed);
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray big(HttpResponseReader::kMaxBodyBytes + 1, 'x');
+
+    QTest::newRow("with length") << ok + "Content-Length: 5\r\n\r\nhello" << false << complete
+                                 << 200 << QByteArray("hello");
+    QTest::newRow("length, cut off after the headers") << ok + "Content-Length: 5\r\n\r\n"
+                                                       << true << failed << 200 << QByteArray();
+    QTest::newRow("length, cut off in the body")
+        << ok + "Content-Length: 5\r\n\r\nhel" << true << failed << 200 << QByteArray();
+    QTest::newRow("length, still arriving")
+        << ok + "Content-Length: 5\r\n\r\nhel" << false << reading << 200 << QByteArray("hel");
+    QTest::newRow("cut off in the headers")
+        << ok + "Content-Le" << true << failed << 200 << QByteArray();
+    QTest::newRow("until the server closes")
+        << ok + "\r\nhello" << true << complete << 200 << QByteArray("hello");
+    QTest::newRow("chunked, with extension and trailer")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n3;a=b\r\nhel\r\n2\r\nlo\r\n0\r\nX: 1\r\n\r\n"
+        << false << complete << 200 << QByteArray("hello");
+    QTest::newRow("chunked, cut off") << ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n"
+                                      << true << failed << 200 << QByteArray();
+    QTest::newRow("chunked, bad size") << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n"
+                                       << false << failed << 200 << QByteArray();
+    QTest::newRow("other transfer coding") << ok + "Transfer-Encoding: gzip\r\n\r\n"
+                                           << false << failed << 200 << QByteArray();
+    QTest::newRow("interim response first")
+        << "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nhi"
+        << false << complete << 200 << QByteArray("hi");
+    QTest::newRow("LF line ends") << QByteArray("HTTP/1.0 404 Not Found\nContent-Length: 1\n\nx")
+                                  << false << complete << 404 << QByteArray("x");
+    QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false
+                                << complete << 204 << QByteArray();
+    QTest::newRow("status without reason")
+        << QByteArray("HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n") << false << complete << 500
+        << QByteArray();
+    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n") << false << failed << 0
+                              << QByteArray();
+    QTest::newRow("header without colon") << ok + "Broken\r\n\r\n"
+                                          << false << failed << 200 << QByteArray();
+    QTest::newRow("bad length") << ok + "Content-Length: 5x\r\n\r\n"
+                                << false << failed << 200 << QByteArray();
+    QTest::newRow("headers over their bound, one line")
+        << ok + "X: " + QByteArray(HttpResponseReader::kMaxHeaderBytes, 'a') << false << failed
+        << 200 << QByteArray();
+    QByteArray manyLines = ok;
+    for (int i = 0; i <= HttpResponseReader::kMaxHeaderLines; ++i)
+        manyLines += "X: 1\r\n";
+    QTest::newRow("headers over their bound, many lines")
+        << manyLines << false << failed << 200 << QByteArray();
+    QTest::newRow("declared body over its bound")
+        << ok + "Content-Length: " + QByteArray::number(HttpResponseReader::kMaxBodyBytes + 1) +
+               "\r\n\r\n"
+        << false << failed << 200 << QByteArray();
+    QTest::newRow("body over its bound, no length")
+        << ok + "\r\n" + big << false << failed << 200 << QByteArray();
+    QTest::newRow("body over its bound, chunked")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(big.size(), 16) + "\r\n"
+        << false << failed << 200 << QByteArray();
+    QTest::newRow("body at its bound") << ok + "\r\n" + big.left(big.size() - 1) << true << complete
+                                       << 200 << big.left(big.size() - 1);
+}
+
+void TestUpdates::responseReader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, serverCloses);
+    QFETCH(int, state);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    // All at once, and in small pieces as a slow network brings them.
+    for (const qsizetype piece : {bytes.size(), qsizetype(7)}) {
+        HttpResponseReader reader;
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            reader.feed(QByteArrayView(bytes).sliced(at, qMin(piece, bytes.size() - at)));
+        if (serverCloses)
+            reader.closed();
+        QCOMPARE(int(reader.state()), state);
+        if (state != int(HttpResponseReader::State::Failed)) {
+            QCOMPARE(reader.status(), status);
+            QCOMPARE(reader.body(), body);
+        }
+    }
+}
+
+void TestUpdates::shortened_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("chars");
+    QTest::addColumn<QString>("shown");
+    const QString e = QString(QChar(0x2026));
+    QTest::newRow("short") << "ab\ncd" << 2 << 10 << "ab\ncd";
+    QTest::newRow("a line too many") << "a\nb\nc" << 2 << 10 << "a\nb" + e;
+    QTest::newRow("trailing line end") << "a\nb\n" << 2 << 10 << "a\nb";
+    QTest::newRow("CR LF is one break") << "a\r\nb" << 2 << 10 << "a\nb";
+    QTest::newRow("every kind of break")
+        << QString::fromUtf8("a\rb\u2028c\u2029d\ve\u0085f") << 3 << 20 << "a\nb\nc" + e;
+    QTest::newRow("a character too many") << "abcdef" << 1 << 5 << "abcd" + e;
+    QTest::newRow("exactly the characters") << "abcde" << 1 << 5 << "abcde";
+    QTest::newRow("no half of a surrogate pair")
+        << QString::fromUtf8("abc\U0001F600xyz") << 1 << 5 << "abc" + e;
+}
+
+void TestUpdates::shortened()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(int, chars);
+    QFETCH(QString, shown);
+    QCOMPARE(UpdateMessages::Shortened(text, lines, chars), shown);
 }
 
 void TestUpdates::newerAtStartOffersDialog_data()
@@ -434,15 +667,28 @@ void TestUpdates::newerAtStartOffersDialog()
     QCOMPARE(c.server.requestLines, QList<QByteArray>{"GET /updates.txt HTTP/1.1"});
 }
 
+void TestUpdates::newerOnRequestOpensBrowser_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("with length") << int(ManifestServer::Mode::Answer) << 1;
+    QTest::newRow("chunked") << int(ManifestServer::Mode::Chunked) << 1;
+    QTest::newRow("after a redirect") << int(ManifestServer::Mode::Redirect) << 2;
+}
+
 void TestUpdates::newerOnRequestOpensBrowser()
 {
+    QFETCH(int, mode);
+    QFETCH(int, requests);
     Check c;
+    c.server.mode = ManifestServer::Mode(mode);
     c.server.body = line("Linux", "1.1.1.0", "https://www.example.com/").toUtf8();
     c.onRequest();
     // The request has ended when the call returns.
     QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/")});
     QVERIFY(c.answerer.seen.isEmpty());
     QVERIFY(!c.updates().AskP);
+    QCOMPARE(c.server.requests, requests);
 }
 
 void TestUpdates::nothingNewerOnRequestSaysSoOnce()
@@ -452,7 +698,8 @@ void TestUpdates::nothingNewerOnRequestSaysSoOnce()
     c.onRequest();
     QTest::qWait(100);
     QCOMPARE(c.answerer.seen.size(), 1);
-    QCOMPARE(c.answerer.seen[0].text, QStringLiteral("Es ist keine neuere Version verfügbar."));
+    QCOMPARE(c.answerer.seen[0].name, QStringLiteral("lumivarNoUpdateMessage"));
+    QCOMPARE(c.answerer.seen[0].text, kNoUpdate);
     QCOMPARE(c.answerer.seen[0].buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(c.browser.opened.isEmpty());
 }
@@ -462,50 +709,71 @@ void TestUpdates::nothingNewerAtStartSaysNothing()
     Check c;
     c.server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8();
     c.atStart();
-    QTRY_COMPARE(c.server.requests, 1);
-    QTRY_VERIFY(!c.updates().myUpdatesConnection->HasPending());
+    QTRY_COMPARE(c.results.size(), 1);
+    QCOMPARE(c.results[0].kind, UpdateResult::Kind::NoneNewer);
     QTest::qWait(100);
     QVERIFY(c.nothingShown());
 }
 
-void TestUpdates::errorStatusBodyIsSearched()
-{
-    Check c;
-    c.server.status = 404;
-    c.server.body = "<html><body>Not here</body></html>";
-    c.onRequest();
-    QTest::qWait(50);
-    QCOMPARE(c.answerer.seen.size(), 1); // searched like a manifest: nothing newer
-    QCOMPARE(c.answerer.seen[0].name, QStringLiteral("lumivarNoUpdateMessage"));
-}
-
-void TestUpdates::failuresDeliverNothing_data()
+void TestUpdates::failureOnRequestSaysWhy_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("connection refused") << "refused";
-    QTest::newRow("untrusted certificate") << "untrusted";
-    QTest::newRow("body over the cap") << "cap";
+    QTest::addColumn<QString>("reason");
+    const QString badAnswer =
+        QStringLiteral("Die Antwort des Servers war unvollständig oder zu groß.");
+    QTest::newRow("status 404") << "404"
+                                << "Der Server antwortete mit dem Status 404.";
+    QTest::newRow("status 500") << "500"
+                                << "Der Server antwortete mit dem Status 500.";
+    QTest::newRow("connection refused") << "refused"
+                                        << "Keine Verbindung zum Server.";
+    QTest::newRow("untrusted certificate") << "untrusted"
+                                           << "Dem Zertifikat des Servers wird nicht vertraut.";
+    QTest::newRow("cut off in the body") << "cut" << badAnswer;
+    QTest::newRow("body without end") << "flood" << badAnswer;
 }
 
-void TestUpdates::failuresDeliverNothing()
+// The user's check says once that it failed, and why; the start's check says nothing. A valid
+// offer stands in every body: had the answer been taken as a manifest, it would be offered.
+void TestUpdates::failureOnRequestSaysWhy()
 {
     QFETCH(QString, failure);
+    QFETCH(QString, reason);
     Check c(QString(), failure == u"untrusted" ? "untrusted" : "trusted");
-    // A valid offer first: had the answer been taken, it would be offered.
     c.server.body = (line("Linux", "9.0.0.0", "https://www.example.com/") + "\n").toUtf8();
-    if (failure == u"cap")
-        c.server.body += QByteArray(1024 * 1024, 'x'); // the cap is 1 MiB
+    if (failure == u"404" || failure == u"500")
+        c.server.status = failure.toInt();
+    if (failure == u"cut")
+        c.server.mode = ManifestServer::Mode::CutOff;
+    if (failure == u"flood")
+        c.server.mode = ManifestServer::Mode::BodyFlood;
+    std::optional<ManifestServer> gone;
     if (failure == u"refused") {
         // A port that was just free: nothing listens there.
-        ManifestServer gone;
-        c.updates(gone.url());
+        gone.emplace();
+        const QUrl url = gone->url();
+        gone.reset();
+        c.updates(url, 5, 5);
     }
-    // Both kinds of check say nothing when no answer came.
+    c.updates(QUrl(), 5, 5);
+
+    QElapsedTimer clock;
+    clock.start();
     c.onRequest();
+    // Well before the 5-s time-out: each of these ends the request itself.
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].name, QStringLiteral("lumivarUpdateFailedMessage"));
+    QCOMPARE(c.answerer.seen[0].text, kFailed);
+    QCOMPARE(c.answerer.seen[0].informative, reason);
+    QVERIFY(c.browser.opened.isEmpty());
+
     c.atStart();
-    QTRY_VERIFY_WITH_TIMEOUT(!c.updates().myUpdatesConnection->HasPending(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.results.size(), 2, 4000);
+    QCOMPARE(c.results[1].kind, UpdateResult::Kind::Failed);
     QTest::qWait(100);
-    QVERIFY(c.nothingShown());
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QVERIFY(c.browser.opened.isEmpty());
 }
 
 void TestUpdates::slowServersAreBounded_data()
@@ -520,21 +788,160 @@ void TestUpdates::slowServersAreBounded()
     QFETCH(int, mode);
     Check c;
     c.server.mode = ManifestServer::Mode(mode);
-    c.updates(QUrl(), 2, 3);
+    c.updates(QUrl(), 1, 2);
+    // The test's own deadline: without the request's, the wait would end only here.
+    bool watchdogFired = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        watchdogFired = true;
+        c.updates().myUpdatesConnection->DropPending();
+        c.onRequest(); // nothing to wait for: returns at once
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    watchdog.start(6000);
+    c.atStart();
+    c.onRequest();
+    watchdog.stop();
+    QVERIFY2(!watchdogFired, "the user's check did not end by its time-out");
+    const qint64 sync = clock.elapsed();
+    // Ended by its 1-s time-out, not earlier and not when the server pleases.
+    QVERIFY2(sync >= 950 && sync < 4000, qPrintable(QString::number(sync)));
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].informative,
+             QStringLiteral("Der Server hat nicht rechtzeitig geantwortet."));
+
+    clock.restart();
+    c.atStart();
+    QTRY_COMPARE_WITH_TIMEOUT(c.results.size(), 2, 6000);
+    const qint64 async = clock.elapsed();
+    QVERIFY2(async >= 1900 && async < 5000, qPrintable(QString::number(async)));
+    QCOMPARE(c.results[1].failure, UpdateFailure::TimedOut);
+    QCOMPARE(c.answerer.seen.size(), 1);
+}
+
+// A server that accepts the connection but never completes the TLS handshake holds nothing
+// after the time-out: the connection is closed, and the next check, once the server answers
+// again, reaches it at once.
+void TestUpdates::stalledHandshakeDoesNotHoldLaterChecks()
+{
+    Check c;
+    c.server.mode = ManifestServer::Mode::Stall;
+    c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/5").toUtf8();
+    c.updates(QUrl(), 1, 1);
+    c.onRequest();
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].informative,
+             QStringLiteral("Der Server hat nicht rechtzeitig geantwortet."));
+    QCOMPARE(c.server.stalled.size(), 1);
+    QTRY_VERIFY(c.server.stalled[0]->state() == QAbstractSocket::UnconnectedState);
+
+    c.server.mode = ManifestServer::Mode::Answer;
+    QElapsedTimer clock;
+    clock.start();
+    c.onRequest();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/5")});
+    QCOMPARE(c.server.requests, 1);
+}
+
+// Header lines without end: the request fails as soon as the headers pass their bound, long
+// before its time-out, and memory stays where it was.
+void TestUpdates::headerFloodIsBounded()
+{
+    Check c;
+    c.server.mode = ManifestServer::Mode::HeaderFlood;
+    c.updates(QUrl(), 6, 6);
+    const qint64 before = residentBytes();
+    qint64 peak = before;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] { peak = qMax(peak, residentBytes()); });
+    sampler.start(20);
 
     QElapsedTimer clock;
     clock.start();
     c.onRequest();
-    const qint64 sync = clock.elapsed();
-    // Ended by its 2-s time-out, not earlier and not when the server pleases.
-    QVERIFY2(sync >= 1500 && sync < 8000, qPrintable(QString::number(sync)));
+    sampler.stop();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(peak - before < 32 * 1024 * 1024,
+             qPrintable(QStringLiteral("grew by %1 MiB").arg((peak - before) >> 20)));
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].informative,
+             QStringLiteral("Die Antwort des Servers war unvollständig oder zu groß."));
+}
 
-    clock.restart();
+// A manifest line with a 1-MiB explanation and a long version: the dialog comes at once, shows
+// the start of both, cut, and fits the screen.
+void TestUpdates::hugeExplanationFitsTheScreen()
+{
+    Check c(QStringLiteral("Cancel"));
+    // Nearly as much as a manifest can bring (its body is cut off at 1 MiB): 35 ASCII characters
+    // and a 3-byte line separator each.
+    const QString explanation =
+        QString(QStringLiteral("Heller und schneller als je zuvor, ") + QChar(0x2028))
+            .repeated((1024 * 1024 - 512) / 38);
+    const QString version = "2.0.0.0" + QString(200, u'9');
+    c.server.body = line("Linux", version, "https://www.example.com/", explanation).toUtf8();
+    c.updates();
+    QElapsedTimer clock;
+    connect(&c.server, &QSslServer::pendingConnectionAvailable, this, [&] { clock.start(); });
     c.atStart();
-    QTRY_VERIFY_WITH_TIMEOUT(!c.updates().myUpdatesConnection->HasPending(), 12000);
-    const qint64 async = clock.elapsed();
-    QVERIFY2(async >= 2500 && async < 10000, qPrintable(QString::number(async)));
-    QVERIFY(c.nothingShown());
+    QTRY_COMPARE_WITH_TIMEOUT(c.answerer.seen.size(), 1, 10000);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    const ModalAnswerer::Seen& dialog = c.answerer.seen[0];
+    QVERIFY(dialog.informative.size() <= UpdateMessages::kMaxExplanationChars);
+    QVERIFY(dialog.informative.count(u'\n') < UpdateMessages::kMaxExplanationLines);
+    QVERIFY(explanation.startsWith(dialog.informative.chopped(1).replace(u'\n', QChar(0x2028))));
+    QVERIFY(dialog.informative.endsWith(QChar(0x2026)));
+    QVERIFY(dialog.text.contains("(2.0.0.0" + QString(UpdateMessages::kMaxVersionChars - 8, u'9') +
+                                 QChar(0x2026) + ")"));
+    QVERIFY2(dialog.screen.contains(dialog.geometry),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                            .arg(dialog.geometry.width())
+                            .arg(dialog.geometry.height())
+                            .arg(dialog.geometry.x())
+                            .arg(dialog.geometry.y())
+                            .arg(dialog.screen.width())
+                            .arg(dialog.screen.height())));
+}
+
+// Clicks and keys made while the user's check waits are thrown away, not delivered when it
+// ends; the light keeps painting meanwhile.
+void TestUpdates::inputDuringUserCheckIsDiscarded()
+{
+    WindowFixture f;
+    f.open();
+    Check c;
+    c.server.mode = ManifestServer::Mode::HoldFirst;
+    c.server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8();
+    bool clicked = false;
+    PaintCounter paints;
+    f.window->HintergrundCanvas()->installEventFilter(&paints);
+
+    QTimer::singleShot(200, this, [&] {
+        clicked = true;
+        QTest::mouseClick(f.window->HintergrundCanvas(), Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::keyClick(f.window.get(), Qt::Key_Space);
+        QTest::keyClick(f.window.get(), Qt::Key_Left);
+        f.window->HintergrundCanvas()->update();
+    });
+    QTimer::singleShot(600, this, [&] { c.server.release(); });
+    const int divider = f.window->TrennSlider()->value();
+    paints.count = 0;
+    c.onRequest();
+    QVERIFY(clicked);
+    QTRY_COMPARE(c.answerer.seen.size(), 1); // the answer was seen, not dismissed by the key
+    QCOMPARE(c.answerer.seen[0].text, kNoUpdate);
+    QTest::qWait(100);
+    QVERIFY(f.window->GroupBox1()->isVisible());
+    QCOMPARE(f.window->TrennSlider()->value(), divider);
+    QVERIFY(paints.count > 0);
+    // Afterwards input works again.
+    QTest::keyClick(f.window.get(), Qt::Key_Left);
+    QVERIFY(f.window->TrennSlider()->value() < divider);
 }
 
 void TestUpdates::userCheckDropsStartRequest()
@@ -550,21 +957,23 @@ void TestUpdates::userCheckDropsStartRequest()
     QTest::qWait(200);
     QCOMPARE(c.browser.opened.size(), 1);
     QVERIFY(c.answerer.seen.isEmpty());
+    QCOMPARE(c.results.size(), 1);
 }
 
 void TestUpdates::networkTextIsPlain()
 {
     Check c(QStringLiteral("Cancel"));
     const QString markup = QStringLiteral("<img src=x><a href='https://evil.example/'>click</a>");
-    c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/", markup).toUtf8();
+    c.server.body = line("Linux", "2.0.0.0<b>", "https://www.example.com/", markup).toUtf8();
     c.atStart();
     QTRY_COMPARE(c.answerer.seen.size(), 1);
     QCOMPARE(c.answerer.seen[0].format, Qt::PlainText);
     QCOMPARE(c.answerer.seen[0].informativeFormat, Qt::PlainText);
     QCOMPARE(c.answerer.seen[0].informative, markup);
+    QVERIFY(c.answerer.seen[0].text.contains(QStringLiteral("(2.0.0.0<b>)")));
 }
 
-void TestUpdates::oneConnectionReused()
+void TestUpdates::connectionMadeOnFirstCheck()
 {
     Check c;
     c.server.body = "nothing";
@@ -591,6 +1000,42 @@ void TestUpdates::translatedButtonCaption()
     QVERIFY(c.answerer.seen[0].buttons.contains(QStringLiteral("Update")));
     QVERIFY(c.answerer.seen[0].text.startsWith(QStringLiteral("A newer version (2.0.0.0) is")));
     QTRY_COMPARE(c.browser.opened.size(), 1);
+}
+
+// The program built here without a manifest address never sets up the network for the check:
+// no TLS back-end is loaded after its first frame, while the same program with an address (the
+// tests' own, on this machine) loads one at once.
+void TestUpdates::noManifestAddressNoRequest()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Reads the process's mapped libraries from /proc");
+#endif
+    if (LUMIVAR_PROGRAM_HAS_MANIFEST)
+        QSKIP("This build was configured with a manifest address");
+    PrivateConfigFolder config;
+    const auto tlsLoaded = [](const QProcess& process) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/tls/libq");
+    };
+    const auto start = [](QProcess& process, const QString& program) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, {});
+        return process.waitForStarted();
+    };
+    QProcess withAddress, without;
+    QVERIFY(start(withAddress, QStringLiteral(LUMIVAR_EXECUTABLE)));
+    QVERIFY(start(without, QStringLiteral(LUMIVAR_PROGRAM)));
+    QTRY_VERIFY_WITH_TIMEOUT(tlsLoaded(withAddress), 10000);
+    QTest::qWait(1000);
+    const bool loaded = tlsLoaded(without);
+    for (QProcess* process : {&withAddress, &without}) {
+        process->terminate();
+        QVERIFY(process->waitForFinished(10000));
+    }
+    QVERIFY(!loaded);
 }
 
 QTEST_MAIN(TestUpdates)

@@ -181,5 +181,35 @@
         <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
         <translation>) disponible; su versión actual es la </translation>
     </message>
+    <message>
+        <source>kFehlgeschlagen</source>
+        <extracomment>Die Suche nach Updates ist fehlgeschlagen.</extracomment>
+        <translation>La búsqueda de actualizaciones ha fallado.</translation>
+    </message>
+    <message>
+        <source>kGrundZeitlimit</source>
+        <extracomment>Der Server hat nicht rechtzeitig geantwortet.</extracomment>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>kGrundKeineVerbindung</source>
+        <extracomment>Keine Verbindung zum Server.</extracomment>
+        <translation>No hay conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>kGrundZertifikat</source>
+        <extracomment>Dem Zertifikat des Servers wird nicht vertraut.</extracomment>
+        <translation>El certificado del servidor no es de confianza.</translation>
+    </message>
+    <message>
+        <source>kGrundAntwort</source>
+        <extracomment>Die Antwort des Servers war unvollständig oder zu groß.</extracomment>
+        <translation>La respuesta del servidor estaba incompleta o era demasiado grande.</translation>
+    </message>
+    <message>
+        <source>kGrundStatus</source>
+        <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
+        <translation>El servidor respondió con el estado %1.</translation>
+    </message>
 </context>
 </TS>

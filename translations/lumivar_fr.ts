@@ -181,5 +181,35 @@
         <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
         <translation>) est disponible ; votre version actuelle est la </translation>
     </message>
+    <message>
+        <source>kFehlgeschlagen</source>
+        <extracomment>Die Suche nach Updates ist fehlgeschlagen.</extracomment>
+        <translation>La recherche de mises à jour a échoué.</translation>
+    </message>
+    <message>
+        <source>kGrundZeitlimit</source>
+        <extracomment>Der Server hat nicht rechtzeitig geantwortet.</extracomment>
+        <translation>Le serveur n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>kGrundKeineVerbindung</source>
+        <extracomment>Keine Verbindung zum Server.</extracomment>
+        <translation>Aucune connexion au serveur.</translation>
+    </message>
+    <message>
+        <source>kGrundZertifikat</source>
+        <extracomment>Dem Zertifikat des Servers wird nicht vertraut.</extracomment>
+        <translation>Le certificat du serveur n’est pas digne de confiance.</translation>
+    </message>
+    <message>
+        <source>kGrundAntwort</source>
+        <extracomment>Die Antwort des Servers war unvollständig oder zu groß.</extracomment>
+        <translation>La réponse du serveur était incomplète ou trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>kGrundStatus</source>
+        <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
+        <translation>Le serveur a répondu avec le statut %1.</translation>
+    </message>
 </context>
 </TS>

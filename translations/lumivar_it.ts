@@ -181,5 +181,35 @@
         <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
         <translation>); la versione in uso è la </translation>
     </message>
+    <message>
+        <source>kFehlgeschlagen</source>
+        <extracomment>Die Suche nach Updates ist fehlgeschlagen.</extracomment>
+        <translation>La ricerca di aggiornamenti non è riuscita.</translation>
+    </message>
+    <message>
+        <source>kGrundZeitlimit</source>
+        <extracomment>Der Server hat nicht rechtzeitig geantwortet.</extracomment>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>kGrundKeineVerbindung</source>
+        <extracomment>Keine Verbindung zum Server.</extracomment>
+        <translation>Nessuna connessione al server.</translation>
+    </message>
+    <message>
+        <source>kGrundZertifikat</source>
+        <extracomment>Dem Zertifikat des Servers wird nicht vertraut.</extracomment>
+        <translation>Il certificato del server non è attendibile.</translation>
+    </message>
+    <message>
+        <source>kGrundAntwort</source>
+        <extracomment>Die Antwort des Servers war unvollständig oder zu groß.</extracomment>
+        <translation>La risposta del server era incompleta o troppo grande.</translation>
+    </message>
+    <message>
+        <source>kGrundStatus</source>
+        <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
+        <translation>Il server ha risposto con lo stato %1.</translation>
+    </message>
 </context>
 </TS>

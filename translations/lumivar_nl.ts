@@ -181,5 +181,35 @@
         <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
         <translation>) beschikbaar; uw huidige versie is </translation>
     </message>
+    <message>
+        <source>kFehlgeschlagen</source>
+        <extracomment>Die Suche nach Updates ist fehlgeschlagen.</extracomment>
+        <translation>Het zoeken naar updates is mislukt.</translation>
+    </message>
+    <message>
+        <source>kGrundZeitlimit</source>
+        <extracomment>Der Server hat nicht rechtzeitig geantwortet.</extracomment>
+        <translation>De server antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>kGrundKeineVerbindung</source>
+        <extracomment>Keine Verbindung zum Server.</extracomment>
+        <translation>Geen verbinding met de server.</translation>
+    </message>
+    <message>
+        <source>kGrundZertifikat</source>
+        <extracomment>Dem Zertifikat des Servers wird nicht vertraut.</extracomment>
+        <translation>Het certificaat van de server wordt niet vertrouwd.</translation>
+    </message>
+    <message>
+        <source>kGrundAntwort</source>
+        <extracomment>Die Antwort des Servers war unvollständig oder zu groß.</extracomment>
+        <translation>Het antwoord van de server was onvolledig of te groot.</translation>
+    </message>
+    <message>
+        <source>kGrundStatus</source>
+        <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
+        <translation>De server antwoordde met status %1.</translation>
+    </message>
 </context>
 </TS>

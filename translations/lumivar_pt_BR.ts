@@ -181,5 +181,35 @@
         <extracomment>) verfügbar; Ihre aktuelle Version ist</extracomment>
         <translation>) disponível; sua versão atual é a </translation>
     </message>
+    <message>
+        <source>kFehlgeschlagen</source>
+        <extracomment>Die Suche nach Updates ist fehlgeschlagen.</extracomment>
+        <translation>A busca por atualizações falhou.</translation>
+    </message>
+    <message>
+        <source>kGrundZeitlimit</source>
+        <extracomment>Der Server hat nicht rechtzeitig geantwortet.</extracomment>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>kGrundKeineVerbindung</source>
+        <extracomment>Keine Verbindung zum Server.</extracomment>
+        <translation>Sem conexão com o servidor.</translation>
+    </message>
+    <message>
+        <source>kGrundZertifikat</source>
+        <extracomment>Dem Zertifikat des Servers wird nicht vertraut.</extracomment>
+        <translation>O certificado do servidor não é confiável.</translation>
+    </message>
+    <message>
+        <source>kGrundAntwort</source>
+        <extracomment>Die Antwort des Servers war unvollständig oder zu groß.</extracomment>
+        <translation>A resposta do servidor estava incompleta ou era grande demais.</translation>
+    </message>
+    <message>
+        <source>kGrundStatus</source>
+        <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
+        <translation>O servidor respondeu com o status %1.</translation>
+    </message>
 </context>
 </TS>

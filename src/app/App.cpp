@@ -11,6 +11,7 @@
 #include "prefs/Prefs.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
+#include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
 
 App::App(int& argc, char** argv, const BuildTraits& traits)
@@ -56,7 +57,8 @@ MenuBar1& App::MenuBar()
     if (!m_menuBar) {
         m_menuBar = std::make_unique<MenuBar1>(MenuShortcuts(m_traits), this);
         connect(m_menuBar.get(), &MenuBar1::quitRequested, this, &App::Quit);
-        if (!Updates::Enabled())
+        // A build without a manifest address does not look for updates.
+        if (!UpdateSettings::fromBuild().enabled())
             m_menuBar->item(QStringLiteral("HelpUpdates"))->setVisible(false);
     }
     return *m_menuBar;
@@ -71,8 +73,15 @@ AboutWindow& App::About()
 
 Updates* App::UpdateCheck()
 {
-    if (!m_updates && Updates::Enabled())
-        m_updates = std::make_unique<Updates>(UpdateSettings::fromBuild());
+    if (m_updates)
+        return m_updates.get();
+    UpdateSettings settings = UpdateSettings::fromBuild();
+    if (!settings.enabled())
+        return nullptr;
+    m_updates = std::make_unique<Updates>(
+        std::move(settings), Manifest::RunningVersion{{Version::MajorVersion, Version::MinorVersion,
+                                                       Version::BugVersion, Version::StageCode}});
+    new UpdateMessages(*m_updates);
     return m_updates.get();
 }
 

@@ -57,7 +57,8 @@ private:
     void afterFirstFrame();
     void startUpdateCheck();
     void showAbout();
-    // The update check, created on first use; nullptr when the build leaves it out.
+    // The update check and its messages, created on first use; nullptr when the build has no
+    // manifest address.
     Updates* UpdateCheck();
 
     const BuildTraits& m_traits;

@@ -128,4 +128,28 @@ inline constexpr TextConstant kUpdateMessage1{
 inline constexpr TextConstant kUpdateMessage2{"Updates",
                                               QT_TRANSLATE_NOOP("Updates", "kUpdateMessage2"),
                                               ") verfügbar; Ihre aktuelle Version ist "};
+//: Die Suche nach Updates ist fehlgeschlagen.
+inline constexpr TextConstant kFehlgeschlagen{"Updates",
+                                              QT_TRANSLATE_NOOP("Updates", "kFehlgeschlagen"),
+                                              "Die Suche nach Updates ist fehlgeschlagen."};
+//: Der Server hat nicht rechtzeitig geantwortet.
+inline constexpr TextConstant kGrundZeitlimit{"Updates",
+                                              QT_TRANSLATE_NOOP("Updates", "kGrundZeitlimit"),
+                                              "Der Server hat nicht rechtzeitig geantwortet."};
+//: Keine Verbindung zum Server.
+inline constexpr TextConstant kGrundKeineVerbindung{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundKeineVerbindung"),
+    "Keine Verbindung zum Server."};
+//: Dem Zertifikat des Servers wird nicht vertraut.
+inline constexpr TextConstant kGrundZertifikat{"Updates",
+                                               QT_TRANSLATE_NOOP("Updates", "kGrundZertifikat"),
+                                               "Dem Zertifikat des Servers wird nicht vertraut."};
+//: Die Antwort des Servers war unvollständig oder zu groß.
+inline constexpr TextConstant kGrundAntwort{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundAntwort"),
+    "Die Antwort des Servers war unvollständig oder zu groß."};
+// %1 is the HTTP status, such as 404.
+//: Der Server antwortete mit dem Status %1.
+inline constexpr TextConstant kGrundStatus{"Updates", QT_TRANSLATE_NOOP("Updates", "kGrundStatus"),
+                                           "Der Server antwortete mit dem Status %1."};
 } // namespace UpdatesText

@@ -1,12 +1,17 @@
 #include "updates/Manifest.h"
 
-#include "app/Version.h"
 #include "platform/Basic.h"
 
 namespace Manifest {
 
+QString RunningVersion::text() const
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
+}
+
 std::optional<Offer> FindOffer(const QString& content, const QString& appName,
-                               const QString& appPlatform, const QStringList& trustedPrefixes)
+                               const QString& appPlatform, const QStringList& trustedPrefixes,
+                               const RunningVersion& running)
 {
     const QStringList lines = content.split(u'\n');
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
@@ -14,7 +19,7 @@ std::optional<Offer> FindOffer(const QString& content, const QString& appName,
         if (fields.size() != 5 || fields[0] != appName || fields[1] != appPlatform)
             continue;
         // This line decides; no line above it is looked at.
-        if (LinkOK(fields[4], trustedPrefixes) && IsNewer(fields[2]))
+        if (LinkOK(fields[4], trustedPrefixes) && IsNewer(fields[2], running))
             return Offer{fields[2], fields[3], fields[4]};
         return std::nullopt;
     }
@@ -40,18 +45,16 @@ bool OnlyDigits(const QString& text)
     return true;
 }
 
-bool IsNewer(const QString& version)
+bool IsNewer(const QString& offered, const RunningVersion& running)
 {
-    const QStringList parts = version.split(u'.');
+    const QStringList parts = offered.split(u'.');
     if (parts.size() != 4)
         return false;
-    const int running[4] = {Version::MajorVersion, Version::MinorVersion, Version::BugVersion,
-                            Version::StageCode};
     for (int i = 0; i < 4; ++i) {
-        const double offered = platform::Val(parts[i]);
-        if (offered > double(running[i]))
+        const double part = platform::Val(parts[i]);
+        if (part > double(running.parts[i]))
             return true;
-        if (offered < double(running[i]))
+        if (part < double(running.parts[i]))
             return false;
     }
     return false; // the same version

@@ -5,7 +5,10 @@
 
 UpdateSettings UpdateSettings::fromBuild()
 {
-    return {QUrl(QStringLiteral(LUMIVAR_MANIFEST_URL)),
-            {QStringLiteral(LUMIVAR_TRUSTED_PREFIX_1), QStringLiteral(LUMIVAR_TRUSTED_PREFIX_2),
-             QStringLiteral(LUMIVAR_TRUSTED_PREFIX_3)}};
+    UpdateSettings settings;
+    settings.manifestUrl = QUrl(QStringLiteral(LUMIVAR_MANIFEST_URL)); // empty: no check
+    settings.trustedPrefixes = {QStringLiteral(LUMIVAR_TRUSTED_PREFIX_1),
+                                QStringLiteral(LUMIVAR_TRUSTED_PREFIX_2),
+                                QStringLiteral(LUMIVAR_TRUSTED_PREFIX_3)};
+    return settings;
 }

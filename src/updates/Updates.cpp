@@ -1,42 +1,22 @@
 #include "updates/Updates.h"
 
-#include <QDesktopServices>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-
-#include "app/Version.h"
-#include "lumivar_config.h"
-#include "ui/Texts.h"
-#include "updates/Manifest.h"
-
-Updates::Updates(UpdateSettings settings, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings))
+Updates::Updates(UpdateSettings settings, Manifest::RunningVersion running, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings)), m_running(running)
 {}
 
 Updates::~Updates() = default;
-
-bool Updates::Enabled()
-{
-    return LUMIVAR_UPDATE_CHECK;
-}
-
-void Updates::setSslConfiguration(const QSslConfiguration& configuration)
-{
-    m_sslConfiguration = configuration;
-    if (myUpdatesConnection)
-        myUpdatesConnection->setSslConfiguration(configuration);
-}
 
 void Updates::prepare(const QString& productName, const QString& platformName)
 {
     AppName = productName;
     AppPlatform = platformName;
     if (!myUpdatesConnection) {
-        myUpdatesConnection = std::make_unique<UpdatesConnection>(
-            [this](const QUrl&, int, const QString& body) { SearchForUpdate(body); });
-        if (m_sslConfiguration)
-            myUpdatesConnection->setSslConfiguration(*m_sslConfiguration);
+        myUpdatesConnection = std::make_unique<UpdatesConnection>();
+        myUpdatesConnection->setExtraCaCertificates(m_settings.extraCaCertificates);
+        connect(myUpdatesConnection.get(), &UpdatesConnection::contentReceived, this,
+                [this](const QUrl&, int status, const QString& body) { answered(status, body); });
+        connect(myUpdatesConnection.get(), &UpdatesConnection::requestFailed, this,
+                [this](UpdateFailure failure) { failed(failure); });
     }
 }
 
@@ -54,54 +34,34 @@ void Updates::CheckForUpdatesSync(const QString& productName, const QString& pla
     myUpdatesConnection->SendSync("GET", m_settings.manifestUrl, m_settings.syncTimeoutSeconds);
 }
 
-void Updates::SearchForUpdate(const QString& content)
+void Updates::answered(int status, const QString& body)
 {
-    if (const auto offer =
-            Manifest::FindOffer(content, AppName, AppPlatform, m_settings.trustedPrefixes))
-        ShowUpdate(offer->version, offer->explanation, offer->link);
-    else
-        noNewerVersion();
-}
-
-void Updates::noNewerVersion()
-{
-    if (AskP)
-        return;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Lumivar"),
-                    UpdatesText::kNoUpdateMessage(), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("lumivarNoUpdateMessage"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
-
-void Updates::ShowUpdate(const QString& version, const QString& explanation, const QString& link)
-{
-    const QUrl url(link, QUrl::StrictMode);
-    if (!AskP) {
-        QDesktopServices::openUrl(url);
+    if (status < 200 || status > 299) {
+        // An error page is no manifest.
+        failed(UpdateFailure::ErrorStatus, status);
         return;
     }
+    SearchForUpdate(body);
+}
 
-    const QString message = UpdatesText::kUpdateMessage1() + version +
-                            UpdatesText::kUpdateMessage2() + Version::FourPartVersion();
-    QMessageBox box;
-    box.setObjectName(QStringLiteral("lumivarUpdateDialog"));
-    box.setIcon(QMessageBox::Information);
-    // Everything here that came from the network is shown as plain text.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message);
-    box.setInformativeText(explanation);
-    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
-    QPushButton* action =
-        box.addButton(UpdatesText::kUpdateButtonCaption(), QMessageBox::AcceptRole);
-    action->setObjectName(QStringLiteral("lumivarUpdateAction"));
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(action);
-    box.setEscapeButton(cancel);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    if (box.clickedButton() == action)
-        QDesktopServices::openUrl(url);
+void Updates::failed(UpdateFailure failure, int status)
+{
+    UpdateResult result;
+    result.kind = UpdateResult::Kind::Failed;
+    result.AskP = AskP;
+    result.failure = failure;
+    result.status = status;
+    emit resultReady(result);
+}
+
+void Updates::SearchForUpdate(const QString& content)
+{
+    UpdateResult result;
+    result.AskP = AskP;
+    if (const auto offer = Manifest::FindOffer(content, AppName, AppPlatform,
+                                               m_settings.trustedPrefixes, m_running)) {
+        result.kind = UpdateResult::Kind::Offer;
+        result.offer = *offer;
+    }
+    emit resultReady(result);
 }

@@ -1,55 +1,71 @@
 #pragma once
-// The update check. It fetches the manifest and offers what Manifest::FindOffer finds in it.
+// The update check. It fetches the manifest, decides what it means and reports the result; the
+// messages and the browser are the business of whoever listens (UpdateMessages).
 //
-// The start's check (AskP true) is silent unless it has something to offer, which it does in a
-// dialog; the user's check (AskP false) opens the download page at once, or says that nothing
-// newer exists.
+// The start's check (AskP true) and the user's check (AskP false) report the same kinds of
+// result: an offer (a newer version with a trusted link), nothing newer, or a failure with its
+// reason. An answer whose status is not 2xx is a failure, never searched like a manifest.
 #include <QObject>
-#include <QSslConfiguration>
+#include <QSslCertificate>
 #include <QStringList>
 #include <QUrl>
 #include <memory>
-#include <optional>
 
+#include "updates/Manifest.h"
 #include "updates/UpdatesConnection.h"
 
 struct UpdateSettings {
-    QUrl manifestUrl;
-    QStringList trustedPrefixes;  // in the order tested, each "https://" + host + "/"
-    int asyncTimeoutSeconds = 60; // the start's check
-    int syncTimeoutSeconds = 10;  // the user's check
+    QUrl manifestUrl;                           // empty: the build does not look for updates
+    QStringList trustedPrefixes;                // in the order tested, each "https://" + host + "/"
+    int asyncTimeoutSeconds = 60;               // the start's check
+    int syncTimeoutSeconds = 10;                // the user's check
+    QList<QSslCertificate> extraCaCertificates; // trusted beside the system's
+
+    bool enabled() const { return !manifestUrl.isEmpty(); }
 
     // The addresses the build was configured with (defined apart from the library: the program
     // links the configured ones, the tests their own).
     static UpdateSettings fromBuild();
 };
 
-class Updates : public QObject {
-public:
-    explicit Updates(UpdateSettings settings, QObject* parent = nullptr);
-    ~Updates() override;
+struct UpdateResult {
+    enum class Kind { Offer, NoneNewer, Failed };
+    Kind kind = Kind::NoneNewer;
+    bool AskP = true;                                    // the start's check, not the user's
+    Manifest::Offer offer;                               // Kind::Offer
+    UpdateFailure failure = UpdateFailure::NoConnection; // Kind::Failed
+    int status = 0;                                      // the HTTP status, when there was one
+};
 
-    // Whether this build looks for updates at all.
-    static bool Enabled();
+class Updates : public QObject {
+    Q_OBJECT
+public:
+    Updates(UpdateSettings settings, Manifest::RunningVersion running, QObject* parent = nullptr);
+    ~Updates() override;
 
     void CheckForUpdates(const QString& productName, const QString& platformName);
     void CheckForUpdatesSync(const QString& productName, const QString& platformName);
+    // Searches a manifest for this product and platform and reports what it offers.
     void SearchForUpdate(const QString& content);
-    void ShowUpdate(const QString& version, const QString& explanation, const QString& link);
+
+    const Manifest::RunningVersion& runningVersion() const { return m_running; }
 
     // Module state.
     QString AppName;
     QString AppPlatform;
-    std::unique_ptr<UpdatesConnection> myUpdatesConnection;
+    std::unique_ptr<UpdatesConnection> myUpdatesConnection; // created by the first check
     bool AskP = true;
 
-    // Tests trust their own server's certificate through this.
-    void setSslConfiguration(const QSslConfiguration& configuration);
+signals:
+    // Once per check that was not dropped; for the user's check before CheckForUpdatesSync
+    // returns.
+    void resultReady(const UpdateResult& result);
 
 private:
     void prepare(const QString& productName, const QString& platformName);
-    void noNewerVersion();
+    void answered(int status, const QString& body);
+    void failed(UpdateFailure failure, int status = 0);
 
     UpdateSettings m_settings;
-    std::optional<QSslConfiguration> m_sslConfiguration;
+    Manifest::RunningVersion m_running;
 };

@@ -5,7 +5,10 @@
 
 UpdateSettings UpdateSettings::fromBuild()
 {
-    return {QUrl(QStringLiteral("https://127.0.0.1:9/updates.txt")),
-            {QStringLiteral("https://www.example.com/"), QStringLiteral("https://www.example.net/"),
-             QStringLiteral("https://www.example.org/")}};
+    UpdateSettings settings;
+    settings.manifestUrl = QUrl(QStringLiteral("https://127.0.0.1:9/updates.txt"));
+    settings.trustedPrefixes = {QStringLiteral("https://www.example.com/"),
+                                QStringLiteral("https://www.example.net/"),
+                                QStringLiteral("https://www.example.org/")};
+    return settings;
 }

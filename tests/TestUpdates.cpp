@@ -796,7 +796,6 @@ void TestUpdates::slowServersAreBounded()
     connect(&watchdog, &QTimer::timeout, this, [&] {
         watchdogFired = true;
         c.updates().myUpdatesConnection->DropPending();
-        c.onRequest(); // nothing to wait for: returns at once
     });
 
     QElapsedTimer clock;

@@ -138,6 +138,8 @@ void UpdatesConnection::SendSync(const QByteArray& method, const QUrl& url, int 
 void UpdatesConnection::DropPending()
 {
     m_pending.reset();
+    if (m_syncLoop)
+        m_syncLoop->quit(); // the user's check waits no longer
 }
 
 void UpdatesConnection::start(const QByteArray& method, const QUrl& url, int timeoutSeconds)

@@ -39,7 +39,7 @@ public:
     // windows keep painting meanwhile; input made during the wait is discarded.
     void SendSync(const QByteArray& method, const QUrl& url, int timeoutSeconds);
 
-    // Drops the request under way, if any: it emits nothing.
+    // Drops the request under way, if any: it emits nothing, and SendSync returns.
     void DropPending();
     bool HasPending() const { return m_pending != nullptr; }
 

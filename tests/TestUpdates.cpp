@@ -14,6 +14,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -380,6 +381,7 @@ private slots:
     void headerFloodIsBounded();
     void hugeExplanationFitsTheScreen();
     void inputDuringUserCheckIsDiscarded();
+    void inputDuringUserCheckIsDiscardedOnX11();
     void userCheckDropsStartRequest();
     void networkTextIsPlain();
     void connectionMadeOnFirstCheck();
@@ -908,11 +910,18 @@ void TestUpdates::hugeExplanationFitsTheScreen()
 }
 
 // Clicks and keys made while the user's check waits are thrown away, not delivered when it
-// ends; the light keeps painting meanwhile.
+// ends; the light keeps painting meanwhile. Under X11 the input is real (XTest through the X
+// server), so it takes the way a user's does: held in the window system's queue until the
+// program reads it.
 void TestUpdates::inputDuringUserCheckIsDiscarded()
 {
+    const bool x11 = QGuiApplication::platformName() == u"xcb";
     WindowFixture f;
     f.open();
+    if (x11) {
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    }
     Check c;
     c.server.mode = ManifestServer::Mode::HoldFirst;
     c.server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8();
@@ -920,11 +929,31 @@ void TestUpdates::inputDuringUserCheckIsDiscarded()
     PaintCounter paints;
     f.window->HintergrundCanvas()->installEventFilter(&paints);
 
+    // A click on the light would hide the controls, the left arrow move the divider.
+    QWidget* canvas = f.window->HintergrundCanvas();
+    QPoint onLight; // a point where the light shows, no control over it
+    for (int y = canvas->height() / 2; y < canvas->height() && onLight.isNull(); y += 10) {
+        const QPoint at(canvas->width() / 2, y);
+        if (f.window->childAt(canvas->mapTo(f.window.get(), at)) == canvas)
+            onLight = at;
+    }
+    QVERIFY(!onLight.isNull());
+    const auto clickAndLeft = [&] {
+        if (x11) {
+            const QPoint at = canvas->mapTo(f.window.get(), onLight);
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {"mousemove", "--window", QString::number(f.window->winId()),
+                                        QString::number(at.x()), QString::number(at.y()), "click",
+                                        "1", "key", "Left"}),
+                     0);
+        } else {
+            QTest::mouseClick(f.window->HintergrundCanvas(), Qt::LeftButton, {}, onLight);
+            QTest::keyClick(f.window.get(), Qt::Key_Left);
+        }
+    };
     QTimer::singleShot(200, this, [&] {
         clicked = true;
-        QTest::mouseClick(f.window->HintergrundCanvas(), Qt::LeftButton, {}, QPoint(400, 300));
-        QTest::keyClick(f.window.get(), Qt::Key_Space);
-        QTest::keyClick(f.window.get(), Qt::Key_Left);
+        clickAndLeft();
         f.window->HintergrundCanvas()->update();
     });
     QTimer::singleShot(600, this, [&] { c.server.release(); });
@@ -932,15 +961,58 @@ void TestUpdates::inputDuringUserCheckIsDiscarded()
     paints.count = 0;
     c.onRequest();
     QVERIFY(clicked);
-    QTRY_COMPARE(c.answerer.seen.size(), 1); // the answer was seen, not dismissed by the key
+    QTRY_COMPARE(c.answerer.seen.size(), 1);
     QCOMPARE(c.answerer.seen[0].text, kNoUpdate);
-    QTest::qWait(100);
+    QTest::qWait(200);
     QVERIFY(f.window->GroupBox1()->isVisible());
     QCOMPARE(f.window->TrennSlider()->value(), divider);
     QVERIFY(paints.count > 0);
-    // Afterwards input works again.
-    QTest::keyClick(f.window.get(), Qt::Key_Left);
-    QVERIFY(f.window->TrennSlider()->value() < divider);
+    // Afterwards the same input acts again.
+    clickAndLeft();
+    QTRY_VERIFY(!f.window->GroupBox1()->isVisible());
+    QTRY_VERIFY(f.window->TrennSlider()->value() < divider);
+}
+
+// The test above once more, in a process of its own on a real X server with a window manager.
+void TestUpdates::inputDuringUserCheckIsDiscardedOnX11()
+{
+    if (QGuiApplication::platformName() == u"xcb")
+        QSKIP("Already on X11");
+    for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
+    }
+    QProcess xvfb;
+    xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    // Xvfb picks a free display and writes its number on the descriptor given (its stdout).
+    xvfb.start(QStringLiteral("Xvfb"),
+               {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000))
+        QSKIP("Xvfb did not start");
+    const QString display = u':' + QString::fromLatin1(xvfb.readLine().trimmed());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess windowManager;
+    windowManager.setProcessEnvironment(environment);
+    windowManager.start(QStringLiteral("openbox"), {});
+    QVERIFY(windowManager.waitForStarted());
+    QTest::qWait(300);
+
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess test;
+    test.setProcessEnvironment(environment);
+    test.setProcessChannelMode(QProcess::MergedChannels);
+    test.start(QCoreApplication::applicationFilePath(), {"inputDuringUserCheckIsDiscarded"});
+    const bool finished = test.waitForFinished(30000);
+    const QByteArray output = test.readAll();
+    for (QProcess* process : {&windowManager, &xvfb}) {
+        process->terminate();
+        process->waitForFinished(5000);
+    }
+    QVERIFY2(finished && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
+             output.constData());
+    QVERIFY2(output.contains("PASS   : TestUpdates::inputDuringUserCheckIsDiscarded()"),
+             output.constData());
 }
 
 void TestUpdates::userCheckDropsStartRequest()

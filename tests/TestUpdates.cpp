@@ -380,6 +380,7 @@ private slots:
     void stalledHandshakeDoesNotHoldLaterChecks();
     void headerFloodIsBounded();
     void hugeExplanationFitsTheScreen();
+    void hugeExplanationFitsASmallScreen();
     void inputDuringUserCheckIsDiscarded();
     void inputDuringUserCheckIsDiscardedOnX11();
     void userCheckDropsStartRequest();
@@ -973,7 +974,31 @@ void TestUpdates::inputDuringUserCheckIsDiscarded()
     QTRY_VERIFY(f.window->TrennSlider()->value() < divider);
 }
 
-// The test above once more, in a process of its own on a real X server with a window manager.
+// Runs one test function of this executable in a process of its own with environment.
+static void runInOwnProcess(const char* function, const QProcessEnvironment& environment)
+{
+    QProcess test;
+    test.setProcessEnvironment(environment);
+    test.setProcessChannelMode(QProcess::MergedChannels);
+    test.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+    const bool finished = test.waitForFinished(30000);
+    const QByteArray output = test.readAll();
+    QVERIFY2(finished && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
+             output.constData());
+    QVERIFY2(output.contains("PASS   : TestUpdates::" + QByteArray(function) + "()"),
+             output.constData());
+}
+
+// The dialog on a small screen with large text (384 x 384 logical pixels): it drops lines until
+// it fits.
+void TestUpdates::hugeExplanationFitsASmallScreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("200"));
+    runInOwnProcess("hugeExplanationFitsTheScreen", environment);
+}
+
+// The input test once more, in a process of its own on a real X server with a window manager.
 void TestUpdates::inputDuringUserCheckIsDiscardedOnX11()
 {
     if (QGuiApplication::platformName() == u"xcb")
@@ -983,15 +1008,14 @@ void TestUpdates::inputDuringUserCheckIsDiscardedOnX11()
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
     }
     QProcess xvfb;
-    xvfb.setProcessChannelMode(QProcess::SeparateChannels);
     // Xvfb picks a free display and writes its number on the descriptor given (its stdout).
     xvfb.start(QStringLiteral("Xvfb"),
                {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
     if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000))
         QSKIP("Xvfb did not start");
-    const QString display = u':' + QString::fromLatin1(xvfb.readLine().trimmed());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("DISPLAY"),
+                       u':' + QString::fromLatin1(xvfb.readLine().trimmed()));
     QProcess windowManager;
     windowManager.setProcessEnvironment(environment);
     windowManager.start(QStringLiteral("openbox"), {});
@@ -999,20 +1023,11 @@ void TestUpdates::inputDuringUserCheckIsDiscardedOnX11()
     QTest::qWait(300);
 
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess test;
-    test.setProcessEnvironment(environment);
-    test.setProcessChannelMode(QProcess::MergedChannels);
-    test.start(QCoreApplication::applicationFilePath(), {"inputDuringUserCheckIsDiscarded"});
-    const bool finished = test.waitForFinished(30000);
-    const QByteArray output = test.readAll();
+    runInOwnProcess("inputDuringUserCheckIsDiscarded", environment);
     for (QProcess* process : {&windowManager, &xvfb}) {
         process->terminate();
         process->waitForFinished(5000);
     }
-    QVERIFY2(finished && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
-             output.constData());
-    QVERIFY2(output.contains("PASS   : TestUpdates::inputDuringUserCheckIsDiscarded()"),
-             output.constData());
 }
 
 void TestUpdates::userCheckDropsStartRequest()

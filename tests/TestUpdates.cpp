@@ -558,6 +558,8 @@ void TestUpdates::responseReader_data()
     QTest::newRow("status without reason")
         << QByteArray("HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n") << false << complete << 500
         << QByteArray();
+    QTest::newRow("status under 100")
+        << QByteArray("HTTP/1.1 003 Odd\r\n\r\nx") << true << failed << 0 << QByteArray();
     QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n") << false << failed << 0
                               << QByteArray();
     QTest::newRow("header without colon") << ok + "Broken\r\n\r\n"

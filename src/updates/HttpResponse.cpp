@@ -138,6 +138,8 @@ bool HttpResponseReader::statusLine(const QByteArray& line)
         !allDigits(QByteArrayView(line).sliced(9, 3)) || (line.size() > 12 && line[12] != ' '))
         return false;
     m_status = line.mid(9, 3).toInt();
+    if (m_status < 100)
+        return false; // no such status
     m_headers.clear();
     m_phase = Phase::Headers;
     return true;

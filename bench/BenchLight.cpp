@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
 
     const BuildTraits& traits = BuildTraits::Linux();
     MenuHandlers handlers;
-    Prefs prefs(traits);
+    Prefs prefs(traits.prefsLineEnd);
     MenuBar1 bar(App::MenuShortcuts(traits), &handlers);
     LumivarFenster window(App::WindowSwitches(traits), prefs, bar);
     window.open();

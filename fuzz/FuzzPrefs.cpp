@@ -6,12 +6,12 @@
 #include "prefs/Prefs.h"
 
 namespace {
-void check(const BuildTraits& traits, const QByteArray& bytes)
+void check(const QString& lineEnd, const QByteArray& bytes)
 {
-    Prefs first(traits);
+    Prefs first(lineEnd);
     first.parse(bytes);
     const QByteArray saved = first.serialize();
-    Prefs second(traits);
+    Prefs second(lineEnd);
     second.parse(saved);
 
     const OrderedDict& a = first.PrefsDict();
@@ -32,7 +32,7 @@ void check(const BuildTraits& traits, const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    check(BuildTraits::Linux(), bytes);
-    check(BuildTraits::Windows(), bytes);
+    check(QStringLiteral("\n"), bytes);
+    check(QStringLiteral("\r\n"), bytes);
     return 0;
 }

@@ -89,7 +89,7 @@ void TestPrefs::reading()
     QFETCH(QStringList, expected);
     PrivateConfigFolder config;
     writeFile(QDir(config.path()).filePath(kName), content);
-    Prefs prefs(*BuildTraits::named(platform));
+    Prefs prefs(BuildTraits::named(platform)->prefsLineEnd);
     prefs.ReadPrefs(kName);
     QCOMPARE(entries(prefs), expected);
 }
@@ -108,7 +108,7 @@ void TestPrefs::savedBytes()
     QFETCH(QString, platform);
     QFETCH(QByteArray, expected);
     PrivateConfigFolder config;
-    Prefs prefs(*BuildTraits::named(platform));
+    Prefs prefs(BuildTraits::named(platform)->prefsLineEnd);
     prefs.SetPref("text", "a=b");
     prefs.SetPref("n", 7);
     prefs.SetPref("flag", true);
@@ -128,14 +128,14 @@ void TestPrefs::roundTrips()
                              std::numeric_limits<qint64>::min(),
                              std::numeric_limits<qint64>::max()};
     for (const BuildTraits* traits : {&BuildTraits::MacOS(), &BuildTraits::Windows()}) {
-        Prefs written(*traits);
+        Prefs written(traits->prefsLineEnd);
         for (size_t i = 0; i < std::size(values); ++i)
             written.SetPref(QStringLiteral("int%1").arg(i), values[i]);
         written.SetPref("yes", true);
         written.SetPref("no", false);
         QVERIFY(written.SavePrefs(kName));
 
-        Prefs read(*traits);
+        Prefs read(traits->prefsLineEnd);
         read.ReadPrefs(kName);
         for (size_t i = 0; i < std::size(values); ++i)
             QCOMPARE(read.GetPref(QStringLiteral("int%1").arg(i), qint64(12345)), values[i]);
@@ -146,7 +146,7 @@ void TestPrefs::roundTrips()
 
 void TestPrefs::conversions()
 {
-    Prefs prefs(BuildTraits::Linux());
+    Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.SetPref("cr", "255\r");
     prefs.SetPref("letters", "abc");
     prefs.SetPref("huge", "99999999999999999999999");
@@ -169,7 +169,7 @@ void TestPrefs::lineOrderKeptAcrossRuns()
     PrivateConfigFolder config;
     const QString path = QDir(config.path()).filePath(kName);
     writeFile(path, "c=3\na=1\nb=2\n");
-    Prefs prefs(BuildTraits::Linux());
+    Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     prefs.SetPref("a", 10);
     prefs.SetPref("new", 5);
@@ -183,7 +183,7 @@ void TestPrefs::unsetKeyWrittenBackUnchanged()
     PrivateConfigFolder config;
     const QString path = QDir(config.path()).filePath(kName);
     writeFile(path, "Custom=  odd \t=text\r\n");
-    Prefs prefs(BuildTraits::Linux());
+    Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     QVERIFY(prefs.SavePrefs(kName));
     QCOMPARE(readFile(path), QByteArray("Custom=  odd \t=text\r\n"));
@@ -214,7 +214,7 @@ void TestPrefs::fallbackToCurrentFolder()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(working.path());
     writeFile(QDir(working.path()).filePath(kName), "k=1\n");
-    Prefs prefs(BuildTraits::Linux());
+    Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     QCOMPARE(prefs.GetPref("k", 0), qint64(1));
     // Saving always goes to the preferences folder.
@@ -222,7 +222,7 @@ void TestPrefs::fallbackToCurrentFolder()
     QVERIFY(QFile::exists(QDir(config.path()).filePath(kName)));
     // The preferences folder's file is preferred.
     writeFile(QDir(config.path()).filePath(kName), "k=2\n");
-    Prefs again(BuildTraits::Linux());
+    Prefs again(BuildTraits::Linux().prefsLineEnd);
     again.ReadPrefs(kName);
     QCOMPARE(again.GetPref("k", 0), qint64(2));
     QDir::setCurrent(previous);
@@ -235,7 +235,7 @@ void TestPrefs::failedSaveKeepsOldFile()
         PrivateConfigFolder config;
         const QString path = QDir(config.path()).filePath(kName);
         QVERIFY(QDir().mkpath(path + "/inside"));
-        Prefs prefs(BuildTraits::Linux());
+        Prefs prefs(BuildTraits::Linux().prefsLineEnd);
         prefs.SetPref("k", 1);
         QVERIFY(!prefs.SavePrefs(kName));
         QVERIFY(QFileInfo(path).isDir());
@@ -247,7 +247,7 @@ void TestPrefs::failedSaveKeepsOldFile()
         writeFile(dir.filePath("file"), "x");
         const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir.filePath("file/config").toLocal8Bit());
-        Prefs prefs(BuildTraits::Linux());
+        Prefs prefs(BuildTraits::Linux().prefsLineEnd);
         prefs.ReadPrefs(kName);
         prefs.SetPref("k", 1);
         QVERIFY(!prefs.SavePrefs(kName));
@@ -262,7 +262,7 @@ void TestPrefs::saveOntoFullDiskKeepsOldFile()
     const QString path = QDir(config.path()).filePath(kName);
     const QByteArray old("LumivarFensterRot1=10\nLumivarFensterBlau1=99\n");
     writeFile(path, old);
-    Prefs prefs(BuildTraits::Linux());
+    Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     prefs.SetPref("big", QString(20000, u'x'));
 
@@ -287,7 +287,7 @@ void TestPrefs::unreadableFileGivesDefaults()
     PrivateConfigFolder config;
     // A file that exists but cannot be read: here a folder by the file's name.
     QVERIFY(QDir().mkpath(QDir(config.path()).filePath(kName)));
-    Prefs prefs(BuildTraits::Linux());
+    Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     QCOMPARE(prefs.PrefsDict().size(), 0);
     QCOMPARE(prefs.GetPref("LumivarFensterRot1", 255), qint64(255));
@@ -298,7 +298,7 @@ void TestPrefs::secondReadAddsToStore()
     PrivateConfigFolder config;
     const QString path = QDir(config.path()).filePath(kName);
     writeFile(path, "a=1\n");
-    Prefs prefs(BuildTraits::Linux());
+    Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     writeFile(path, "b=2\n");
     prefs.ReadPrefs(kName);

@@ -15,8 +15,8 @@
 #include "updates/Updates.h"
 
 App::App(int& argc, char** argv, const BuildTraits& traits)
-    : QApplication(argc, argv), m_traits(traits), m_prefs(std::make_unique<Prefs>(traits)),
-      m_logos(std::make_unique<LogoCache>())
+    : QApplication(argc, argv), m_traits(traits),
+      m_prefs(std::make_unique<Prefs>(traits.prefsLineEnd)), m_logos(std::make_unique<LogoCache>())
 {
     setApplicationName(QStringLiteral("Lumivar"));
     setApplicationDisplayName(QStringLiteral("Lumivar"));

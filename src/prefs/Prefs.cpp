@@ -1,17 +1,19 @@
 #include "prefs/Prefs.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 #include "platform/Basic.h"
 #include "platform/SafeFile.h"
 
 namespace {
+// Warnings reach stderr by default, so a file that cannot be read or saved is always said.
+Q_LOGGING_CATEGORY(lcPrefs, "lumivar.prefs")
+
 void report(const QString& message)
 {
-    std::fprintf(stderr, "lumivar: %s\n", message.toLocal8Bit().constData());
+    qCWarning(lcPrefs).noquote() << message;
 }
 
 QString textForm(const QVariant& value)
@@ -34,7 +36,7 @@ void OrderedDict::insert(const QString& key, const QVariant& value)
     m_values.insert(key, value);
 }
 
-Prefs::Prefs(const BuildTraits& traits) : m_traits(traits) {}
+Prefs::Prefs(QString lineEnd) : m_lineEnd(std::move(lineEnd)) {}
 
 QString Prefs::PreferencesFolder()
 {
@@ -77,7 +79,7 @@ void Prefs::ReadPrefs(const QString& fileName)
 
 void Prefs::parse(const QByteArray& content)
 {
-    const QStringList lines = QString::fromUtf8(content).split(m_traits.prefsLineEnd);
+    const QStringList lines = QString::fromUtf8(content).split(m_lineEnd);
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         const QString& line = lines[i];
         const qsizetype p = line.indexOf(u'=');
@@ -91,7 +93,7 @@ QByteArray Prefs::serialize() const
     QString text;
     for (qsizetype i = m_dict.size() - 1; i >= 0; --i) {
         const QString& key = m_dict.keyAt(i);
-        text += key + u'=' + textForm(m_dict.value(key)) + m_traits.prefsLineEnd;
+        text += key + u'=' + textForm(m_dict.value(key)) + m_lineEnd;
     }
     return text.toUtf8();
 }

@@ -12,8 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
-
-#include "app/BuildTraits.h"
+#include <utility>
 
 // A dictionary that enumerates its keys in the order of their first insertion.
 class OrderedDict {
@@ -32,7 +31,8 @@ private:
 
 class Prefs {
 public:
-    explicit Prefs(const BuildTraits& traits);
+    // lineEnd ends every line of the file and splits it into lines when read.
+    explicit Prefs(QString lineEnd);
 
     // The largest preferences file read; a larger one counts as unreadable.
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
@@ -80,6 +80,6 @@ public:
     static QString BooleanText(bool value);
 
 private:
-    const BuildTraits& m_traits;
+    const QString m_lineEnd;
     OrderedDict m_dict;
 };

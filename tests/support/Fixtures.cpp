@@ -26,7 +26,7 @@ QString PrivateConfigFolder::prefsPath() const
 }
 
 WindowFixture::WindowFixture(const BuildTraits& t)
-    : traits(t), prefs(t), menuBar(App::MenuShortcuts(t), &application),
+    : traits(t), prefs(t.prefsLineEnd), menuBar(App::MenuShortcuts(t), &application),
       window(std::make_unique<LumivarFenster>(App::WindowSwitches(t), prefs, menuBar))
 {
     QObject::connect(window.get(), &LumivarFenster::aboutWindowRequested, window.get(),

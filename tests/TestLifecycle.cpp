@@ -2,14 +2,18 @@
 // quitting by signal saves like quitting from the menu, and a broken preferences file never
 // stops the start.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
+#include <sys/stat.h>
 
 #include "app/App.h"
 #include "platform/Controls.h"
@@ -89,6 +93,19 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The timers of the window that are running.
+int activeTimers(const QObject& window)
+{
+    const QList<QTimer*> timers = window.findChildren<QTimer*>();
+    return int(std::count_if(timers.begin(), timers.end(),
+                             [](const QTimer* timer) { return timer->isActive(); }));
+}
 } // namespace
 
 class TestLifecycle : public QObject {
@@ -107,6 +124,14 @@ private slots:
     void ignoredHangUpStaysIgnored();
     void secondRunRestores();
     void unreadablePreferencesStillStart();
+    void hostileFiles_data();
+    void hostileFiles();
+    void placement_data();
+    void placement();
+    void changeIsStoredAfterDelay_data();
+    void changeIsStoredAfterDelay();
+    void burstOfChangesStoresOnce();
+    void storedInFullScreenKeepsBounds();
 };
 
 void TestLifecycle::firstStart()
@@ -317,6 +342,206 @@ void TestLifecycle::unreadablePreferencesStillStart()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.stderrText.contains("cannot read the preferences"), run.stderrText);
     QVERIFY2(run.stderrText.contains("cannot save the preferences"), run.stderrText);
+}
+
+void TestLifecycle::hostileFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("unreadable"); // defaults and one line on stderr
+    QTest::addColumn<int>("rot1");
+    QTest::addColumn<int>("trennlinie");
+
+    const QByteArray overOneMiB = "LumivarFensterRot1=7\n" + QByteArray(1024 * 1024, '\n');
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char((i * 37) % 256);
+    const QByteArray huge = "LumivarFensterLeft=2147483647\nLumivarFensterTop=9223372036854775807\n"
+                            "LumivarFensterWidth=2147483647\nLumivarFensterHeight=2147483647\n"
+                            "LumivarFensterRot1=99999999999999999999\n"
+                            "LumivarFensterTrennlinie=2147483648\n";
+    const QByteArray negative =
+        "LumivarFensterLeft=-2147483648\nLumivarFensterTop=-1e300\n"
+        "LumivarFensterWidth=-2147483648\nLumivarFensterHeight=-5\n"
+        "LumivarFensterRot1=-5\nLumivarFensterTrennlinie=-9223372036854775808\n";
+    QTest::newRow("FIFO") << "FIFO" << QByteArray() << true << 255 << 4000;
+    QTest::newRow("link to a device") << "link to /dev/zero" << QByteArray() << true << 255 << 4000;
+    QTest::newRow("link to a folder") << "link to a folder" << QByteArray() << true << 255 << 4000;
+    QTest::newRow("over 1 MiB") << "file" << overOneMiB << true << 255 << 4000;
+    QTest::newRow("binary") << "file" << binary << false << 255 << 4000;
+    QTest::newRow("huge numbers") << "file" << huge << false << 255 << 8000;
+    QTest::newRow("negative numbers") << "file" << negative << false << 0 << 0;
+}
+
+void TestLifecycle::hostileFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, unreadable);
+    QFETCH(int, rot1);
+    QFETCH(int, trennlinie);
+    PrivateConfigFolder config;
+    const QString path = config.prefsPath();
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == "FIFO")
+        QCOMPARE(mkfifo(native.constData(), 0600), 0);
+    else if (kind == "link to /dev/zero")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "link to a folder")
+        QVERIFY(QFile::link(config.path(), path));
+    else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+
+    const QRegularExpression said("^cannot read the preferences .*; using the "
+                                  "defaults$");
+    if (unreadable)
+        QTest::ignoreMessage(QtWarningMsg, said);
+    else
+        QTest::failOnWarning(said);
+    WindowFixture f;
+    {
+        const Watchdog watchdog(10);
+        f.prefs.ReadPrefs(App::PrefsFileName());
+    }
+    f.open();
+    QCOMPARE(f.window->Rot1Slider()->value(), rot1);
+    QCOMPARE(f.window->TrennSlider()->value(), trennlinie);
+    // Whatever the file said, the window is where it can be seen.
+    QVERIFY2(availableArea().contains(f.window->geometry().topLeft()),
+             qPrintable(QStringLiteral("window at %1, %2").arg(f.window->x()).arg(f.window->y())));
+}
+
+void TestLifecycle::placement_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<bool>("exact"); // false: centred on the main screen
+    const QRect a = availableArea();
+    const int w = 600;
+    QTest::newRow("inside") << a.topLeft() + QPoint(40, 30) << true;
+    QTest::newRow("100 wide on the right edge")
+        << QPoint(a.right() + 1 - 100, a.top() + 10) << true;
+    QTest::newRow("99 wide on the right edge") << QPoint(a.right() + 1 - 99, a.top() + 10) << false;
+    QTest::newRow("100 wide on the left edge") << QPoint(a.left() + 100 - w, a.top() + 10) << true;
+    QTest::newRow("99 wide on the left edge") << QPoint(a.left() + 99 - w, a.top() + 10) << false;
+    QTest::newRow("50 high at the bottom") << QPoint(a.left() + 10, a.bottom() + 1 - 50) << true;
+    QTest::newRow("49 high at the bottom") << QPoint(a.left() + 10, a.bottom() + 1 - 49) << false;
+    QTest::newRow("top one above the area") << QPoint(a.left(), a.top() - 1) << false;
+    QTest::newRow("left of 5000") << QPoint(5000, a.top()) << false;
+    QTest::newRow("top of -5000") << QPoint(a.left(), -5000) << false;
+}
+
+void TestLifecycle::placement()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(bool, exact);
+    WindowFixture f;
+    const QSize size(600, 400);
+    storeAll(f.prefs, size);
+    f.prefs.SetPref("LumivarFensterLeft", qint64(stored.x()));
+    f.prefs.SetPref("LumivarFensterTop", qint64(stored.y()));
+    f.open();
+    const QRect bounds = f.window->geometry();
+    QCOMPARE(bounds.size(), size);
+    if (exact && stored.x() > 0 && stored.y() > 0) {
+        QCOMPARE(bounds.topLeft(), stored);
+    } else if (exact) {
+        // The offscreen platform itself nudges a window left of or above its screen by its frame
+        // margin (a few pixels); centring would move it hundreds.
+        const QPoint nudge = bounds.topLeft() - stored;
+        QVERIFY2(nudge.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("moved by %1, %2").arg(nudge.x()).arg(nudge.y())));
+    } else {
+        const QPoint offset = bounds.center() - availableArea().center();
+        QVERIFY2(
+            offset.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("centre off by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+}
+
+void TestLifecycle::changeIsStoredAfterDelay_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("temperature") << "temperature";
+    QTest::newRow("divider") << "divider";
+    QTest::newRow("position") << "position";
+    QTest::newRow("size") << "size";
+}
+
+void TestLifecycle::changeIsStoredAfterDelay()
+{
+    QFETCH(QString, change);
+    WindowFixture f;
+    storeAll(f.prefs, QSize(600, 400));
+    f.open();
+    LumivarFenster& w = *f.window;
+    QSignalSpy stored(&w, &LumivarFenster::stateStored);
+    QTest::qWait(50);
+    QCOMPARE(activeTimers(w), 0); // nothing changed: nothing runs
+
+    if (change == "colour")
+        w.Grün2Slider()->setValue(77);
+    else if (change == "temperature")
+        w.Farbtemperatur1Slider()->setValue(3000);
+    else if (change == "divider")
+        w.TrennSlider()->setValue(10);
+    else if (change == "position")
+        w.move(w.pos() + QPoint(20, 10));
+    else
+        w.resize(w.size() + QSize(30, 20));
+    QCOMPARE(stored.count(), 0); // not at once, but once the change has settled
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, 5 * LumivarFenster::kSaveDelayMs);
+    QCOMPARE(activeTimers(w), 0);
+
+    // What was stored is what the closing step stores.
+    const QStringList afterChange = storeEntries(f.prefs);
+    w.close();
+    QCOMPARE(afterChange, storeEntries(f.prefs));
+}
+
+void TestLifecycle::burstOfChangesStoresOnce()
+{
+    WindowFixture f;
+    f.open();
+    QSignalSpy stored(f.window.get(), &LumivarFenster::stateStored);
+    QSlider* slider = f.window->Rot1Slider();
+    // A drag of 1,000 steps over longer than the delay: each step restarts the wait.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i) {
+        slider->setValue(i % 256);
+        if (i % 10 == 0)
+            QTest::qWait(LumivarFenster::kSaveDelayMs / 60);
+    }
+    QVERIFY2(clock.elapsed() > LumivarFenster::kSaveDelayMs, "the burst outlasts the delay");
+    QCOMPARE(stored.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, 5 * LumivarFenster::kSaveDelayMs);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterRot1", 0), qint64(999 % 256));
+
+    // A change undone before the delay is over leaves nothing to store.
+    slider->setValue(3);
+    slider->setValue(999 % 256);
+    QCOMPARE(activeTimers(*f.window), 0);
+    QTest::qWait(LumivarFenster::kSaveDelayMs + 200);
+    QCOMPARE(stored.count(), 1);
+}
+
+void TestLifecycle::storedInFullScreenKeepsBounds()
+{
+    WindowFixture f(BuildTraits::MacOS());
+    storeAll(f.prefs, QSize(640, 480));
+    f.open();
+    QSignalSpy stored(f.window.get(), &LumivarFenster::stateStored);
+    // Hiding the controls enters full screen in this flavour; wait for its bounds.
+    QTest::mouseClick(f.window->HintergrundCanvas(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_COMPARE(f.window->geometry().size(), f.window->screen()->geometry().size());
+    f.window->Blau1Slider()->setValue(9);
+    QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, 5 * LumivarFenster::kSaveDelayMs);
+    QCOMPARE(f.prefs.PrefsDict().value("LumivarFensterWidth").toString(), QStringLiteral("640"));
+    QCOMPARE(f.prefs.PrefsDict().value("LumivarFensterTop").toString(), QStringLiteral("30"));
+    QCOMPARE(f.prefs.GetPref("LumivarFensterBlau1", 0), qint64(9));
 }
 
 QTEST_MAIN(TestLifecycle)

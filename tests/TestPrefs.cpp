@@ -11,15 +11,6 @@
 #include "support/Fixtures.h"
 
 namespace {
-QStringList entries(const Prefs& prefs)
-{
-    QStringList rows;
-    const OrderedDict& dict = prefs.PrefsDict();
-    for (qsizetype i = 0; i < dict.size(); ++i)
-        rows << dict.keyAt(i) + u'|' + dict.value(dict.keyAt(i)).toString();
-    return rows;
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -91,7 +82,7 @@ void TestPrefs::reading()
     writeFile(QDir(config.path()).filePath(kName), content);
     Prefs prefs(BuildTraits::named(platform)->prefsLineEnd);
     prefs.ReadPrefs(kName);
-    QCOMPARE(entries(prefs), expected);
+    QCOMPARE(storeEntries(prefs), expected);
 }
 
 void TestPrefs::savedBytes_data()
@@ -302,7 +293,7 @@ void TestPrefs::secondReadAddsToStore()
     prefs.ReadPrefs(kName);
     writeFile(path, "b=2\n");
     prefs.ReadPrefs(kName);
-    QCOMPARE(entries(prefs), QStringList({"a|1", "b|2"}));
+    QCOMPARE(storeEntries(prefs), QStringList({"a|1", "b|2"}));
     QFile::remove(path);
     prefs.ReadPrefs(kName); // no file: the store keeps what it holds
     QCOMPARE(prefs.PrefsDict().size(), 2);

@@ -7,18 +7,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/SafeFile.h"
+#include "support/Fixtures.h"
+#include "support/FullTmpfs.h"
 
 using platform::ReadStatus;
 
@@ -46,62 +44,6 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Ends the test process with SIGALRM when a call blocks: a hang becomes a failure.
-class Watchdog {
-public:
-    explicit Watchdog(unsigned seconds) { alarm(seconds); }
-    ~Watchdog() { alarm(0); }
-};
-
-// A small tmpfs over folder in a private mount namespace of this thread (what `unshare --mount`
-// does for a child), filled up to its last byte apart from what stays on it.
-class FullTmpfs {
-public:
-    explicit FullTmpfs(const QString& folder) : m_folder(QFile::encodeName(folder))
-    {
-        if (unshare(CLONE_NEWNS) != 0) {
-            m_error = QStringLiteral("cannot make a private mount namespace: %1 (needs root)")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return;
-        }
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") != 0) {
-            m_error = QStringLiteral("cannot mount a tmpfs: %1")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return;
-        }
-        m_mounted = true;
-    }
-    ~FullTmpfs()
-    {
-        if (m_mounted)
-            umount2(m_folder.constData(), MNT_DETACH);
-    }
-    QString error() const { return m_error; }
-
-    // Writes filler until the file system refuses one more byte.
-    bool fill()
-    {
-        const QByteArray path = m_folder + "/filler";
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0)
-            return false;
-        const QByteArray block(4096, 'f');
-        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-        }
-        while (::write(fd, "f", 1) > 0) {
-        }
-        const bool full = errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
-
-private:
-    QByteArray m_folder;
-    QString m_error;
-    bool m_mounted = false;
-};
 
 // Lowers the file-size limit of this process for the object's lifetime; writes past it fail
 // with EFBIG instead of raising SIGXFSZ.

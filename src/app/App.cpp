@@ -109,6 +109,14 @@ void App::Start()
     connect(window, &LumivarFenster::aboutWindowRequested, this,
             [this] { m_aboutAtFirstFrame = true; });
     connect(window, &LumivarFenster::closed, this, &App::Quit);
+    // Saved soon after each change as well as at quit: a lost display, a kill or a crash ends
+    // the program without its closing steps.
+    connect(window, &LumivarFenster::stateStored, this, [this] { Event_Closing(); });
+    // The session manager asks before a logout, which may end the program the same way.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this] {
+        if (m_mainWindow && !m_closingDone)
+            m_mainWindow->storeStateNow();
+    });
     // What the first frame of the light does not need waits until that frame is on screen: the
     // first run's About window, the window icon (it loads image plug-ins), and the update check
     // (it sets up the network and TLS).

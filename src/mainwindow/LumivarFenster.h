@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
+#include <optional>
 
 #include "mainwindow/ColourGroup.h"
 #include "ui/MenuHandlers.h"
@@ -26,6 +28,7 @@ class Prefs;
 class QMenuBar;
 class QPainter;
 class QSlider;
+class QTimer;
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
     Q_OBJECT
@@ -53,6 +56,12 @@ public:
     // Window-level events.
     void Event_Opening();
     void Event_Closing();
+
+    // Puts into the store what the closing step would put there now, and emits stateStored();
+    // the window stays open. A change of the bounds or of a stored slider does this by itself
+    // kSaveDelayMs after the last change.
+    void storeStateNow();
+    static constexpr int kSaveDelayMs = 1000;
     bool Event_KeyDown(const QString& key, Qt::KeyboardModifiers modifiers);
     bool Event_MouseDown(int x, int y);
 
@@ -122,11 +131,16 @@ signals:
     void closed();
     // The first run's opening asks for the About window.
     void aboutWindowRequested();
+    // The window's state has been put into the store while it stays open, for the store to be
+    // written to its file.
+    void stateStored();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QSlider* slider(int index, ColourGroup::Channel c) const { return m_groups[index].slider[c]; }
@@ -138,6 +152,21 @@ private:
     {
         return m_groups[index].feld[c];
     }
+
+    // What the closing step stores: the bounds (none in full screen, where the stored ones are
+    // kept) and the stored sliders' values.
+    struct StoredState {
+        std::optional<QRect> bounds;
+        QList<int> values;
+    };
+    StoredState storedState() const;
+    void putStateIntoStore();
+    // Starts the save timer when the state differs from what was last stored, stops it when not.
+    void noteChange();
+    // Moves the window to the middle of the main screen's available area, keeping its size.
+    void placeOnMainScreen();
+    // From the end of the opening: every change of the bounds or a stored slider is noted.
+    void watchForChanges();
 
     // Layout.
     void buildControls();
@@ -166,6 +195,9 @@ private:
     const Switches m_switches;
     Prefs& m_prefs;
     bool m_closed = false;
+    bool m_watchingChanges = false; // from the end of the opening to the closing
+    StoredState m_lastStored;       // what was last put into the store
+    QTimer* m_saveTimer = nullptr;
     bool m_painted = false;
     QImage m_spectrum; // the spectrum strip as painted, shared by both strips
 

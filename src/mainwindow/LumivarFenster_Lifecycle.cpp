@@ -1,11 +1,13 @@
 // Opening and closing the main window: its bounds, both colour groups and the divider are
-// restored from the preferences store and put back into it.
+// restored from the preferences store and put back into it: at closing, and about a second
+// after the last change, so that a crash, a kill or a lost display costs at most that second.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <limits>
 
 #include "platform/Basic.h"
@@ -20,6 +22,30 @@ const QString kFirstRun = QStringLiteral("LumivarErsterAufruf");
 
 // Tells a key the store lacks from any value stored in it.
 constexpr qint64 kAbsent = std::numeric_limits<qint64>::min();
+
+// Stored positions and sizes are held to this range (Qt's largest widget size), so that no sum
+// of a position and a size overflows an int, whatever the file says.
+int clampCoordinate(qint64 value)
+{
+    return int(qBound(-qint64(QWIDGETSIZE_MAX), value, qint64(QWIDGETSIZE_MAX)));
+}
+
+// Whether at least this much of the window's top part lies on one screen's available area, so
+// that the user can see the window and take hold of it.
+constexpr int kVisibleWidth = 100;
+constexpr int kVisibleHeight = 50;
+
+bool topPartOnAScreen(const QRect& bounds)
+{
+    const QRect topPart(bounds.topLeft(), QSize(bounds.width(), kVisibleHeight));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect seen = topPart & screen->availableGeometry();
+        if (seen.width() >= kVisibleWidth && seen.height() >= kVisibleHeight)
+            return true;
+    }
+    return screens.isEmpty(); // nothing to place it on
+}
 } // namespace
 
 QList<LumivarFenster::StoredSlider> LumivarFenster::storedSliders() const
@@ -51,9 +77,10 @@ void LumivarFenster::Event_Opening()
     const QRect bounds = geometry();
     const qint64 left = prefs.GetPref(kLeft, kAbsent);
     const qint64 top = prefs.GetPref(kTop, kAbsent);
-    if (left != kAbsent || top != kAbsent) {
-        setGeometry(QRect(QPoint(platform::ClampToInt(left != kAbsent ? left : bounds.x()),
-                                 platform::ClampToInt(top != kAbsent ? top : bounds.y())),
+    const bool placed = left != kAbsent || top != kAbsent;
+    if (placed) {
+        setGeometry(QRect(QPoint(clampCoordinate(left != kAbsent ? left : bounds.x()),
+                                 clampCoordinate(top != kAbsent ? top : bounds.y())),
                           bounds.size()));
     }
 
@@ -63,8 +90,12 @@ void LumivarFenster::Event_Opening()
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         if (w <= available.width() && h <= available.height())
-            resize(platform::ClampToInt(w), platform::ClampToInt(h));
+            resize(clampCoordinate(w), clampCoordinate(h));
     }
+    // Bounds from a screen that is gone (unplugged, a lower resolution) would leave the window
+    // where nobody can see it; visible ones stay exactly as stored.
+    if (placed && !topPartOnAScreen(geometry()))
+        placeOnMainScreen();
 
     const QList<StoredSlider> sliders = storedSliders();
     for (const auto& [slider, key] : sliders)
@@ -82,13 +113,97 @@ void LumivarFenster::Event_Opening()
 
     if (prefs.GetPref(kFirstRun, true))
         emit aboutWindowRequested();
+
+    watchForChanges();
 }
 
 void LumivarFenster::Event_Closing()
 {
+    m_watchingChanges = false;
+    if (m_saveTimer)
+        m_saveTimer->stop();
+    putStateIntoStore();
+}
+
+void LumivarFenster::storeStateNow()
+{
+    if (m_saveTimer)
+        m_saveTimer->stop();
+    putStateIntoStore();
+    emit stateStored();
+}
+
+void LumivarFenster::placeOnMainScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect bounds(QPoint(), size());
+    bounds.moveCenter(available.center());
+    // A window larger than the area keeps its top left corner on it.
+    bounds.moveTopLeft(
+        QPoint(qMax(bounds.left(), available.left()), qMax(bounds.top(), available.top())));
+    setGeometry(bounds);
+}
+
+LumivarFenster::StoredState LumivarFenster::storedState() const
+{
+    StoredState state;
+    if (!isFullScreen())
+        state.bounds = geometry();
+    for (const StoredSlider& stored : storedSliders())
+        state.values.append(stored.slider->value());
+    return state;
+}
+
+void LumivarFenster::watchForChanges()
+{
+    if (!m_saveTimer) {
+        // One timer, restarted by every change: a drag or a held key writes once, at its end.
+        m_saveTimer = new QTimer(this);
+        m_saveTimer->setSingleShot(true);
+        m_saveTimer->setInterval(kSaveDelayMs);
+        connect(m_saveTimer, &QTimer::timeout, this, &LumivarFenster::storeStateNow);
+        for (const StoredSlider& stored : storedSliders())
+            connect(stored.slider, &QSlider::valueChanged, this, &LumivarFenster::noteChange);
+    }
+    m_lastStored = storedState();
+    m_watchingChanges = true;
+}
+
+void LumivarFenster::noteChange()
+{
+    if (!m_watchingChanges)
+        return;
+    const StoredState now = storedState();
+    // In full screen the stored bounds are kept, so only the sliders can differ.
+    const bool changed =
+        (now.bounds && now.bounds != m_lastStored.bounds) || now.values != m_lastStored.values;
+    if (changed)
+        m_saveTimer->start();
+    else
+        m_saveTimer->stop();
+}
+
+void LumivarFenster::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    noteChange();
+}
+
+void LumivarFenster::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    noteChange();
+}
+
+void LumivarFenster::putStateIntoStore()
+{
     Prefs& prefs = m_prefs;
-    if (!isFullScreen()) {
-        const QRect bounds = geometry();
+    const StoredState state = storedState();
+    if (state.bounds) {
+        const QRect& bounds = *state.bounds;
         prefs.SetPref(kLeft, qint64(bounds.x()));
         prefs.SetPref(kTop, qint64(bounds.y()));
         prefs.SetPref(kWidth, qint64(bounds.width()));
@@ -96,8 +211,12 @@ void LumivarFenster::Event_Closing()
     }
     prefs.SetPref(kFirstRun, false);
 
-    for (const auto& [slider, key] : storedSliders())
-        prefs.SetPref(key, qint64(slider->value()));
+    const QList<StoredSlider> sliders = storedSliders();
+    for (qsizetype i = 0; i < sliders.size(); ++i)
+        prefs.SetPref(sliders[i].key, qint64(state.values[i]));
+    if (state.bounds)
+        m_lastStored.bounds = state.bounds;
+    m_lastStored.values = state.values;
 }
 
 void LumivarFenster::closeEvent(QCloseEvent* event)

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "platform/Controls.h"
 
@@ -74,4 +76,23 @@ QWidget* waitForModal(int timeoutMs)
         },
         timeoutMs);
     return modal;
+}
+
+Watchdog::Watchdog(unsigned seconds)
+{
+    alarm(seconds);
+}
+
+Watchdog::~Watchdog()
+{
+    alarm(0);
+}
+
+QStringList storeEntries(const Prefs& prefs)
+{
+    QStringList rows;
+    const OrderedDict& dict = prefs.PrefsDict();
+    for (qsizetype i = 0; i < dict.size(); ++i)
+        rows << dict.keyAt(i) + u'|' + dict.value(dict.keyAt(i)).toString();
+    return rows;
 }

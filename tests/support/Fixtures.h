@@ -60,6 +60,19 @@ public:
 // The languages the program ships a translation for ("en", "pt_BR", ...).
 QStringList shippedLanguages();
 
+// The store's entries in its order, each as key, "|" and the value's text.
+QStringList storeEntries(const Prefs& prefs);
+
+// Ends the test process with SIGALRM if it is still alive after the given seconds, so that a call
+// that blocks fails the test instead of hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seconds);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+};
+
 // The colour of pixel (x, y) of an image, without alpha.
 QColor pixel(const QImage& image, int x, int y);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QSlider>
 #include <QTest>
 
@@ -30,6 +31,26 @@ AboutWindow* shownAbout()
             return about;
     }
     return nullptr;
+}
+
+// Emits the session manager's save request as Qt does before a logout. Qt offers no way to make
+// the QSessionManager it carries, and the program's handler does not read it, so none is passed.
+void emitCommitDataRequest(QGuiApplication& app)
+{
+    const QMetaObject& meta = QGuiApplication::staticMetaObject;
+    int localSignal = 0;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        if (method.name() == "commitDataRequest") {
+            void* arguments[] = {nullptr, nullptr};
+            QMetaObject::activate(&app, &meta, localSignal, arguments);
+            return;
+        }
+        ++localSignal;
+    }
+    QFAIL("QGuiApplication has no commitDataRequest signal");
 }
 
 QStringList shownMenus(const QMainWindow& window)
@@ -61,6 +82,7 @@ private slots:
     void menusOfEveryWindow();
     void aboutIsOneInstance();
     void quitItemSavesPreferences();
+    void sessionSaveRequestWritesFile();
 };
 
 void TestApp::firstRunShowsAbout()
@@ -138,6 +160,21 @@ void TestApp::quitItemSavesPreferences()
 }
 
 // Each test function makes its own application object.
+void TestApp::sessionSaveRequestWritesFile()
+{
+    StartedApp started;
+    App& app = started.app;
+    app.MainWindow()->Rot2Slider()->setValue(42);
+    emitCommitDataRequest(app);
+    // Written at once, the window still open.
+    QVERIFY(app.MainWindow()->isVisible());
+    QFile file(started.config.prefsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), 14);
+    QVERIFY(saved.contains("LumivarFensterRot2=42"));
+}
+
 QTEST_APPLESS_MAIN(TestApp)
 
 #include "TestApp.moc"

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "app/App.h"
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
+#include "support/FullTmpfs.h"
 
 namespace {
 QSize available()
@@ -94,6 +96,87 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A private X server (Xvfb) with a window manager (openbox) for the object's lifetime, and
+// xdotool to type into it; error() says why there is none.
+class PrivateXServer {
+public:
+    PrivateXServer()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        m_xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xvfb.isEmpty() || openbox.isEmpty() || m_xdotool.isEmpty()) {
+            m_error = "needs Xvfb, openbox and xdotool (Debian: xvfb, openbox, xdotool)";
+            return;
+        }
+        // The server picks a free display and writes its number to the given descriptor.
+        m_server.start(xvfb,
+                       {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        if (!m_server.waitForStarted(10000) || !m_server.waitForReadyRead(10000)) {
+            m_error =
+                "Xvfb did not start: " + QString::fromLocal8Bit(m_server.readAllStandardError());
+            return;
+        }
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("DISPLAY",
+                     ':' + QString::fromLatin1(m_server.readAllStandardOutput().trimmed()));
+        m_windowManager.setProcessEnvironment(m_env);
+        m_windowManager.start(openbox, {"--sm-disable"});
+        if (!m_windowManager.waitForStarted(10000))
+            m_error = "openbox did not start";
+    }
+    ~PrivateXServer()
+    {
+        for (QProcess* process : {&m_windowManager, &m_server}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(10000);
+            }
+        }
+    }
+    QString error() const { return m_error; }
+    // The environment of a program on this display.
+    QProcessEnvironment environment() const { return m_env; }
+    // Ends the server at once, as a crashed display server or a session's end would.
+    void kill()
+    {
+        m_server.kill();
+        m_server.waitForFinished(10000);
+    }
+    // Runs xdotool on this display and returns what it printed.
+    QByteArray xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(m_env);
+        tool.start(m_xdotool, arguments);
+        if (!tool.waitForFinished(10000))
+            tool.kill();
+        return tool.readAllStandardOutput();
+    }
+    // The id of the first window of that instance name (the program's file name), or an empty
+    // text after timeoutMs.
+    QString waitForWindow(const QString& name, int timeoutMs) const
+    {
+        QString id;
+        [[maybe_unused]] const bool found = QTest::qWaitFor(
+            [&] {
+                const QList<QByteArray> ids =
+                    xdotool({"search", "--classname", '^' + name + '$'}).trimmed().split('\n');
+                id = QString::fromLatin1(ids.first());
+                return !id.isEmpty();
+            },
+            timeoutMs);
+        return id;
+    }
+
+private:
+    QString m_error;
+    QString m_xdotool;
+    QProcessEnvironment m_env;
+    QProcess m_server;
+    QProcess m_windowManager;
+};
+
 QRect availableArea()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -132,6 +215,9 @@ private slots:
     void changeIsStoredAfterDelay();
     void burstOfChangesStoresOnce();
     void storedInFullScreenKeepsBounds();
+    void changeSurvivesAbruptEnd_data();
+    void changeSurvivesAbruptEnd();
+    void fullDiskAtQuitKeepsFile();
 };
 
 void TestLifecycle::firstStart()
@@ -542,6 +628,92 @@ void TestLifecycle::storedInFullScreenKeepsBounds()
     QCOMPARE(f.prefs.PrefsDict().value("LumivarFensterWidth").toString(), QStringLiteral("640"));
     QCOMPARE(f.prefs.PrefsDict().value("LumivarFensterTop").toString(), QStringLiteral("30"));
     QCOMPARE(f.prefs.GetPref("LumivarFensterBlau1", 0), qint64(9));
+}
+
+void TestLifecycle::changeSurvivesAbruptEnd_data()
+{
+    QTest::addColumn<bool>("killServer");
+    QTest::newRow("kill -9") << false;
+    QTest::newRow("X server killed") << true;
+}
+
+void TestLifecycle::changeSurvivesAbruptEnd()
+{
+    QFETCH(bool, killServer);
+    PrivateXServer x;
+    if (!x.error().isEmpty())
+        QSKIP(qPrintable(x.error()));
+    QTemporaryDir config;
+    const QString path = QDir(config.path()).filePath(App::PrefsFileName());
+    {
+        // Not a first run, so no About window takes the keys.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("LumivarErsterAufruf=False\n");
+    }
+    QProcess program;
+    QProcessEnvironment env = x.environment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
+    QVERIFY(program.waitForStarted(10000));
+    const QString window =
+        x.waitForWindow(QFileInfo(QStringLiteral(LUMIVAR_EXECUTABLE)).fileName(), 20000);
+    QVERIFY2(!window.isEmpty(), program.readAllStandardError().constData());
+
+    // The divider one step right; then Tab into the first slider (left red) and one down.
+    x.xdotool({"windowactivate", "--sync", window});
+    x.xdotool({"key", "--window", window, "Right", "Tab", "Left"});
+    // Written while the program runs on, about a second after the last key.
+    QVERIFY2(
+        QTest::qWaitFor([&] { return readFile(path).contains("LumivarFensterRot1=254\n"); }, 20000),
+        readFile(path).constData());
+    if (killServer)
+        x.kill();
+    else
+        ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(20000));
+    if (killServer)
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit); // Qt ends it when the display goes
+
+    const QByteArray saved = readFile(path);
+    QCOMPARE(saved.count('\n'), 14);
+    QVERIFY(saved.contains("LumivarFensterTrennlinie=4010\n"));
+    QVERIFY(saved.contains("LumivarFensterRot1=254\n"));
+}
+
+void TestLifecycle::fullDiskAtQuitKeepsFile()
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath("config");
+    QVERIFY(QDir().mkpath(config));
+    FullTmpfs tmpfs(config);
+    if (!tmpfs.error().isEmpty())
+        QSKIP(qPrintable(tmpfs.error()));
+    // A normal-size store, as a run leaves it, on a file system without a byte to spare.
+    const QString path = QDir(config).filePath(App::PrefsFileName());
+    const QByteArray old = "LumivarFensterTrennlinie=1234\nLumivarFensterFarbtemperatur2=6600\n"
+                           "LumivarFensterBlau2=255\nLumivarFensterGrün2=20\n"
+                           "LumivarFensterRot2=20\nLumivarFensterFarbtemperatur1=2700\n"
+                           "LumivarFensterBlau1=20\nLumivarFensterGrün1=20\n"
+                           "LumivarFensterRot1=99\nLumivarFensterHeight=500\n"
+                           "LumivarFensterWidth=700\nLumivarFensterTop=30\n"
+                           "LumivarFensterLeft=40\nLumivarErsterAufruf=True\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    QVERIFY(tmpfs.fill());
+
+    // The program started from this thread shares its mount namespace, so it sees the tmpfs.
+    const RunResult run = runAndSignal(config, SIGTERM);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QVERIFY2(run.stderrText.contains("cannot save the preferences"), run.stderrText);
+    QVERIFY2(run.stderrText.contains("No space left on device"), run.stderrText);
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(config).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"filler", App::PrefsFileName()}));
 }
 
 QTEST_MAIN(TestLifecycle)

@@ -255,14 +255,15 @@ void TestPrefs::saveOntoFullDiskKeepsOldFile()
     writeFile(path, old);
     Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
-    prefs.SetPref("big", QString(20000, u'x'));
+    prefs.SetPref("LumivarFensterRot1", 11);
 
-    // The file-size limit stands for a full disk: root ignores permissions, not this.
+    // The file-size limit stands for a full disk: root ignores permissions, not this. The store
+    // is small, as a real one is, so every byte of it would wait in a write buffer.
     struct rlimit saved;
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;
-    small.rlim_cur = 4096;
+    small.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool saved_ok = prefs.SavePrefs(kName);
     setrlimit(RLIMIT_FSIZE, &saved);

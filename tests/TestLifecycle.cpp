@@ -709,8 +709,10 @@ void TestLifecycle::fullDiskAtQuitKeepsFile()
     // The program started from this thread shares its mount namespace, so it sees the tmpfs.
     const RunResult run = runAndSignal(config, SIGTERM);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
-    QVERIFY2(run.stderrText.contains("cannot save the preferences"), run.stderrText);
-    QVERIFY2(run.stderrText.contains("No space left on device"), run.stderrText);
+    // One line that names the file and why (the reason comes in the user's language).
+    const QRegularExpression said("cannot save the preferences \\S+ \\(.+\\); the previous file is "
+                                  "kept\n");
+    QVERIFY2(said.match(QString::fromLocal8Bit(run.stderrText)).hasMatch(), run.stderrText);
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(config).entryList(QDir::Files | QDir::Hidden),
              QStringList({"filler", App::PrefsFileName()}));

@@ -106,6 +106,29 @@ inline constexpr TextConstant kNameFarbspektrum{
 inline constexpr TextConstant kWeißfeldBeschreibung{
     "App", QT_TRANSLATE_NOOP("App", "kWeißfeldBeschreibung"), "Stellt Rot, Grün und Blau auf 255."};
 
+// The built-in scenes' names.
+//: Kerzenlicht
+inline constexpr TextConstant kSzeneKerzenlicht{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneKerzenlicht"), "Kerzenlicht"};
+//: Glühlampe
+inline constexpr TextConstant kSzeneGlühlampe{"App", QT_TRANSLATE_NOOP("App", "kSzeneGlühlampe"),
+                                              "Glühlampe"};
+//: Halogen
+inline constexpr TextConstant kSzeneHalogen{"App", QT_TRANSLATE_NOOP("App", "kSzeneHalogen"),
+                                            "Halogen"};
+//: Neutral
+inline constexpr TextConstant kSzeneNeutral{"App", QT_TRANSLATE_NOOP("App", "kSzeneNeutral"),
+                                            "Neutral"};
+//: Tageslicht
+inline constexpr TextConstant kSzeneTageslicht{"App", QT_TRANSLATE_NOOP("App", "kSzeneTageslicht"),
+                                               "Tageslicht"};
+//: Bedeckter Himmel
+inline constexpr TextConstant kSzeneBedeckterHimmel{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneBedeckterHimmel"), "Bedeckter Himmel"};
+//: Videokonferenz
+inline constexpr TextConstant kSzeneVideokonferenz{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneVideokonferenz"), "Videokonferenz"};
+
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());
 // Its key, marked for the translation template.

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "scenes/Scene.h"
+
+#include "ui/Texts.h"
+
+namespace scenes {
+
+int Minimum(int index)
+{
+    switch (index) {
+    case Farbtemperatur1:
+    case Farbtemperatur2:
+        return 1000;
+    default:
+        return 0;
+    }
+}
+
+int Maximum(int index)
+{
+    switch (index) {
+    case Farbtemperatur1:
+    case Farbtemperatur2:
+        return 10000;
+    case Trennlinie:
+        return 8000;
+    default:
+        return 255;
+    }
+}
+
+bool InRange(const Values& values)
+{
+    for (int i = 0; i < ValueCount; ++i) {
+        if (values[i] < Minimum(i) || values[i] > Maximum(i))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+// White at kelvin on both sides, the divider in the middle.
+Scene white(const TextConstant& name, int kelvin)
+{
+    return {name(), {255, 255, 255, kelvin, 255, 255, 255, kelvin, 4000}};
+}
+} // namespace
+
+QList<Scene> BuiltInScenes()
+{
+    using namespace AppText;
+    return {white(kSzeneKerzenlicht, 1900),
+            white(kSzeneGlühlampe, 2700),
+            white(kSzeneHalogen, 3200),
+            white(kSzeneNeutral, 4000),
+            white(kSzeneTageslicht, 5600),
+            white(kSzeneBedeckterHimmel, 6500),
+            // A warm key light on the left, a neutral fill at 60 % on the right.
+            {kSzeneVideokonferenz(), {255, 255, 255, 3200, 153, 153, 153, 4000, 4000}}};
+}
+
+} // namespace scenes

@@ -88,9 +88,10 @@ void TestApp::menusOfEveryWindow()
 {
     StartedApp started;
     App& app = started.app;
-    const QStringList expected = testedFlavour().removesFileMenu
-                                     ? QStringList{"WindowMenu", "HelpMenu"}
-                                     : QStringList{"FileMenu", "WindowMenu", "HelpMenu"};
+    const QStringList expected =
+        testedFlavour().removesFileMenu
+            ? QStringList{"WindowMenu", "ScenesMenu", "HelpMenu"}
+            : QStringList{"FileMenu", "WindowMenu", "ScenesMenu", "HelpMenu"};
     QCOMPARE(shownMenus(*app.MainWindow()), expected);
     QCOMPARE(shownMenus(app.About()), expected);
     QCOMPARE(app.MenuBar().menus().size(), expected.size());

@@ -11,14 +11,14 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/SafeFile.h"
+#include "support/Fixtures.h"
+#include "support/FullTmpfs.h"
 
 using platform::ReadStatus;
 
@@ -35,72 +35,11 @@ const QByteArray kOldStore = "LumivarFensterTrennlinie=4000\nLumivarFensterFarbt
 const QByteArray kNewStore =
     QByteArray(kOldStore).replace("=255", "=128").replace("=20\n", "=99\n");
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Ends the test process with SIGALRM when a call blocks: a hang becomes a failure.
 class Watchdog {
 public:
     explicit Watchdog(unsigned seconds) { alarm(seconds); }
     ~Watchdog() { alarm(0); }
-};
-
-// A small tmpfs over folder in a private mount namespace of this thread (what `unshare --mount`
-// does for a child), filled up to its last byte apart from what stays on it.
-class FullTmpfs {
-public:
-    explicit FullTmpfs(const QString& folder) : m_folder(QFile::encodeName(folder))
-    {
-        if (unshare(CLONE_NEWNS) != 0) {
-            m_error = QStringLiteral("cannot make a private mount namespace: %1 (needs root)")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return;
-        }
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") != 0) {
-            m_error = QStringLiteral("cannot mount a tmpfs: %1")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return;
-        }
-        m_mounted = true;
-    }
-    ~FullTmpfs()
-    {
-        if (m_mounted)
-            umount2(m_folder.constData(), MNT_DETACH);
-    }
-    QString error() const { return m_error; }
-
-    // Writes filler until the file system refuses one more byte.
-    bool fill()
-    {
-        const QByteArray path = m_folder + "/filler";
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0)
-            return false;
-        const QByteArray block(4096, 'f');
-        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-        }
-        while (::write(fd, "f", 1) > 0) {
-        }
-        const bool full = errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
-
-private:
-    QByteArray m_folder;
-    QString m_error;
-    bool m_mounted = false;
 };
 
 // Lowers the file-size limit of this process for the object's lifetime; writes past it fail
@@ -185,7 +124,7 @@ void TestSafeFile::read()
     if (kind == "dangling link") {
         QVERIFY(QFile::link(dir.filePath("nowhere"), path));
     } else if (kind == "inside a regular file") {
-        QVERIFY(writeAll(dir.filePath("plain"), "x"));
+        QVERIFY(writeFileBytes(dir.filePath("plain"), "x"));
         QVERIFY(QFile::link(dir.filePath("plain/file"), path));
     } else if (kind.startsWith("FIFO")) {
         QCOMPARE(mkfifo(native.constData(), 0600), 0);
@@ -203,12 +142,12 @@ void TestSafeFile::read()
     } else if (kind == "link to a folder") {
         QVERIFY(QFile::link(dir.path(), path));
     } else if (kind == "one byte over 1 MiB") {
-        QVERIFY(writeAll(path, QByteArray(maxBytes + 1, 'a')));
+        QVERIFY(writeFileBytes(path, QByteArray(maxBytes + 1, 'a')));
     } else if (kind == "link to a regular file") {
-        QVERIFY(writeAll(dir.filePath("target"), content));
+        QVERIFY(writeFileBytes(dir.filePath("target"), content));
         QVERIFY(QFile::link(dir.filePath("target"), path));
     } else if (kind != "missing") {
-        QVERIFY(writeAll(path, content));
+        QVERIFY(writeFileBytes(path, content));
     }
 
     QByteArray read = "untouched";
@@ -229,17 +168,17 @@ void TestSafeFile::saveReplacesWholeFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("test.prefs");
-    QVERIFY(writeAll(path, QByteArray(5000, 'o')));
+    QVERIFY(writeFileBytes(path, QByteArray(5000, 'o')));
     QString reason;
     QVERIFY(platform::SaveFileAtomically(path, kNewStore, &reason));
-    QCOMPARE(readAll(path), kNewStore);
+    QCOMPARE(readFileBytes(path), kNewStore);
     QCOMPARE(entries(dir.path()), QStringList{"test.prefs"});
 
     // Through a link, the file it points to is replaced and the link stays.
     QVERIFY(QFile::link(path, dir.filePath("link.prefs")));
     QVERIFY(platform::SaveFileAtomically(dir.filePath("link.prefs"), kOldStore, &reason));
     QVERIFY(QFileInfo(dir.filePath("link.prefs")).isSymLink());
-    QCOMPARE(readAll(path), kOldStore);
+    QCOMPARE(readFileBytes(path), kOldStore);
 }
 
 void TestSafeFile::failedSaveKeepsPreviousFile_data()
@@ -281,7 +220,7 @@ void TestSafeFile::failedSaveKeepsPreviousFile()
             if (!tmpfs->error().isEmpty())
                 QSKIP(qPrintable(tmpfs->error()));
         }
-        QVERIFY(writeAll(path, kOldStore));
+        QVERIFY(writeFileBytes(path, kOldStore));
         if (tmpfs)
             QVERIFY(tmpfs->fill());
         else
@@ -297,7 +236,7 @@ void TestSafeFile::failedSaveKeepsPreviousFile()
     QVERIFY(!saved);
     QVERIFY2(!reason.isEmpty(), "a failure always says why");
     if (old.isFile())
-        QCOMPARE(readAll(path), kOldStore);
+        QCOMPARE(readFileBytes(path), kOldStore);
     else
         QCOMPARE(QFileInfo(path).isFile(), false);
     if (kind == "path is a link to a device") {
@@ -312,13 +251,13 @@ void TestSafeFile::successfulSaveRemovesStaleTemporaries()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("test.prefs");
-    QVERIFY(writeAll(path, kOldStore));
+    QVERIFY(writeFileBytes(path, kOldStore));
     // What an interrupted save leaves, and neighbours that only look alike.
     const QStringList stale = {"test.prefs.AbC123", "test.prefs.000000"};
     const QStringList kept = {"test.prefs.AbC12", "test.prefs.AbC1234", "test.prefs.Ab-123",
                               "other.prefs.AbC123", "test.prefsXAbC123"};
     for (const QString& name : stale + kept)
-        QVERIFY(writeAll(dir.filePath(name), "x"));
+        QVERIFY(writeFileBytes(dir.filePath(name), "x"));
     QVERIFY(QDir(dir.path()).mkdir("test.prefs.XyZ789")); // not a file: kept
     QVERIFY(QFile::link(dir.filePath("other.prefs.AbC123"), dir.filePath("test.prefs.LnK123")));
 
@@ -328,7 +267,7 @@ void TestSafeFile::successfulSaveRemovesStaleTemporaries()
         kept + QStringList{"test.prefs", "test.prefs.XyZ789", "test.prefs.LnK123"};
     expected.sort();
     QCOMPARE(entries(dir.path()), expected);
-    QCOMPARE(readAll(path), kNewStore);
+    QCOMPARE(readFileBytes(path), kNewStore);
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

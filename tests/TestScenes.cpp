@@ -1,12 +1,26 @@
 // SPDX-License-Identifier: MIT
 // Scenes and the quick adjustments: the scenes file's format (awkward names, damaged lines, the
 // limit), the built-in scenes, and the brightness and warmth steps.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "mainwindow/LumivarFenster.h"
+#include "platform/Controls.h"
 #include "scenes/LightSteps.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
+#include "scenes/ScenesStore.h"
+#include "support/Fixtures.h"
+#include "support/FullTmpfs.h"
+#include "ui/SceneDialogs.h"
+#include "ui/Texts.h"
 
 using scenes::Scene;
 
@@ -19,6 +33,71 @@ Scene scene(const QString& name, int red = 255)
 QByteArray line(const char* name, const char* values = "255\t20\t20\t6600\t20\t20\t255\t6600\t4000")
 {
     return QByteArray(name) + '\t' + values + '\n';
+}
+
+// A main window with a scenes store on the file at path (none: in memory), and scripted
+// dialogs.
+struct SceneWindow {
+    explicit SceneWindow(const QString& path = QString()) : store(path)
+    {
+        store.load();
+        f.emplace(BuildTraits::Linux(), &store);
+        SceneDialogs::SetScript(&script);
+    }
+    ~SceneWindow() { SceneDialogs::SetScript(nullptr); }
+
+    // Chooses the menu item called itemName, the window active as the user's would be.
+    void trigger(const QString& itemName)
+    {
+        if (!f->window->isActiveWindow()) {
+            f->open();
+            f->window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        }
+        f->menuBar.item(itemName)->trigger();
+    }
+    QList<int> sliders() const
+    {
+        QList<int> values;
+        for (const LumivarFenster::StoredSlider& stored : f->window->storedSliders())
+            values << stored.slider->value();
+        return values;
+    }
+
+    scenes::ScenesStore store;
+    SceneDialogs::Script script;
+    std::optional<WindowFixture> f;
+};
+
+// What a menu shows: each item's text and shortcut, "---" for a separator, a submenu's items
+// indented below it, a disabled item marked.
+QStringList shown(const QMenu* menu, const QString& indent = QString())
+{
+    QStringList rows;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            rows << indent + QStringLiteral("---");
+            continue;
+        }
+        QString row = indent + action->text();
+        if (!action->shortcuts().isEmpty()) {
+            QStringList keys;
+            for (const QKeySequence& key : action->shortcuts())
+                keys << key.toString();
+            row += u'|' + keys.join(u' ');
+        }
+        if (!action->isEnabled())
+            row += QStringLiteral(" (disabled)");
+        rows << row;
+        if (action->menu())
+            rows << shown(action->menu(), indent + QStringLiteral("  "));
+    }
+    return rows;
+}
+
+QList<int> values(const Scene& s)
+{
+    return QList<int>(s.values.begin(), s.values.end());
 }
 
 // The colour an area shows for red, green, blue and a temperature.
@@ -45,6 +124,22 @@ private slots:
     void brightnessWalksDownAndBack();
     void warmth_data();
     void warmth();
+
+    void storeWarnsOncePerSkippedLine();
+    void replacingAndDeletingInTheStore();
+    void fullDiskKeepsTheScenesFile();
+    void unreadableFileIsNeverOverwritten();
+
+    void menuListsTheScenes();
+    void menuShowsAwkwardNamesAsTheyAre();
+    void choosingASceneSetsTheLight();
+    void keysStepTheLight_data();
+    void keysStepTheLight();
+    void savingTheCurrentLight();
+    void savingAsksBeforeReplacing();
+    void savingRefusesBuiltInNamesAndTheHundredFirst();
+    void deletingAScene();
+    void savedSceneComesBackAfterARestart();
 };
 
 void TestScenes::namesSurviveTheFile_data()
@@ -72,15 +167,22 @@ void TestScenes::namesSurviveTheFile_data()
 void TestScenes::namesSurviveTheFile()
 {
     QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(scenes::ScenesStore::FileName());
+    scenes::ScenesStore written(path);
     // First in the file, where a byte order mark would be taken for the file's.
-    const QList<Scene> written{scene(name, 7), scene(QStringLiteral("after"))};
-    const QByteArray bytes = scenes::FormatScenes(written);
-    QCOMPARE(bytes.count('\n'), 2); // one line per scene
-    const scenes::ParsedScenes read = scenes::ParseScenes(bytes);
-    QCOMPARE(read.problems, QStringList());
-    QCOMPARE(read.scenes.size(), 2);
-    QCOMPARE(read.scenes[0].name, name);
-    QVERIFY(read.scenes == written);
+    QVERIFY(written.put(scene(name, 7)));
+    QVERIFY(written.put(scene(QStringLiteral("after"))));
+    QString reason;
+    QVERIFY2(written.save(&reason), qPrintable(reason));
+    QCOMPARE(readFileBytes(path).count('\n'), 2); // one line per scene
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    scenes::ScenesStore read(path);
+    read.load();
+    QCOMPARE(read.scenes().size(), 2);
+    QCOMPARE(read.scenes()[0].name, name);
+    QVERIFY(read.scenes() == written.scenes());
 }
 
 void TestScenes::damagedLineIsSkipped_data()
@@ -240,6 +342,329 @@ void TestScenes::warmth()
     QFETCH(int, cooler);
     QCOMPARE(scenes::Warmer(kelvin), warmer);
     QCOMPARE(scenes::Cooler(kelvin), cooler);
+}
+
+void TestScenes::storeWarnsOncePerSkippedLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(scenes::ScenesStore::FileName());
+    QVERIFY(writeFileBytes(path, line("good") + line("bad\\") + line("also good") + "rubbish\n"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(path + ": line 2: not a valid name; skipped"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(path + ": line 4: not a name and nine values; skipped"));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    scenes::ScenesStore store(path);
+    store.load();
+    QCOMPARE(store.scenes().size(), 2);
+    QCOMPARE(store.scenes()[1].name, QStringLiteral("also good"));
+    // The damaged lines are kept nowhere: the next save leaves them out.
+    QString reason;
+    QVERIFY(store.put(scene(QStringLiteral("new"))));
+    QVERIFY(store.save(&reason));
+    QCOMPARE(readFileBytes(path), line("good") + line("also good") + line("new"));
+}
+
+void TestScenes::replacingAndDeletingInTheStore()
+{
+    scenes::ScenesStore store; // in memory
+    QVERIFY(store.put(scene(QStringLiteral("a"), 1)));
+    QVERIFY(store.put(scene(QStringLiteral("b"), 2)));
+    QVERIFY(store.put(scene(QStringLiteral("a"), 3))); // replaced in its place
+    QCOMPARE(store.scenes(), (QList<Scene>{scene("a", 3), scene("b", 2)}));
+    QVERIFY(!store.remove(QStringLiteral("c")));
+    QVERIFY(store.remove(QStringLiteral("a")));
+    QCOMPARE(store.scenes(), QList<Scene>{scene("b", 2)});
+
+    for (int i = 1; store.scenes().size() < scenes::kMaxScenes; ++i)
+        QVERIFY(store.put(scene(QString::number(i))));
+    QVERIFY(store.isFull());
+    QVERIFY(!store.put(scene(QStringLiteral("one too many"))));
+    QVERIFY(store.put(scene(QStringLiteral("b"), 9))); // a full store still replaces
+    QCOMPARE(store.scenes().size(), scenes::kMaxScenes);
+    QCOMPARE(store.find(QStringLiteral("b"))->values[scenes::Rot1], 9);
+}
+
+void TestScenes::fullDiskKeepsTheScenesFile()
+{
+    QTemporaryDir dir;
+    std::optional<FullTmpfs> tmpfs;
+    tmpfs.emplace(dir.path());
+    if (!tmpfs->error().isEmpty())
+        QSKIP(qPrintable(tmpfs->error()));
+    const QString path = dir.filePath(scenes::ScenesStore::FileName());
+    const QByteArray old = line("Lesen") + line("Abends");
+    QVERIFY(writeFileBytes(path, old));
+    QVERIFY(tmpfs->fill());
+
+    SceneWindow w(path);
+    w.script.answers = {QStringLiteral("Mein Licht")};
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot save the scenes .*")));
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(readFileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("filler"), scenes::ScenesStore::FileName()}));
+    // The user is told, and the scene stays in the menu for this run.
+    QCOMPARE(w.script.asked.size(), 2);
+    QVERIFY2(w.script.asked[1].startsWith(AppText::kSzenenNichtGespeichert().section(u'(', 0, 0)),
+             qPrintable(w.script.asked[1]));
+    QVERIFY(w.f->menuBar.sceneItem(QStringLiteral("Mein Licht")));
+    QVERIFY(w.store.hasUnsavedChanges());
+}
+
+void TestScenes::unreadableFileIsNeverOverwritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(scenes::ScenesStore::FileName());
+    const QByteArray huge(int(scenes::ScenesStore::kMaxFileBytes) + 1, 'x');
+    QVERIFY(writeFileBytes(path, huge));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot read the scenes")));
+    scenes::ScenesStore store(path);
+    store.load();
+    QCOMPARE(store.scenes().size(), 0);
+    QVERIFY(store.put(scene(QStringLiteral("new"))));
+    QString reason;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot save the scenes")));
+    QVERIFY(!store.save(&reason));
+    QVERIFY(reason.contains(QStringLiteral("not overwritten")));
+    QCOMPARE(readFileBytes(path), huge);
+}
+
+void TestScenes::menuListsTheScenes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(scenes::ScenesStore::FileName());
+    QVERIFY(writeFileBytes(path, line("Lesen")));
+    SceneWindow w(path);
+    const QMenu* menu = w.f->menuBar.menu(QStringLiteral("ScenesMenu"));
+    QCOMPARE(menu->title(), QStringLiteral("Szenen"));
+    QCOMPARE(shown(menu),
+             QStringList({"Kerzenlicht", "Glühlampe", "Halogen", "Neutral", "Tageslicht",
+                          "Bedeckter Himmel", "Videokonferenz", "---", "Lesen", "---",
+                          "Aktuelles Licht speichern…", "Szene löschen", "  Lesen", "---",
+                          "Heller|+", "Dunkler|-", "Wärmer|[", "Kühler|]"}));
+    // The adjustments work without the bar too; Tastendruck leaves their keys alone.
+    for (const char* name : {"ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"})
+        QVERIFY(w.f->window->actions().contains(w.f->menuBar.item(QString::fromUtf8(name))));
+    for (const char* key : {"+", "-", "[", "]"})
+        QVERIFY(!w.f->window->Tastendruck(QString::fromUtf8(key), Qt::NoModifier));
+
+    // Without scenes of the user's own, "Szene löschen" has nothing to offer.
+    w.f->window->deleteScene(QStringLiteral("Lesen"));
+    QCOMPARE(w.script.asked.size(), 1); // cancelled: no answer scripted
+    w.script.answers = {true};
+    w.f->window->deleteScene(QStringLiteral("Lesen"));
+    QCOMPARE(shown(menu).mid(7, 3),
+             QStringList({"---", "Aktuelles Licht speichern…", "Szene löschen (disabled)"}));
+}
+
+void TestScenes::menuShowsAwkwardNamesAsTheyAre()
+{
+    SceneWindow w; // scenes in memory
+    const QString awkward = QStringLiteral("Rot & Blau\tmit\nZeilen");
+    w.store.put(scene(awkward));
+    w.store.put(scene(QStringLiteral("Quit")));
+    w.script.answers = {QStringLiteral("Über")}; // any save refreshes the menu
+    w.trigger(QStringLiteral("ScenesSave"));
+    QAction* item = w.f->menuBar.sceneItem(awkward);
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Rot && Blau mit Zeilen"));
+    QCOMPARE(item->shortcut(), QKeySequence());
+    QCOMPARE(item->menuRole(), QAction::NoRole);
+    QCOMPARE(w.f->menuBar.sceneItem(QStringLiteral("Quit"))->menuRole(), QAction::NoRole);
+    QCOMPARE(w.f->menuBar.sceneItem(QStringLiteral("Über"))->menuRole(), QAction::NoRole);
+
+    item->trigger();
+    QCOMPARE(w.f->window->Rot1Slider()->value(), 255);
+    QCOMPARE(w.f->window->Farbtemperatur1Slider()->value(), 6600);
+}
+
+void TestScenes::choosingASceneSetsTheLight()
+{
+    PrivateConfigFolder config;
+    SceneWindow w; // scenes in memory
+    w.f->open();
+    w.f->menuBar.sceneItem(QStringLiteral("Glühlampe"))->trigger();
+    QCOMPARE(w.sliders(), QList<int>({255, 255, 255, 2700, 255, 255, 255, 2700, 4000}));
+    QCOMPARE(w.f->window->Farbtemperatur2Feld()->text(), QStringLiteral("2700"));
+    const QImage light = w.f->light();
+    QCOMPARE(pixel(light, 5, 5), QColor(255, 166, 87));
+    QCOMPARE(pixel(light, light.width() - 5, 5), QColor(255, 166, 87));
+
+    w.f->menuBar.sceneItem(QStringLiteral("Videokonferenz"))->trigger();
+    const scenes::Values call = scenes::BuiltInScenes().last().values;
+    QCOMPARE(w.sliders(), QList<int>(call.begin(), call.end()));
+
+    // Saved at quit like any change.
+    w.f->window->close();
+    QCOMPARE(w.f->prefs.GetPref("LumivarFensterFarbtemperatur1", 0), qint64(3200));
+    QCOMPARE(w.f->prefs.GetPref("LumivarFensterRot2", 0), qint64(153));
+}
+
+void TestScenes::keysStepTheLight_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("controlsHidden");
+    QTest::addColumn<bool>("sliderFocused");
+    QTest::addColumn<QList<int>>("expected"); // the nine sliders
+    const auto row = [](const char* name, int key, Qt::KeyboardModifiers modifiers, int presses,
+                        bool hidden, bool focused, QList<int> expected) {
+        QTest::newRow(name) << key << modifiers << presses << hidden << focused << expected;
+    };
+    const QList<int> dimmedThrice{179, 14, 14, 6600, 14, 14, 179, 6600, 4000};
+    row("- three times", Qt::Key_Minus, Qt::NoModifier, 3, false, false, dimmedThrice);
+    row("- with the controls hidden", Qt::Key_Minus, Qt::NoModifier, 3, true, false, dimmedThrice);
+    row("- in a focused slider", Qt::Key_Minus, Qt::NoModifier, 3, false, true, dimmedThrice);
+    row("keypad -", Qt::Key_Minus, Qt::KeypadModifier, 3, false, false, dimmedThrice);
+    row("+ at the top", Qt::Key_Plus, Qt::NoModifier, 1, false, false,
+        {255, 20, 20, 6600, 20, 20, 255, 6600, 4000});
+    row("[ twice", Qt::Key_BracketLeft, Qt::NoModifier, 2, false, false,
+        {255, 20, 20, 6400, 20, 20, 255, 6400, 4000});
+    row("] with the controls hidden", Qt::Key_BracketRight, Qt::NoModifier, 1, true, false,
+        {255, 20, 20, 6700, 20, 20, 255, 6700, 4000});
+}
+
+void TestScenes::keysStepTheLight()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, presses);
+    QFETCH(bool, controlsHidden);
+    QFETCH(bool, sliderFocused);
+    QFETCH(QList<int>, expected);
+    PrivateConfigFolder config;
+    SceneWindow w; // scenes in memory
+    w.f->open();
+    LumivarFenster* window = w.f->window.get();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (controlsHidden)
+        window->BedienelementeEinUndAusblenden();
+    if (sliderFocused)
+        window->Rot2Slider()->setFocus(Qt::TabFocusReason);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QCOMPARE(target == window->Rot2Slider(), sliderFocused);
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCOMPARE(w.sliders(), expected);
+    QCOMPARE(window->Rot1Feld()->text(), QString::number(expected[scenes::Rot1]));
+    QCOMPARE(window->GroupBox1()->isVisible(), !controlsHidden);
+}
+
+void TestScenes::savingTheCurrentLight()
+{
+    PrivateConfigFolder config;
+    const QString path = scenes::ScenesStore::DefaultPath();
+    SceneWindow w(path);
+    w.f->window->Blau1Slider()->setValue(200);
+    w.script.answers = {QStringLiteral("  Mein Licht ")};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.script.asked, QStringList{AppText::kSzeneNameFrage()});
+    const Scene* saved = w.store.find(QStringLiteral("Mein Licht")); // trimmed
+    QVERIFY(saved);
+    QCOMPARE(values(*saved), w.sliders());
+    QCOMPARE(readFileBytes(path), "Mein Licht\t255\t20\t200\t6600\t20\t20\t255\t6600\t4000\n");
+    QVERIFY(w.f->menuBar.sceneItem(QStringLiteral("Mein Licht")));
+    QVERIFY(w.f->menuBar.sceneDeletionItem(QStringLiteral("Mein Licht")));
+    QVERIFY(w.f->menuBar.menu(QStringLiteral("ScenesDelete"))->isEnabled());
+
+    // Cancelled, or an empty name: nothing is saved.
+    w.script.answers = {QString(), QStringLiteral("   ")};
+    w.trigger(QStringLiteral("ScenesSave"));
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.store.scenes().size(), 1);
+}
+
+void TestScenes::savingAsksBeforeReplacing()
+{
+    SceneWindow w; // scenes in memory
+    w.store.put(scene(QStringLiteral("Mein Licht"), 1));
+    w.f->window->Rot1Slider()->setValue(42);
+    const QString question = AppText::kSzeneErsetzenFrage().arg(QStringLiteral("Mein Licht"));
+
+    // No: the name is asked again; a cancel there keeps the old scene.
+    w.script.answers = {QStringLiteral("Mein Licht"), false};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.script.asked,
+             QStringList({AppText::kSzeneNameFrage(), question, AppText::kSzeneNameFrage()}));
+    QCOMPARE(w.store.find(QStringLiteral("Mein Licht"))->values[scenes::Rot1], 1);
+
+    w.script.asked.clear();
+    w.script.answers = {QStringLiteral("Mein Licht"), true};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.script.asked, QStringList({AppText::kSzeneNameFrage(), question}));
+    QCOMPARE(w.store.find(QStringLiteral("Mein Licht"))->values[scenes::Rot1], 42);
+    QCOMPARE(w.store.scenes().size(), 1);
+}
+
+void TestScenes::savingRefusesBuiltInNamesAndTheHundredFirst()
+{
+    SceneWindow w; // scenes in memory
+    w.script.answers = {QStringLiteral("Glühlampe")};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.script.asked,
+             QStringList({AppText::kSzeneNameFrage(), AppText::kSzeneEingebaut().arg("Glühlampe"),
+                          AppText::kSzeneNameFrage()}));
+    QCOMPARE(w.store.scenes().size(), 0);
+
+    for (int i = 1; i <= scenes::kMaxScenes; ++i)
+        w.store.put(scene(QString::number(i)));
+    w.script.asked.clear();
+    w.script.answers = {QStringLiteral("new")};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.script.asked,
+             QStringList({AppText::kSzeneNameFrage(), AppText::kSzenenVoll().arg(100)}));
+    QVERIFY(!w.store.find(QStringLiteral("new")));
+    w.script.answers = {QStringLiteral("7"), true};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.store.find(QStringLiteral("7"))->values[scenes::Farbtemperatur1], 6600);
+    QCOMPARE(w.store.scenes().size(), scenes::kMaxScenes);
+}
+
+void TestScenes::deletingAScene()
+{
+    PrivateConfigFolder config;
+    const QString path = scenes::ScenesStore::DefaultPath();
+    QVERIFY(writeFileBytes(path, line("a") + line("b")));
+    SceneWindow w(path);
+    w.script.answers = {false};
+    w.f->menuBar.sceneDeletionItem(QStringLiteral("a"))->trigger();
+    QCOMPARE(w.script.asked, QStringList{AppText::kSzeneLöschenFrage().arg("a")});
+    QCOMPARE(w.store.scenes().size(), 2);
+
+    w.script.answers = {true};
+    w.f->menuBar.sceneDeletionItem(QStringLiteral("a"))->trigger();
+    QCOMPARE(readFileBytes(path), line("b"));
+    QVERIFY(!w.f->menuBar.sceneItem(QStringLiteral("a")));
+    QVERIFY(!w.f->menuBar.sceneDeletionItem(QStringLiteral("a")));
+    QVERIFY(w.f->menuBar.sceneItem(QStringLiteral("b")));
+    // Built-in scenes cannot be deleted.
+    QVERIFY(!w.f->menuBar.sceneDeletionItem(QStringLiteral("Glühlampe")));
+}
+
+void TestScenes::savedSceneComesBackAfterARestart()
+{
+    PrivateConfigFolder config;
+    const QString path = scenes::ScenesStore::DefaultPath();
+    const QList<int> light{10, 20, 30, 2000, 40, 50, 60, 9000, 123};
+    {
+        SceneWindow w(path);
+        const QList<LumivarFenster::StoredSlider> sliders = w.f->window->storedSliders();
+        for (int i = 0; i < sliders.size(); ++i)
+            sliders[i].slider->setValue(light[i]);
+        w.script.answers = {QStringLiteral("Mein Licht")};
+        w.trigger(QStringLiteral("ScenesSave"));
+    }
+    SceneWindow again(path);
+    QAction* item = again.f->menuBar.sceneItem(QStringLiteral("Mein Licht"));
+    QVERIFY(item);
+    QVERIFY(again.sliders() != light);
+    item->trigger();
+    QCOMPARE(again.sliders(), light);
 }
 
 QTEST_MAIN(TestScenes)

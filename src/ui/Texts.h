@@ -106,6 +106,52 @@ inline constexpr TextConstant kNameFarbspektrum{
 inline constexpr TextConstant kWeißfeldBeschreibung{
     "App", QT_TRANSLATE_NOOP("App", "kWeißfeldBeschreibung"), "Stellt Rot, Grün und Blau auf 255."};
 
+// The Szenen menu and its questions; %1 stands for a scene's name or a number.
+//: Szenen
+inline constexpr TextConstant kSzenenMenu{"App", QT_TRANSLATE_NOOP("App", "kSzenenMenu"), "Szenen"};
+//: Aktuelles Licht speichern…
+inline constexpr TextConstant kSzeneSpeichern{"App", QT_TRANSLATE_NOOP("App", "kSzeneSpeichern"),
+                                              "Aktuelles Licht speichern…"};
+//: Szene löschen
+inline constexpr TextConstant kSzeneLöschen{"App", QT_TRANSLATE_NOOP("App", "kSzeneLöschen"),
+                                            "Szene löschen"};
+//: Heller
+inline constexpr TextConstant kHeller{"App", QT_TRANSLATE_NOOP("App", "kHeller"), "Heller"};
+//: Dunkler
+inline constexpr TextConstant kDunkler{"App", QT_TRANSLATE_NOOP("App", "kDunkler"), "Dunkler"};
+//: Wärmer
+inline constexpr TextConstant kWärmer{"App", QT_TRANSLATE_NOOP("App", "kWärmer"), "Wärmer"};
+//: Kühler
+inline constexpr TextConstant kKühler{"App", QT_TRANSLATE_NOOP("App", "kKühler"), "Kühler"};
+//: Name der Szene:
+inline constexpr TextConstant kSzeneNameFrage{"App", QT_TRANSLATE_NOOP("App", "kSzeneNameFrage"),
+                                              "Name der Szene:"};
+//: Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?
+inline constexpr TextConstant kSzeneErsetzenFrage{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneErsetzenFrage"),
+    "Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?"};
+//: Ersetzen
+inline constexpr TextConstant kSzeneErsetzen{"App", QT_TRANSLATE_NOOP("App", "kSzeneErsetzen"),
+                                             "Ersetzen"};
+//: Die Szene „%1“ löschen?
+inline constexpr TextConstant kSzeneLöschenFrage{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneLöschenFrage"), "Die Szene „%1“ löschen?"};
+//: Löschen
+inline constexpr TextConstant kSzeneLöschenKnopf{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneLöschenKnopf"), "Löschen"};
+//: „%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen.
+inline constexpr TextConstant kSzeneEingebaut{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneEingebaut"),
+    "„%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen."};
+//: Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere.
+inline constexpr TextConstant kSzenenVoll{
+    "App", QT_TRANSLATE_NOOP("App", "kSzenenVoll"),
+    "Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere."};
+//: Die Szenen konnten nicht gespeichert werden (%1).
+inline constexpr TextConstant kSzenenNichtGespeichert{
+    "App", QT_TRANSLATE_NOOP("App", "kSzenenNichtGespeichert"),
+    "Die Szenen konnten nicht gespeichert werden (%1)."};
+
 // The built-in scenes' names.
 //: Kerzenlicht
 inline constexpr TextConstant kSzeneKerzenlicht{

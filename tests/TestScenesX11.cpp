@@ -59,7 +59,18 @@ public:
         }
         qputenv("DISPLAY", ":" + display);
         m_openbox = spawn({"openbox", "--sm-disable"});
-        if (m_openbox <= 0)
+        // A window mapped while the window manager is still starting may never be shown: wait
+        // until openbox answers for the desktop (an EWMH property it sets once it runs).
+        bool managed = false;
+        for (int i = 0; i < 100 && m_openbox > 0 && !managed; ++i) {
+            int status = 0;
+            const pid_t probe = spawn({"xdotool", "get_desktop"}, true);
+            managed = probe > 0 && waitpid(probe, &status, 0) == probe && WIFEXITED(status) &&
+                      WEXITSTATUS(status) == 0;
+            if (!managed)
+                usleep(100 * 1000);
+        }
+        if (!managed)
             m_error = QStringLiteral("openbox did not start");
     }
     ~XSession()
@@ -74,14 +85,23 @@ public:
     QString error() const { return m_error; }
 
 private:
-    static pid_t spawn(std::initializer_list<const char*> arguments)
+    // Starts a program; quiet sends its output to /dev/null.
+    static pid_t spawn(std::initializer_list<const char*> arguments, bool quiet = false)
     {
         std::vector<char*> argv;
         for (const char* argument : arguments)
             argv.push_back(const_cast<char*>(argument));
         argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (quiet) {
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        }
         pid_t pid = 0;
-        return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+        const int result = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return result == 0 ? pid : -1;
     }
 
     QString m_error;

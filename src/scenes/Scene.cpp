@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "scenes/Scene.h"
 
-#include "ui/Texts.h"
-
 namespace scenes {
 
 int Minimum(int index)
@@ -36,27 +34,6 @@ bool InRange(const Values& values)
             return false;
     }
     return true;
-}
-
-namespace {
-// White at kelvin on both sides, the divider in the middle.
-Scene white(const TextConstant& name, int kelvin)
-{
-    return {name(), {255, 255, 255, kelvin, 255, 255, 255, kelvin, 4000}};
-}
-} // namespace
-
-QList<Scene> BuiltInScenes()
-{
-    using namespace AppText;
-    return {white(kSzeneKerzenlicht, 1900),
-            white(kSzeneGlühlampe, 2700),
-            white(kSzeneHalogen, 3200),
-            white(kSzeneNeutral, 4000),
-            white(kSzeneTageslicht, 5600),
-            white(kSzeneBedeckterHimmel, 6500),
-            // A warm key light on the left, a neutral fill at 60 % on the right.
-            {kSzeneVideokonferenz(), {255, 255, 255, 3200, 153, 153, 153, 4000, 4000}}};
 }
 
 } // namespace scenes

@@ -79,13 +79,10 @@ public:
 
     // Scenes. Applying one sets the nine sliders, so labels, light and the store follow.
     void applyScene(const scenes::Scene& scene);
-    // Applies the built-in or the user's scene called name; false when there is none.
-    bool applySceneNamed(const QString& name);
     // The light as it is now, as a scene called name.
     scenes::Scene currentLight(const QString& name) const;
     // Asks whether to delete the user's scene called name, and does.
     void deleteScene(const QString& name);
-    const scenes::ScenesStore& scenesStore() const { return *m_scenes; }
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }

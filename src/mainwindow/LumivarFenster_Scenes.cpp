@@ -60,17 +60,6 @@ void LumivarFenster::applyScene(const scenes::Scene& scene)
         sliders[i].slider->setValue(scene.values[i]);
 }
 
-bool LumivarFenster::applySceneNamed(const QString& name)
-{
-    const QList<scenes::Scene> builtIn = scenes::BuiltInScenes();
-    const scenes::Scene* scene = findIn(builtIn, name);
-    if (!scene)
-        scene = m_scenes->find(name);
-    if (scene)
-        applyScene(*scene);
-    return scene != nullptr;
-}
-
 scenes::Scene LumivarFenster::currentLight(const QString& name) const
 {
     scenes::Scene scene{name, {}};

@@ -117,9 +117,13 @@ QAction* MenuBar1::addSceneItem(QMenu* target, QAction* before, const QString& i
 
 void MenuBar1::setScenes(const QStringList& builtIn, const QStringList& own)
 {
-    qDeleteAll(m_sceneItems);
+    // The old items leave the menus now and are deleted later: one of them may be the item
+    // whose command is running (deleting a scene lists the scenes again).
+    for (QAction* action : std::as_const(m_sceneItems) + std::as_const(m_sceneDeletionItems)) {
+        qobject_cast<QWidget*>(action->parent())->removeAction(action);
+        action->deleteLater();
+    }
     m_sceneItems.clear();
-    qDeleteAll(m_sceneDeletionItems);
     m_sceneDeletionItems.clear();
 
     QMenu* scenesMenu = menu(QStringLiteral("ScenesMenu"));

@@ -1,6 +1,6 @@
 // The application object in one flavour (chosen by LUMIVAR_TEST_PLATFORM): the start's order,
-// the menus every window shows, the About window's single instance, and quitting through the
-// platform's quit item, which writes the preferences.
+// the menus every window shows, the About window's single instance, quitting through the
+// platform's quit item, which writes the preferences, and the Szenen menu from any window.
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -83,6 +83,7 @@ private slots:
     void aboutIsOneInstance();
     void quitItemSavesPreferences();
     void sessionSaveRequestWritesFile();
+    void scenesActOnTheLightFromAnyWindow();
 };
 
 void TestApp::firstRunShowsAbout()
@@ -110,9 +111,10 @@ void TestApp::menusOfEveryWindow()
 {
     StartedApp started;
     App& app = started.app;
-    const QStringList expected = testedFlavour().removesFileMenu
-                                     ? QStringList{"WindowMenu", "HelpMenu"}
-                                     : QStringList{"FileMenu", "WindowMenu", "HelpMenu"};
+    const QStringList expected =
+        testedFlavour().removesFileMenu
+            ? QStringList{"WindowMenu", "ScenesMenu", "HelpMenu"}
+            : QStringList{"FileMenu", "WindowMenu", "ScenesMenu", "HelpMenu"};
     QCOMPARE(shownMenus(*app.MainWindow()), expected);
     QCOMPARE(shownMenus(app.About()), expected);
     QCOMPARE(app.MenuBar().menus().size(), expected.size());
@@ -157,6 +159,28 @@ void TestApp::quitItemSavesPreferences()
     QVERIFY(QFile::remove(path));
     app.Quit();
     QVERIFY(!QFile::exists(path));
+}
+
+// The Szenen menu works on the main window's light also while the About window is active, and
+// what it sets is saved at quit like any change.
+void TestApp::scenesActOnTheLightFromAnyWindow()
+{
+    StartedApp started;
+    App& app = started.app;
+    QTRY_VERIFY(shownAbout()); // the first run's
+    AboutWindow* about = shownAbout();
+    about->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), about);
+
+    app.MenuBar().item("ScenesDimmer")->trigger();
+    QCOMPARE(app.MainWindow()->Rot1Slider()->value(), 230);
+    app.MenuBar().sceneItem(QStringLiteral("Glühlampe"))->trigger();
+    QCOMPARE(app.MainWindow()->Farbtemperatur2Slider()->value(), 2700);
+
+    app.MenuBar().item("FileQuit")->trigger();
+    QFile file(started.config.prefsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("LumivarFensterFarbtemperatur2=2700"));
 }
 
 // Each test function makes its own application object.

@@ -6,6 +6,7 @@
 
 extern "C" int lumivarFuzzPrefs(const uint8_t* data, size_t size);
 extern "C" int lumivarFuzzManifest(const uint8_t* data, size_t size);
+extern "C" int lumivarFuzzScenes(const uint8_t* data, size_t size);
 
 class TestFuzzSeeds : public QObject {
     Q_OBJECT
@@ -18,7 +19,7 @@ void TestFuzzSeeds::seeds_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("path");
-    for (const char* target : {"prefs", "manifest"}) {
+    for (const char* target : {"prefs", "manifest", "scenes"}) {
         const QDir dir(QStringLiteral(LUMIVAR_TEST_DATA "/fuzz/") + QString::fromUtf8(target));
         const QStringList files = dir.entryList(QDir::Files);
         QVERIFY2(!files.isEmpty(), target);
@@ -37,9 +38,10 @@ void TestFuzzSeeds::seeds()
     const QByteArray bytes = file.readAll();
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     // The checks abort on a broken invariant.
-    QCOMPARE(target == u"prefs" ? lumivarFuzzPrefs(data, size_t(bytes.size()))
-                                : lumivarFuzzManifest(data, size_t(bytes.size())),
-             0);
+    const auto check = target == u"prefs"      ? lumivarFuzzPrefs
+                       : target == u"manifest" ? lumivarFuzzManifest
+                                               : lumivarFuzzScenes;
+    QCOMPARE(check(data, size_t(bytes.size())), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFuzzSeeds)

@@ -72,7 +72,8 @@ void TestMenus::menus()
     QFETCH(QString, quit);
     QFETCH(QString, minimize);
     WindowFixture f(*BuildTraits::named(platform));
-    QCOMPARE(shownMenus(*f.window), QStringList({"FileMenu", "WindowMenu", "HelpMenu"}));
+    QCOMPARE(shownMenus(*f.window),
+             QStringList({"FileMenu", "WindowMenu", "ScenesMenu", "HelpMenu"}));
     QCOMPARE(f.menuBar.menu("FileMenu")->title(), QStringLiteral("Datei"));
     QCOMPARE(f.menuBar.menu("WindowMenu")->title(), QStringLiteral("Fenster"));
     QCOMPARE(f.menuBar.menu("HelpMenu")->title(), QStringLiteral("Hilfe"));
@@ -109,10 +110,10 @@ void TestMenus::removedFileMenu()
     WindowFixture f(BuildTraits::MacOS());
     f.menuBar.RemoveMenuAt(0);
     // Windows already showing the bar lose the menu, and so do windows built later.
-    QCOMPARE(shownMenus(*f.window), QStringList({"WindowMenu", "HelpMenu"}));
+    QCOMPARE(shownMenus(*f.window), QStringList({"WindowMenu", "ScenesMenu", "HelpMenu"}));
     LogoCache logos;
     AboutWindow about(App::AboutContent(f.traits), f.menuBar, logos);
-    QCOMPARE(shownMenus(about), QStringList({"WindowMenu", "HelpMenu"}));
+    QCOMPARE(shownMenus(about), QStringList({"WindowMenu", "ScenesMenu", "HelpMenu"}));
     // The quit command still works in every window, as macOS's application menu offers it.
     QVERIFY(f.window->actions().contains(f.menuBar.item("FileQuit")));
     QVERIFY(about.actions().contains(f.menuBar.item("FileQuit")));

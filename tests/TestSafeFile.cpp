@@ -33,17 +33,6 @@ const QByteArray kOldStore = "LumivarFensterTrennlinie=4000\nLumivarFensterFarbt
 const QByteArray kNewStore =
     QByteArray(kOldStore).replace("=255", "=128").replace("=20\n", "=99\n");
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Lowers the file-size limit of this process for the object's lifetime; writes past it fail
 // with EFBIG instead of raising SIGXFSZ.
@@ -127,7 +116,7 @@ void TestSafeFile::read()
     if (kind == "dangling link") {
         QVERIFY(QFile::link(dir.filePath("nowhere"), path));
     } else if (kind == "inside a regular file") {
-        QVERIFY(writeAll(dir.filePath("plain"), "x"));
+        QVERIFY(writeFileBytes(dir.filePath("plain"), "x"));
         QVERIFY(QFile::link(dir.filePath("plain/file"), path));
     } else if (kind.startsWith("FIFO")) {
         QCOMPARE(mkfifo(native.constData(), 0600), 0);
@@ -145,12 +134,12 @@ void TestSafeFile::read()
     } else if (kind == "link to a folder") {
         QVERIFY(QFile::link(dir.path(), path));
     } else if (kind == "one byte over 1 MiB") {
-        QVERIFY(writeAll(path, QByteArray(maxBytes + 1, 'a')));
+        QVERIFY(writeFileBytes(path, QByteArray(maxBytes + 1, 'a')));
     } else if (kind == "link to a regular file") {
-        QVERIFY(writeAll(dir.filePath("target"), content));
+        QVERIFY(writeFileBytes(dir.filePath("target"), content));
         QVERIFY(QFile::link(dir.filePath("target"), path));
     } else if (kind != "missing") {
-        QVERIFY(writeAll(path, content));
+        QVERIFY(writeFileBytes(path, content));
     }
 
     QByteArray read = "untouched";
@@ -171,17 +160,17 @@ void TestSafeFile::saveReplacesWholeFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("test.prefs");
-    QVERIFY(writeAll(path, QByteArray(5000, 'o')));
+    QVERIFY(writeFileBytes(path, QByteArray(5000, 'o')));
     QString reason;
     QVERIFY(platform::SaveFileAtomically(path, kNewStore, &reason));
-    QCOMPARE(readAll(path), kNewStore);
+    QCOMPARE(readFileBytes(path), kNewStore);
     QCOMPARE(entries(dir.path()), QStringList{"test.prefs"});
 
     // Through a link, the file it points to is replaced and the link stays.
     QVERIFY(QFile::link(path, dir.filePath("link.prefs")));
     QVERIFY(platform::SaveFileAtomically(dir.filePath("link.prefs"), kOldStore, &reason));
     QVERIFY(QFileInfo(dir.filePath("link.prefs")).isSymLink());
-    QCOMPARE(readAll(path), kOldStore);
+    QCOMPARE(readFileBytes(path), kOldStore);
 }
 
 void TestSafeFile::failedSaveKeepsPreviousFile_data()
@@ -223,7 +212,7 @@ void TestSafeFile::failedSaveKeepsPreviousFile()
             if (!tmpfs->error().isEmpty())
                 QSKIP(qPrintable(tmpfs->error()));
         }
-        QVERIFY(writeAll(path, kOldStore));
+        QVERIFY(writeFileBytes(path, kOldStore));
         if (tmpfs)
             QVERIFY(tmpfs->fill());
         else
@@ -239,7 +228,7 @@ void TestSafeFile::failedSaveKeepsPreviousFile()
     QVERIFY(!saved);
     QVERIFY2(!reason.isEmpty(), "a failure always says why");
     if (old.isFile())
-        QCOMPARE(readAll(path), kOldStore);
+        QCOMPARE(readFileBytes(path), kOldStore);
     else
         QCOMPARE(QFileInfo(path).isFile(), false);
     if (kind == "path is a link to a device") {
@@ -254,13 +243,13 @@ void TestSafeFile::successfulSaveRemovesStaleTemporaries()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("test.prefs");
-    QVERIFY(writeAll(path, kOldStore));
+    QVERIFY(writeFileBytes(path, kOldStore));
     // What an interrupted save leaves, and neighbours that only look alike.
     const QStringList stale = {"test.prefs.AbC123", "test.prefs.000000"};
     const QStringList kept = {"test.prefs.AbC12", "test.prefs.AbC1234", "test.prefs.Ab-123",
                               "other.prefs.AbC123", "test.prefsXAbC123"};
     for (const QString& name : stale + kept)
-        QVERIFY(writeAll(dir.filePath(name), "x"));
+        QVERIFY(writeFileBytes(dir.filePath(name), "x"));
     QVERIFY(QDir(dir.path()).mkdir("test.prefs.XyZ789")); // not a file: kept
     QVERIFY(QFile::link(dir.filePath("other.prefs.AbC123"), dir.filePath("test.prefs.LnK123")));
 
@@ -270,7 +259,7 @@ void TestSafeFile::successfulSaveRemovesStaleTemporaries()
         kept + QStringList{"test.prefs", "test.prefs.XyZ789", "test.prefs.LnK123"};
     expected.sort();
     QCOMPARE(entries(dir.path()), expected);
-    QCOMPARE(readAll(path), kNewStore);
+    QCOMPARE(readFileBytes(path), kNewStore);
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

@@ -158,6 +158,116 @@
         <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
         <translation>Pone el rojo, el verde y el azul en 255.</translation>
     </message>
+    <message>
+        <source>kSzenenMenu</source>
+        <extracomment>Szenen</extracomment>
+        <translation>Escenas</translation>
+    </message>
+    <message>
+        <source>kSzeneSpeichern</source>
+        <extracomment>Aktuelles Licht speichern…</extracomment>
+        <translation>Guardar la luz actual…</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschen</source>
+        <extracomment>Szene löschen</extracomment>
+        <translation>Eliminar escena</translation>
+    </message>
+    <message>
+        <source>kHeller</source>
+        <extracomment>Heller (menu item: both light areas one step brighter)</extracomment>
+        <translation>Más claro</translation>
+    </message>
+    <message>
+        <source>kDunkler</source>
+        <extracomment>Dunkler (menu item: both light areas one step dimmer)</extracomment>
+        <translation>Más oscuro</translation>
+    </message>
+    <message>
+        <source>kWärmer</source>
+        <extracomment>Wärmer (menu item: both light areas 100 K warmer)</extracomment>
+        <translation>Más cálido</translation>
+    </message>
+    <message>
+        <source>kKühler</source>
+        <extracomment>Kühler (menu item: both light areas 100 K cooler)</extracomment>
+        <translation>Más frío</translation>
+    </message>
+    <message>
+        <source>kSzeneNameFrage</source>
+        <extracomment>Name der Szene:</extracomment>
+        <translation>Nombre de la escena:</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzenFrage</source>
+        <extracomment>Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?</extracomment>
+        <translation>Ya existe una escena «%1». ¿Quiere reemplazarla?</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzen</source>
+        <extracomment>Ersetzen</extracomment>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenFrage</source>
+        <extracomment>Die Szene „%1“ löschen?</extracomment>
+        <translation>¿Eliminar la escena «%1»?</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenKnopf</source>
+        <extracomment>Löschen</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>kSzeneEingebaut</source>
+        <extracomment>„%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen.</extracomment>
+        <translation>«%1» es una escena incluida. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>kSzenenVoll</source>
+        <extracomment>Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere. (%1 is 100)</extracomment>
+        <translation>Se pueden guardar como máximo %1 escenas propias. Elimine primero alguna.</translation>
+    </message>
+    <message>
+        <source>kSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen konnten nicht gespeichert werden (%1). (%1 is the reason, in English)</extracomment>
+        <translation>No se pudieron guardar las escenas (%1).</translation>
+    </message>
+    <message>
+        <source>kSzeneKerzenlicht</source>
+        <extracomment>Kerzenlicht (a built-in scene: white light of 1900 K)</extracomment>
+        <translation>Luz de vela</translation>
+    </message>
+    <message>
+        <source>kSzeneGlühlampe</source>
+        <extracomment>Glühlampe (a built-in scene: white light of 2700 K)</extracomment>
+        <translation>Bombilla incandescente</translation>
+    </message>
+    <message>
+        <source>kSzeneHalogen</source>
+        <extracomment>Halogen (a built-in scene: white light of 3200 K, as from a halogen lamp)</extracomment>
+        <translation>Halógena</translation>
+    </message>
+    <message>
+        <source>kSzeneNeutral</source>
+        <extracomment>Neutral (a built-in scene: white light of 4000 K)</extracomment>
+        <translation>Neutra</translation>
+    </message>
+    <message>
+        <source>kSzeneTageslicht</source>
+        <extracomment>Tageslicht (a built-in scene: white light of 5600 K)</extracomment>
+        <translation>Luz de día</translation>
+    </message>
+    <message>
+        <source>kSzeneBedeckterHimmel</source>
+        <extracomment>Bedeckter Himmel (a built-in scene: white light of 6500 K)</extracomment>
+        <translation>Cielo nublado</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Videollamada</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

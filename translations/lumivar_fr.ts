@@ -158,6 +158,116 @@
         <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
         <translation>Règle le rouge, le vert et le bleu sur 255.</translation>
     </message>
+    <message>
+        <source>kSzenenMenu</source>
+        <extracomment>Szenen</extracomment>
+        <translation>Scènes</translation>
+    </message>
+    <message>
+        <source>kSzeneSpeichern</source>
+        <extracomment>Aktuelles Licht speichern…</extracomment>
+        <translation>Enregistrer la lumière actuelle…</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschen</source>
+        <extracomment>Szene löschen</extracomment>
+        <translation>Supprimer une scène</translation>
+    </message>
+    <message>
+        <source>kHeller</source>
+        <extracomment>Heller (menu item: both light areas one step brighter)</extracomment>
+        <translation>Plus clair</translation>
+    </message>
+    <message>
+        <source>kDunkler</source>
+        <extracomment>Dunkler (menu item: both light areas one step dimmer)</extracomment>
+        <translation>Plus sombre</translation>
+    </message>
+    <message>
+        <source>kWärmer</source>
+        <extracomment>Wärmer (menu item: both light areas 100 K warmer)</extracomment>
+        <translation>Plus chaud</translation>
+    </message>
+    <message>
+        <source>kKühler</source>
+        <extracomment>Kühler (menu item: both light areas 100 K cooler)</extracomment>
+        <translation>Plus froid</translation>
+    </message>
+    <message>
+        <source>kSzeneNameFrage</source>
+        <extracomment>Name der Szene:</extracomment>
+        <translation>Nom de la scène :</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzenFrage</source>
+        <extracomment>Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?</extracomment>
+        <translation>Une scène « %1 » existe déjà. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzen</source>
+        <extracomment>Ersetzen</extracomment>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenFrage</source>
+        <extracomment>Die Szene „%1“ löschen?</extracomment>
+        <translation>Supprimer la scène « %1 » ?</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenKnopf</source>
+        <extracomment>Löschen</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>kSzeneEingebaut</source>
+        <extracomment>„%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen.</extracomment>
+        <translation>« %1 » est une scène fournie. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>kSzenenVoll</source>
+        <extracomment>Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere. (%1 is 100)</extracomment>
+        <translation>Vous pouvez enregistrer au plus %1 scènes personnelles. Supprimez-en d’abord une.</translation>
+    </message>
+    <message>
+        <source>kSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen konnten nicht gespeichert werden (%1). (%1 is the reason, in English)</extracomment>
+        <translation>Les scènes n’ont pas pu être enregistrées (%1).</translation>
+    </message>
+    <message>
+        <source>kSzeneKerzenlicht</source>
+        <extracomment>Kerzenlicht (a built-in scene: white light of 1900 K)</extracomment>
+        <translation>Bougie</translation>
+    </message>
+    <message>
+        <source>kSzeneGlühlampe</source>
+        <extracomment>Glühlampe (a built-in scene: white light of 2700 K)</extracomment>
+        <translation>Ampoule à incandescence</translation>
+    </message>
+    <message>
+        <source>kSzeneHalogen</source>
+        <extracomment>Halogen (a built-in scene: white light of 3200 K, as from a halogen lamp)</extracomment>
+        <translation>Halogène</translation>
+    </message>
+    <message>
+        <source>kSzeneNeutral</source>
+        <extracomment>Neutral (a built-in scene: white light of 4000 K)</extracomment>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>kSzeneTageslicht</source>
+        <extracomment>Tageslicht (a built-in scene: white light of 5600 K)</extracomment>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>kSzeneBedeckterHimmel</source>
+        <extracomment>Bedeckter Himmel (a built-in scene: white light of 6500 K)</extracomment>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Visioconférence</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

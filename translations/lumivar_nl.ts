@@ -158,6 +158,116 @@
         <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
         <translation>Zet rood, groen en blauw op 255.</translation>
     </message>
+    <message>
+        <source>kSzenenMenu</source>
+        <extracomment>Szenen</extracomment>
+        <translation>Scènes</translation>
+    </message>
+    <message>
+        <source>kSzeneSpeichern</source>
+        <extracomment>Aktuelles Licht speichern…</extracomment>
+        <translation>Huidig licht opslaan…</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschen</source>
+        <extracomment>Szene löschen</extracomment>
+        <translation>Scène verwijderen</translation>
+    </message>
+    <message>
+        <source>kHeller</source>
+        <extracomment>Heller (menu item: both light areas one step brighter)</extracomment>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>kDunkler</source>
+        <extracomment>Dunkler (menu item: both light areas one step dimmer)</extracomment>
+        <translation>Donkerder</translation>
+    </message>
+    <message>
+        <source>kWärmer</source>
+        <extracomment>Wärmer (menu item: both light areas 100 K warmer)</extracomment>
+        <translation>Warmer</translation>
+    </message>
+    <message>
+        <source>kKühler</source>
+        <extracomment>Kühler (menu item: both light areas 100 K cooler)</extracomment>
+        <translation>Koeler</translation>
+    </message>
+    <message>
+        <source>kSzeneNameFrage</source>
+        <extracomment>Name der Szene:</extracomment>
+        <translation>Naam van de scène:</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzenFrage</source>
+        <extracomment>Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?</extracomment>
+        <translation>Er bestaat al een scène ‘%1’. Vervangen?</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzen</source>
+        <extracomment>Ersetzen</extracomment>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenFrage</source>
+        <extracomment>Die Szene „%1“ löschen?</extracomment>
+        <translation>De scène ‘%1’ verwijderen?</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenKnopf</source>
+        <extracomment>Löschen</extracomment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>kSzeneEingebaut</source>
+        <extracomment>„%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen.</extracomment>
+        <translation>‘%1’ is een meegeleverde scène. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>kSzenenVoll</source>
+        <extracomment>Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere. (%1 is 100)</extracomment>
+        <translation>Er kunnen hoogstens %1 eigen scènes worden opgeslagen. Verwijder er eerst een.</translation>
+    </message>
+    <message>
+        <source>kSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen konnten nicht gespeichert werden (%1). (%1 is the reason, in English)</extracomment>
+        <translation>De scènes konden niet worden opgeslagen (%1).</translation>
+    </message>
+    <message>
+        <source>kSzeneKerzenlicht</source>
+        <extracomment>Kerzenlicht (a built-in scene: white light of 1900 K)</extracomment>
+        <translation>Kaarslicht</translation>
+    </message>
+    <message>
+        <source>kSzeneGlühlampe</source>
+        <extracomment>Glühlampe (a built-in scene: white light of 2700 K)</extracomment>
+        <translation>Gloeilamp</translation>
+    </message>
+    <message>
+        <source>kSzeneHalogen</source>
+        <extracomment>Halogen (a built-in scene: white light of 3200 K, as from a halogen lamp)</extracomment>
+        <translation>Halogeen</translation>
+    </message>
+    <message>
+        <source>kSzeneNeutral</source>
+        <extracomment>Neutral (a built-in scene: white light of 4000 K)</extracomment>
+        <translation>Neutraal</translation>
+    </message>
+    <message>
+        <source>kSzeneTageslicht</source>
+        <extracomment>Tageslicht (a built-in scene: white light of 5600 K)</extracomment>
+        <translation>Daglicht</translation>
+    </message>
+    <message>
+        <source>kSzeneBedeckterHimmel</source>
+        <extracomment>Bedeckter Himmel (a built-in scene: white light of 6500 K)</extracomment>
+        <translation>Bewolkte hemel</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Videogesprek</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

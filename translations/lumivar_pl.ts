@@ -158,6 +158,116 @@
         <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
         <translation>Ustawia czerwony, zielony i niebieski na 255.</translation>
     </message>
+    <message>
+        <source>kSzenenMenu</source>
+        <extracomment>Szenen</extracomment>
+        <translation>Sceny</translation>
+    </message>
+    <message>
+        <source>kSzeneSpeichern</source>
+        <extracomment>Aktuelles Licht speichern…</extracomment>
+        <translation>Zapisz bieżące światło…</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschen</source>
+        <extracomment>Szene löschen</extracomment>
+        <translation>Usuń scenę</translation>
+    </message>
+    <message>
+        <source>kHeller</source>
+        <extracomment>Heller (menu item: both light areas one step brighter)</extracomment>
+        <translation>Jaśniej</translation>
+    </message>
+    <message>
+        <source>kDunkler</source>
+        <extracomment>Dunkler (menu item: both light areas one step dimmer)</extracomment>
+        <translation>Ciemniej</translation>
+    </message>
+    <message>
+        <source>kWärmer</source>
+        <extracomment>Wärmer (menu item: both light areas 100 K warmer)</extracomment>
+        <translation>Cieplej</translation>
+    </message>
+    <message>
+        <source>kKühler</source>
+        <extracomment>Kühler (menu item: both light areas 100 K cooler)</extracomment>
+        <translation>Chłodniej</translation>
+    </message>
+    <message>
+        <source>kSzeneNameFrage</source>
+        <extracomment>Name der Szene:</extracomment>
+        <translation>Nazwa sceny:</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzenFrage</source>
+        <extracomment>Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?</extracomment>
+        <translation>Scena „%1” już istnieje. Zastąpić ją?</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzen</source>
+        <extracomment>Ersetzen</extracomment>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenFrage</source>
+        <extracomment>Die Szene „%1“ löschen?</extracomment>
+        <translation>Usunąć scenę „%1”?</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenKnopf</source>
+        <extracomment>Löschen</extracomment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>kSzeneEingebaut</source>
+        <extracomment>„%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen.</extracomment>
+        <translation>„%1” to scena wbudowana. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>kSzenenVoll</source>
+        <extracomment>Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere. (%1 is 100)</extracomment>
+        <translation>Można zapisać najwyżej %1 własnych scen. Najpierw usuń którąś z nich.</translation>
+    </message>
+    <message>
+        <source>kSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen konnten nicht gespeichert werden (%1). (%1 is the reason, in English)</extracomment>
+        <translation>Nie udało się zapisać scen (%1).</translation>
+    </message>
+    <message>
+        <source>kSzeneKerzenlicht</source>
+        <extracomment>Kerzenlicht (a built-in scene: white light of 1900 K)</extracomment>
+        <translation>Światło świecy</translation>
+    </message>
+    <message>
+        <source>kSzeneGlühlampe</source>
+        <extracomment>Glühlampe (a built-in scene: white light of 2700 K)</extracomment>
+        <translation>Żarówka</translation>
+    </message>
+    <message>
+        <source>kSzeneHalogen</source>
+        <extracomment>Halogen (a built-in scene: white light of 3200 K, as from a halogen lamp)</extracomment>
+        <translation>Halogen</translation>
+    </message>
+    <message>
+        <source>kSzeneNeutral</source>
+        <extracomment>Neutral (a built-in scene: white light of 4000 K)</extracomment>
+        <translation>Neutralne</translation>
+    </message>
+    <message>
+        <source>kSzeneTageslicht</source>
+        <extracomment>Tageslicht (a built-in scene: white light of 5600 K)</extracomment>
+        <translation>Światło dzienne</translation>
+    </message>
+    <message>
+        <source>kSzeneBedeckterHimmel</source>
+        <extracomment>Bedeckter Himmel (a built-in scene: white light of 6500 K)</extracomment>
+        <translation>Pochmurne niebo</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Wideorozmowa</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

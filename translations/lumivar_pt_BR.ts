@@ -158,6 +158,116 @@
         <extracomment>Stellt Rot, Grün und Blau auf 255. (what pressing a white square does, spoken)</extracomment>
         <translation>Define vermelho, verde e azul como 255.</translation>
     </message>
+    <message>
+        <source>kSzenenMenu</source>
+        <extracomment>Szenen</extracomment>
+        <translation>Cenas</translation>
+    </message>
+    <message>
+        <source>kSzeneSpeichern</source>
+        <extracomment>Aktuelles Licht speichern…</extracomment>
+        <translation>Salvar a luz atual…</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschen</source>
+        <extracomment>Szene löschen</extracomment>
+        <translation>Excluir cena</translation>
+    </message>
+    <message>
+        <source>kHeller</source>
+        <extracomment>Heller (menu item: both light areas one step brighter)</extracomment>
+        <translation>Mais claro</translation>
+    </message>
+    <message>
+        <source>kDunkler</source>
+        <extracomment>Dunkler (menu item: both light areas one step dimmer)</extracomment>
+        <translation>Mais escuro</translation>
+    </message>
+    <message>
+        <source>kWärmer</source>
+        <extracomment>Wärmer (menu item: both light areas 100 K warmer)</extracomment>
+        <translation>Mais quente</translation>
+    </message>
+    <message>
+        <source>kKühler</source>
+        <extracomment>Kühler (menu item: both light areas 100 K cooler)</extracomment>
+        <translation>Mais frio</translation>
+    </message>
+    <message>
+        <source>kSzeneNameFrage</source>
+        <extracomment>Name der Szene:</extracomment>
+        <translation>Nome da cena:</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzenFrage</source>
+        <extracomment>Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?</extracomment>
+        <translation>Já existe uma cena “%1”. Substituí-la?</translation>
+    </message>
+    <message>
+        <source>kSzeneErsetzen</source>
+        <extracomment>Ersetzen</extracomment>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenFrage</source>
+        <extracomment>Die Szene „%1“ löschen?</extracomment>
+        <translation>Excluir a cena “%1”?</translation>
+    </message>
+    <message>
+        <source>kSzeneLöschenKnopf</source>
+        <extracomment>Löschen</extracomment>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>kSzeneEingebaut</source>
+        <extracomment>„%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen.</extracomment>
+        <translation>“%1” é uma cena incluída. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>kSzenenVoll</source>
+        <extracomment>Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere. (%1 is 100)</extracomment>
+        <translation>É possível salvar no máximo %1 cenas próprias. Exclua uma delas primeiro.</translation>
+    </message>
+    <message>
+        <source>kSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen konnten nicht gespeichert werden (%1). (%1 is the reason, in English)</extracomment>
+        <translation>Não foi possível salvar as cenas (%1).</translation>
+    </message>
+    <message>
+        <source>kSzeneKerzenlicht</source>
+        <extracomment>Kerzenlicht (a built-in scene: white light of 1900 K)</extracomment>
+        <translation>Luz de vela</translation>
+    </message>
+    <message>
+        <source>kSzeneGlühlampe</source>
+        <extracomment>Glühlampe (a built-in scene: white light of 2700 K)</extracomment>
+        <translation>Lâmpada incandescente</translation>
+    </message>
+    <message>
+        <source>kSzeneHalogen</source>
+        <extracomment>Halogen (a built-in scene: white light of 3200 K, as from a halogen lamp)</extracomment>
+        <translation>Halógena</translation>
+    </message>
+    <message>
+        <source>kSzeneNeutral</source>
+        <extracomment>Neutral (a built-in scene: white light of 4000 K)</extracomment>
+        <translation>Neutra</translation>
+    </message>
+    <message>
+        <source>kSzeneTageslicht</source>
+        <extracomment>Tageslicht (a built-in scene: white light of 5600 K)</extracomment>
+        <translation>Luz do dia</translation>
+    </message>
+    <message>
+        <source>kSzeneBedeckterHimmel</source>
+        <extracomment>Bedeckter Himmel (a built-in scene: white light of 6500 K)</extracomment>
+        <translation>Céu nublado</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Videochamada</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

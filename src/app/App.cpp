@@ -9,6 +9,7 @@
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
 #include "prefs/Prefs.h"
+#include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
 #include "ui/UpdateMessages.h"
@@ -99,12 +100,20 @@ void App::Start()
     MenuBar();
     AddMenuHandler(QStringLiteral("AppAbout"), [this] { return _AppAbout_Action(); });
     AddMenuHandler(QStringLiteral("HelpUpdates"), [this] { return _HelpUpdates_Action(); });
+    // The Szenen menu acts on the main window's light also while another window is active.
+    for (const char* item :
+         {"ScenesSave", "ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"}) {
+        AddMenuHandler(QString::fromUtf8(item), [this, name = QString::fromUtf8(item)] {
+            return m_mainWindow && m_mainWindow->HandleMenuCommand(name);
+        });
+    }
     auto* quitSignals = new platform::QuitSignals(this);
     connect(quitSignals, &platform::QuitSignals::quitRequested, this, &App::Quit);
 
     Event_Opening();
 
-    m_mainWindow = std::make_unique<LumivarFenster>(WindowSwitches(m_traits), *m_prefs, MenuBar());
+    m_mainWindow = std::make_unique<LumivarFenster>(WindowSwitches(m_traits), *m_prefs, MenuBar(),
+                                                    m_scenes.get());
     LumivarFenster* window = m_mainWindow.get();
     connect(window, &LumivarFenster::aboutWindowRequested, this,
             [this] { m_aboutAtFirstFrame = true; });
@@ -130,6 +139,8 @@ void App::Event_Opening()
     if (m_traits.removesFileMenu)
         MenuBar().RemoveMenuAt(0);
     m_prefs->ReadPrefs(PrefsFileName());
+    m_scenes = std::make_unique<scenes::ScenesStore>(scenes::ScenesStore::DefaultPath());
+    m_scenes->load();
     // The update check of the start is sent once the window has painted its first frame.
 }
 
@@ -152,6 +163,11 @@ void App::startUpdateCheck()
 void App::Event_Closing()
 {
     m_prefs->SavePrefs(PrefsFileName());
+    // Scenes are saved when the user saves or deletes one; one that could not be saved then is
+    // tried once more.
+    QString reason;
+    if (m_scenes && m_scenes->hasUnsavedChanges())
+        m_scenes->save(&reason);
 }
 
 void App::Quit()

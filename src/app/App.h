@@ -42,6 +42,8 @@ public:
     AboutWindow& About();
     LumivarFenster* MainWindow() const { return m_mainWindow.get(); }
     Prefs& Preferences() { return *m_prefs; }
+    // The user's scenes, read at the opening step.
+    scenes::ScenesStore* Scenes() const { return m_scenes.get(); }
     // The update check if it has been set up (not before the light is first on screen).
     const Updates* ExistingUpdateCheck() const { return m_updates.get(); }
 
@@ -63,6 +65,7 @@ private:
 
     const BuildTraits& m_traits;
     std::unique_ptr<Prefs> m_prefs;
+    std::unique_ptr<scenes::ScenesStore> m_scenes;
     std::unique_ptr<LogoCache> m_logos;
     std::unique_ptr<MenuBar1> m_menuBar;
     std::unique_ptr<Updates> m_updates;

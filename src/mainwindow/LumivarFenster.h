@@ -11,7 +11,8 @@
 // set of handlers that take the group. The class is split by concern: LumivarFenster_Layout.cpp
 // builds the controls, _Lifecycle.cpp opens and closes the window, _Light.cpp paints the light,
 // _Colour.cpp holds the slider handlers and the pickers, _Temperature.cpp the colour-temperature
-// conversion, _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands.
+// conversion, _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands,
+// _Scenes.cpp the Szenen menu: scenes and the brightness and warmth steps, which all set sliders.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -19,6 +20,7 @@
 #include <QRect>
 #include <array>
 #include <optional>
+#include <memory>
 
 #include "mainwindow/ColourGroup.h"
 #include "ui/MenuHandlers.h"
@@ -29,6 +31,10 @@ class QMenuBar;
 class QPainter;
 class QSlider;
 class QTimer;
+namespace scenes {
+struct Scene;
+class ScenesStore;
+} // namespace scenes
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
     Q_OBJECT
@@ -40,7 +46,9 @@ public:
         bool shiftsSlidersUpAtOpening = false; // opening moves the nine sliders 10 units up
     };
 
-    LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar);
+    // The user's own scenes come from scenes; without one, the window keeps them in memory.
+    LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar,
+                   scenes::ScenesStore* scenes = nullptr);
     ~LumivarFenster() override;
 
     // Restores the stored state, shows the window and, on a first run, asks for the About window.
@@ -72,6 +80,18 @@ public:
     // Menu commands.
     bool _WindowMinimize_Action();
     bool _WindowZoom_Action();
+    bool _ScenesSave_Action();
+    bool _ScenesBrighter_Action();
+    bool _ScenesDimmer_Action();
+    bool _ScenesWarmer_Action();
+    bool _ScenesCooler_Action();
+
+    // Scenes. Applying one sets the nine sliders, so labels, light and the store follow.
+    void applyScene(const scenes::Scene& scene);
+    // The light as it is now, as a scene called name.
+    scenes::Scene currentLight(const QString& name) const;
+    // Asks whether to delete the user's scene called name, and does.
+    void deleteScene(const QString& name);
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }
@@ -176,6 +196,7 @@ private:
     void wireGroup(ColourGroup& group);
     void runOpeningHandlers();
     void AddMenuHandlers();
+    void wireScenes(MenuBar1& menuBar);
 
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
@@ -192,8 +213,17 @@ private:
     bool Weißfeld_MouseDown(ColourGroup& group);
     static void setRGB(const ColourGroup& group, int r, int g, int b);
 
+    // Scenes.
+    void showScenes();
+    bool saveScenes();
+    void stepBrightness(QColor (*step)(const QColor&));
+    void stepTemperature(int (*step)(int));
+
     const Switches m_switches;
     Prefs& m_prefs;
+    MenuBar1& m_menus;
+    std::unique_ptr<scenes::ScenesStore> m_ownScenes; // when no store was given
+    scenes::ScenesStore* m_scenes = nullptr;
     bool m_closed = false;
     bool m_watchingChanges = false; // from the end of the opening to the closing
     StoredState m_lastStored;       // what was last put into the store

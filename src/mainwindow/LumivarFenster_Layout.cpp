@@ -11,6 +11,7 @@
 #include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Controls.h"
+#include "scenes/ScenesStore.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
@@ -158,8 +159,11 @@ platform::Label* makeLabel(QWidget* parent, QWidget* content, const QString& nam
 
 } // namespace
 
-LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar)
-    : m_switches(switches), m_prefs(prefs)
+LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar,
+                               scenes::ScenesStore* scenes)
+    : m_switches(switches), m_prefs(prefs), m_menus(menuBar),
+      m_ownScenes(scenes ? nullptr : std::make_unique<scenes::ScenesStore>()),
+      m_scenes(scenes ? scenes : m_ownScenes.get())
 {
     setObjectName(QStringLiteral("LumivarFenster"));
     m_menuBar = menuBar.installOn(this);
@@ -190,6 +194,7 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     nameForScreenReaders();
     wireControls();
     AddMenuHandlers();
+    wireScenes(menuBar);
     runOpeningHandlers();
 }
 

@@ -16,6 +16,7 @@ MenuBar1::MenuBar1(Shortcuts shortcuts, MenuHandlers* application)
     setObjectName(QStringLiteral("MenuBar1"));
     Untitled0();
     Untitled1();
+    buildScenesMenu();
     Untitled2();
 }
 
@@ -54,6 +55,120 @@ void MenuBar1::Untitled2()
                QString(), QAction::NoRole);
 }
 
+void MenuBar1::buildScenesMenu()
+{
+    const QString menuName = QStringLiteral("ScenesMenu");
+    QMenu* scenesMenu = appendMenu(menuName, AppText::kSzenenMenu());
+    m_scenesListEnd = appendItem(menuName, QStringLiteral("ScenesSave"), AppText::kSzeneSpeichern(),
+                                 QString(), QAction::NoRole);
+    m_scenesDelete = scenesMenu->addMenu(AppText::kSzeneLöschen());
+    m_scenesDelete->setObjectName(QStringLiteral("ScenesDelete"));
+    m_scenesDelete->menuAction()->setObjectName(QStringLiteral("ScenesDelete"));
+    m_scenesDelete->setEnabled(false);
+    scenesMenu->addSeparator();
+
+    // The quick adjustments. Qt also takes a key of the keypad for the same key elsewhere.
+    const struct {
+        const char* name;
+        const TextConstant& text;
+        Qt::Key key;
+    } adjustments[] = {{"ScenesBrighter", AppText::kHeller, Qt::Key_Plus},
+                       {"ScenesDimmer", AppText::kDunkler, Qt::Key_Minus},
+                       {"ScenesWarmer", AppText::kWärmer, Qt::Key_BracketLeft},
+                       {"ScenesCooler", AppText::kKühler, Qt::Key_BracketRight}};
+    for (const auto& adjustment : adjustments) {
+        QAction* action = appendItem(menuName, QString::fromUtf8(adjustment.name),
+                                     adjustment.text(), QString(), QAction::NoRole);
+        action->setShortcut(QKeySequence(adjustment.key));
+    }
+}
+
+namespace {
+// A scene's name as a menu shows it: "&" is not a mnemonic, and TABs and line ends, which a
+// menu would take for the start of a shortcut or a new line, are blanks.
+QString menuText(const QString& name)
+{
+    QString text;
+    text.reserve(name.size());
+    for (QChar c : name) {
+        if (c == u'&')
+            text += QStringLiteral("&&");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            text += u' ';
+        else
+            text += c;
+    }
+    return text;
+}
+} // namespace
+
+QAction* MenuBar1::addSceneItem(QMenu* target, QAction* before, const QString& itemName,
+                                const QString& scene)
+{
+    auto* action = new QAction(menuText(scene), target);
+    action->setObjectName(itemName);
+    action->setData(scene);
+    // Never moved into the application menu for a name like "About" or "Quit" (macOS).
+    action->setMenuRole(QAction::NoRole);
+    target->insertAction(before, action);
+    return action;
+}
+
+void MenuBar1::setScenes(const QStringList& builtIn, const QStringList& own)
+{
+    // The old items leave the menus now and are deleted later: one of them may be the item
+    // whose command is running (deleting a scene lists the scenes again).
+    for (QAction* action : std::as_const(m_sceneItems) + std::as_const(m_sceneDeletionItems)) {
+        qobject_cast<QWidget*>(action->parent())->removeAction(action);
+        action->deleteLater();
+    }
+    m_sceneItems.clear();
+    m_sceneDeletionItems.clear();
+
+    QMenu* scenesMenu = menu(QStringLiteral("ScenesMenu"));
+    const auto addList = [&](const QStringList& names, bool userScenes) {
+        for (const QString& name : names) {
+            QAction* action =
+                addSceneItem(scenesMenu, m_scenesListEnd, QStringLiteral("ScenesScene"), name);
+            connect(action, &QAction::triggered, this,
+                    [this, name, userScenes] { emit sceneChosen(name, userScenes); });
+            m_sceneItems << action;
+        }
+        if (!names.isEmpty())
+            m_sceneItems << scenesMenu->insertSeparator(m_scenesListEnd);
+    };
+    addList(builtIn, false);
+    addList(own, true);
+
+    for (const QString& name : own) {
+        QAction* action =
+            addSceneItem(m_scenesDelete, nullptr, QStringLiteral("ScenesDeleteScene"), name);
+        connect(action, &QAction::triggered, this,
+                [this, name] { emit sceneDeletionChosen(name); });
+        m_sceneDeletionItems << action;
+    }
+    m_scenesDelete->setEnabled(!own.isEmpty());
+}
+
+QAction* MenuBar1::sceneItem(const QString& name) const
+{
+    for (QAction* action : m_sceneItems) {
+        if (!action->isSeparator() && action->data().toString() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+QAction* MenuBar1::sceneDeletionItem(const QString& name) const
+{
+    for (QAction* action : m_sceneDeletionItems) {
+        if (action->data().toString() == name)
+            return action;
+    }
+    return nullptr;
+}
+
 QMenu* MenuBar1::appendMenu(const QString& name, const QString& text)
 {
     auto owned = std::make_unique<QMenu>(text);
@@ -90,6 +205,8 @@ QMenu* MenuBar1::menu(const QString& name) const
     for (const auto& owned : m_ownedMenus) {
         if (owned->objectName() == name)
             return owned.get();
+        if (auto* submenu = owned->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly))
+            return submenu;
     }
     return nullptr;
 }
@@ -137,6 +254,9 @@ QMenuBar* MenuBar1::installOn(QMainWindow* window)
     // The quit command works in every window, also where the bar does not show the File menu
     // (the macOS flavour keeps it in the application menu that only macOS draws).
     window->addAction(item(QStringLiteral("FileQuit")));
+    // So do the quick adjustments, also while the controls and the bar are hidden.
+    for (const char* name : {"ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"})
+        window->addAction(item(QString::fromUtf8(name)));
     return shown;
 }
 

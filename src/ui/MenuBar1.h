@@ -1,12 +1,14 @@
 #pragma once
-// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front) and Help
-// (About, update check). It owns the menus and their actions; every window shows them. A
+// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front), Szenen
+// (the scenes, saving and deleting one, brighter, dimmer, warmer, cooler) and Help (About,
+// update check). It owns the menus and their actions; every window shows them. A
 // triggered item goes to the active window's handler of that name first, then to the
 // application's. The quit item is the platform's: it emits quitRequested().
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -48,14 +50,30 @@ public:
     // Routes the command of the item called name: active window first, then the application.
     bool dispatch(const QString& name) const;
 
+    // Lists the scenes in the Szenen menu: the built-in ones, then the user's own, which the
+    // submenu "Szene löschen" lists too (it is disabled while there are none).
+    void setScenes(const QStringList& builtIn, const QStringList& own);
+    // The Szenen menu's item that chooses the scene called name, and the item of "Szene löschen"
+    // that deletes it; nullptr when there is none.
+    QAction* sceneItem(const QString& name) const;
+    QAction* sceneDeletionItem(const QString& name) const;
+
 signals:
     // The platform's quit command was chosen.
     void quitRequested();
+    // A scene was chosen in the Szenen menu, to be applied or to be deleted. The scene items are
+    // not routed by name like the others: they name their scene, and the light they act on is
+    // the main window's whichever window is active.
+    void sceneChosen(const QString& name, bool own); // own: one of the user's, not built in
+    void sceneDeletionChosen(const QString& name);
 
 private:
     void Untitled0(); // File
     void Untitled1(); // Window
     void Untitled2(); // Help
+    void buildScenesMenu();
+    QAction* addSceneItem(QMenu* target, QAction* before, const QString& itemName,
+                          const QString& scene);
     QMenu* appendMenu(const QString& name, const QString& text);
     QAction* appendItem(const QString& menuName, const QString& name, const QString& text,
                         const QString& shortcut, int role);
@@ -65,4 +83,8 @@ private:
     std::vector<std::unique_ptr<QMenu>> m_ownedMenus;
     QList<QMenu*> m_menus;
     QList<QPointer<QMenuBar>> m_bars;
+    QMenu* m_scenesDelete = nullptr;      // the submenu "Szene löschen"
+    QAction* m_scenesListEnd = nullptr;   // the first item after the list of scenes
+    QList<QAction*> m_sceneItems;         // the list of scenes and its separators
+    QList<QAction*> m_sceneDeletionItems; // the items of "Szene löschen"
 };

@@ -106,6 +106,76 @@ inline constexpr TextConstant kNameFarbspektrum{
 inline constexpr TextConstant kWeißfeldBeschreibung{
     "App", QT_TRANSLATE_NOOP("App", "kWeißfeldBeschreibung"), "Stellt Rot, Grün und Blau auf 255."};
 
+// The Szenen menu and its questions; %1 stands for a scene's name or a number.
+//: Szenen
+inline constexpr TextConstant kSzenenMenu{"App", QT_TRANSLATE_NOOP("App", "kSzenenMenu"), "Szenen"};
+//: Aktuelles Licht speichern…
+inline constexpr TextConstant kSzeneSpeichern{"App", QT_TRANSLATE_NOOP("App", "kSzeneSpeichern"),
+                                              "Aktuelles Licht speichern…"};
+//: Szene löschen
+inline constexpr TextConstant kSzeneLöschen{"App", QT_TRANSLATE_NOOP("App", "kSzeneLöschen"),
+                                            "Szene löschen"};
+//: Heller (menu item: both light areas one step brighter)
+inline constexpr TextConstant kHeller{"App", QT_TRANSLATE_NOOP("App", "kHeller"), "Heller"};
+//: Dunkler (menu item: both light areas one step dimmer)
+inline constexpr TextConstant kDunkler{"App", QT_TRANSLATE_NOOP("App", "kDunkler"), "Dunkler"};
+//: Wärmer (menu item: both light areas 100 K warmer)
+inline constexpr TextConstant kWärmer{"App", QT_TRANSLATE_NOOP("App", "kWärmer"), "Wärmer"};
+//: Kühler (menu item: both light areas 100 K cooler)
+inline constexpr TextConstant kKühler{"App", QT_TRANSLATE_NOOP("App", "kKühler"), "Kühler"};
+//: Name der Szene:
+inline constexpr TextConstant kSzeneNameFrage{"App", QT_TRANSLATE_NOOP("App", "kSzeneNameFrage"),
+                                              "Name der Szene:"};
+//: Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?
+inline constexpr TextConstant kSzeneErsetzenFrage{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneErsetzenFrage"),
+    "Es gibt schon eine Szene „%1“. Soll sie ersetzt werden?"};
+//: Ersetzen
+inline constexpr TextConstant kSzeneErsetzen{"App", QT_TRANSLATE_NOOP("App", "kSzeneErsetzen"),
+                                             "Ersetzen"};
+//: Die Szene „%1“ löschen?
+inline constexpr TextConstant kSzeneLöschenFrage{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneLöschenFrage"), "Die Szene „%1“ löschen?"};
+//: Löschen
+inline constexpr TextConstant kSzeneLöschenKnopf{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneLöschenKnopf"), "Löschen"};
+//: „%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen.
+inline constexpr TextConstant kSzeneEingebaut{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneEingebaut"),
+    "„%1“ ist eine mitgelieferte Szene. Bitte wählen Sie einen anderen Namen."};
+//: Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere. (%1 is
+//: 100)
+inline constexpr TextConstant kSzenenVoll{
+    "App", QT_TRANSLATE_NOOP("App", "kSzenenVoll"),
+    "Es können höchstens %1 eigene Szenen gespeichert werden. Löschen Sie zuerst eine andere."};
+//: Die Szenen konnten nicht gespeichert werden (%1). (%1 is the reason, in English)
+inline constexpr TextConstant kSzenenNichtGespeichert{
+    "App", QT_TRANSLATE_NOOP("App", "kSzenenNichtGespeichert"),
+    "Die Szenen konnten nicht gespeichert werden (%1)."};
+
+// The built-in scenes' names.
+//: Kerzenlicht (a built-in scene: white light of 1900 K)
+inline constexpr TextConstant kSzeneKerzenlicht{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneKerzenlicht"), "Kerzenlicht"};
+//: Glühlampe (a built-in scene: white light of 2700 K)
+inline constexpr TextConstant kSzeneGlühlampe{"App", QT_TRANSLATE_NOOP("App", "kSzeneGlühlampe"),
+                                              "Glühlampe"};
+//: Halogen (a built-in scene: white light of 3200 K, as from a halogen lamp)
+inline constexpr TextConstant kSzeneHalogen{"App", QT_TRANSLATE_NOOP("App", "kSzeneHalogen"),
+                                            "Halogen"};
+//: Neutral (a built-in scene: white light of 4000 K)
+inline constexpr TextConstant kSzeneNeutral{"App", QT_TRANSLATE_NOOP("App", "kSzeneNeutral"),
+                                            "Neutral"};
+//: Tageslicht (a built-in scene: white light of 5600 K)
+inline constexpr TextConstant kSzeneTageslicht{"App", QT_TRANSLATE_NOOP("App", "kSzeneTageslicht"),
+                                               "Tageslicht"};
+//: Bedeckter Himmel (a built-in scene: white light of 6500 K)
+inline constexpr TextConstant kSzeneBedeckterHimmel{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneBedeckterHimmel"), "Bedeckter Himmel"};
+//: Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)
+inline constexpr TextConstant kSzeneVideokonferenz{
+    "App", QT_TRANSLATE_NOOP("App", "kSzeneVideokonferenz"), "Videokonferenz"};
+
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());
 // Its key, marked for the translation template.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <unistd.h>
@@ -27,9 +28,9 @@ QString PrivateConfigFolder::prefsPath() const
     return QDir(m_dir.path()).filePath(App::PrefsFileName());
 }
 
-WindowFixture::WindowFixture(const BuildTraits& t)
+WindowFixture::WindowFixture(const BuildTraits& t, scenes::ScenesStore* scenes)
     : traits(t), prefs(t.prefsLineEnd), menuBar(App::MenuShortcuts(t), &application),
-      window(std::make_unique<LumivarFenster>(App::WindowSwitches(t), prefs, menuBar))
+      window(std::make_unique<LumivarFenster>(App::WindowSwitches(t), prefs, menuBar, scenes))
 {
     QObject::connect(window.get(), &LumivarFenster::aboutWindowRequested, window.get(),
                      [this] { ++aboutShown; });
@@ -58,6 +59,18 @@ InstalledLanguage::~InstalledLanguage()
 QStringList shippedLanguages()
 {
     return QStringLiteral(LUMIVAR_SHIPPED_LANGUAGES).split(u',');
+}
+
+QByteArray readFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QColor pixel(const QImage& image, int x, int y)

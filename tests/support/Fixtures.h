@@ -13,6 +13,10 @@
 #include "ui/MenuBar1.h"
 #include "ui/MenuHandlers.h"
 
+namespace scenes {
+class ScenesStore;
+}
+
 // Points the user's preferences folder (XDG_CONFIG_HOME) at a fresh temporary folder for the
 // object's lifetime.
 class PrivateConfigFolder {
@@ -27,9 +31,11 @@ private:
     QByteArray m_previous;
 };
 
-// A main window as the application builds it, with the flavour's traits and its own store.
+// A main window as the application builds it, with the flavour's traits and its own store (and
+// the scenes store given, or scenes in memory).
 struct WindowFixture {
-    explicit WindowFixture(const BuildTraits& traits = BuildTraits::Linux());
+    explicit WindowFixture(const BuildTraits& traits = BuildTraits::Linux(),
+                           scenes::ScenesStore* scenes = nullptr);
 
     const BuildTraits& traits;
     MenuHandlers application;
@@ -72,6 +78,10 @@ public:
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
 };
+// The whole file at path, or "<unreadable>".
+QByteArray readFileBytes(const QString& path);
+// Replaces the file at path with bytes; false when it could not.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // The colour of pixel (x, y) of an image, without alpha.
 QColor pixel(const QImage& image, int x, int y);

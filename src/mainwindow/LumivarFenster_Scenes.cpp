@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+// The Szenen menu: choosing a scene, saving the light as one of the user's own scenes, deleting
+// one, and the brightness and warmth steps. Everything here ends in setting sliders, so the value
+// labels, the light and the store at closing follow as for any other change.
+#include "mainwindow/LumivarFenster.h"
+
+#include <QSlider>
+
+#include "scenes/LightSteps.h"
+#include "scenes/Scene.h"
+#include "scenes/ScenesStore.h"
+#include "ui/MenuBar1.h"
+#include "ui/SceneDialogs.h"
+#include "ui/Texts.h"
+
+namespace {
+const scenes::Scene* findIn(const QList<scenes::Scene>& list, const QString& name)
+{
+    for (const scenes::Scene& scene : list) {
+        if (scene.name == name)
+            return &scene;
+    }
+    return nullptr;
+}
+
+QStringList namesOf(const QList<scenes::Scene>& list)
+{
+    QStringList names;
+    for (const scenes::Scene& scene : list)
+        names << scene.name;
+    return names;
+}
+} // namespace
+
+void LumivarFenster::wireScenes(MenuBar1& menuBar)
+{
+    AddMenuHandler(QStringLiteral("ScenesSave"), [this] { return _ScenesSave_Action(); });
+    AddMenuHandler(QStringLiteral("ScenesBrighter"), [this] { return _ScenesBrighter_Action(); });
+    AddMenuHandler(QStringLiteral("ScenesDimmer"), [this] { return _ScenesDimmer_Action(); });
+    AddMenuHandler(QStringLiteral("ScenesWarmer"), [this] { return _ScenesWarmer_Action(); });
+    AddMenuHandler(QStringLiteral("ScenesCooler"), [this] { return _ScenesCooler_Action(); });
+    connect(&menuBar, &MenuBar1::sceneChosen, this, [this](const QString& name, bool own) {
+        const QList<scenes::Scene> builtIn = scenes::BuiltInScenes();
+        if (const scenes::Scene* scene = own ? m_scenes->find(name) : findIn(builtIn, name))
+            applyScene(*scene);
+    });
+    connect(&menuBar, &MenuBar1::sceneDeletionChosen, this, &LumivarFenster::deleteScene);
+    showScenes();
+}
+
+void LumivarFenster::showScenes()
+{
+    m_menus.setScenes(namesOf(scenes::BuiltInScenes()), namesOf(m_scenes->scenes()));
+}
+
+void LumivarFenster::applyScene(const scenes::Scene& scene)
+{
+    const QList<StoredSlider> sliders = storedSliders();
+    for (int i = 0; i < scenes::ValueCount; ++i)
+        sliders[i].slider->setValue(scene.values[i]);
+}
+
+scenes::Scene LumivarFenster::currentLight(const QString& name) const
+{
+    scenes::Scene scene{name, {}};
+    const QList<StoredSlider> sliders = storedSliders();
+    for (int i = 0; i < scenes::ValueCount; ++i)
+        scene.values[i] = sliders[i].slider->value();
+    return scene;
+}
+
+bool LumivarFenster::_ScenesSave_Action()
+{
+    const QStringList builtIn = namesOf(scenes::BuiltInScenes());
+    QString suggestion;
+    for (;;) {
+        const std::optional<QString> answer = SceneDialogs::AskName(this, suggestion);
+        const QString name = answer ? answer->trimmed() : QString();
+        if (name.isEmpty())
+            return true;
+        suggestion = name;
+        if (builtIn.contains(name)) {
+            SceneDialogs::Tell(this, AppText::kSzeneEingebaut().arg(name));
+            continue;
+        }
+        if (m_scenes->find(name)) {
+            if (!SceneDialogs::Confirm(this, AppText::kSzeneErsetzenFrage().arg(name),
+                                       AppText::kSzeneErsetzen()))
+                continue;
+        } else if (m_scenes->isFull()) {
+            SceneDialogs::Tell(this, AppText::kSzenenVoll().arg(scenes::kMaxScenes));
+            return true;
+        }
+        m_scenes->put(currentLight(name));
+        showScenes();
+        saveScenes();
+        return true;
+    }
+}
+
+void LumivarFenster::deleteScene(const QString& name)
+{
+    if (!m_scenes->find(name))
+        return;
+    if (!SceneDialogs::Confirm(this, AppText::kSzeneLöschenFrage().arg(name),
+                               AppText::kSzeneLöschenKnopf()))
+        return;
+    m_scenes->remove(name);
+    showScenes();
+    saveScenes();
+}
+
+bool LumivarFenster::saveScenes()
+{
+    QString reason;
+    if (m_scenes->save(&reason))
+        return true;
+    // The scenes stay in the menu; the next change, or the quit, tries again.
+    SceneDialogs::Tell(this, AppText::kSzenenNichtGespeichert().arg(reason));
+    return false;
+}
+
+void LumivarFenster::stepBrightness(QColor (*step)(const QColor&))
+{
+    for (const ColourGroup& group : m_groups) {
+        const QColor now(group.slider[ColourGroup::Rot]->value(),
+                         group.slider[ColourGroup::Grün]->value(),
+                         group.slider[ColourGroup::Blau]->value());
+        const QColor next = step(now);
+        setRGB(group, next.red(), next.green(), next.blue());
+    }
+}
+
+void LumivarFenster::stepTemperature(int (*step)(int))
+{
+    for (const ColourGroup& group : m_groups) {
+        QSlider* slider = group.slider[ColourGroup::Temperatur];
+        slider->setValue(step(slider->value()));
+    }
+}
+
+bool LumivarFenster::_ScenesBrighter_Action()
+{
+    stepBrightness(scenes::Brighter);
+    return true;
+}
+
+bool LumivarFenster::_ScenesDimmer_Action()
+{
+    stepBrightness(scenes::Dimmer);
+    return true;
+}
+
+bool LumivarFenster::_ScenesWarmer_Action()
+{
+    stepTemperature(scenes::Warmer);
+    return true;
+}
+
+bool LumivarFenster::_ScenesCooler_Action()
+{
+    stepTemperature(scenes::Cooler);
+    return true;
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "scenes/Scene.h"
+
+namespace scenes {
+
+int Minimum(int index)
+{
+    switch (index) {
+    case Farbtemperatur1:
+    case Farbtemperatur2:
+        return 1000;
+    default:
+        return 0;
+    }
+}
+
+int Maximum(int index)
+{
+    switch (index) {
+    case Farbtemperatur1:
+    case Farbtemperatur2:
+        return 10000;
+    case Trennlinie:
+        return 8000;
+    default:
+        return 255;
+    }
+}
+
+bool InRange(const Values& values)
+{
+    for (int i = 0; i < ValueCount; ++i) {
+        if (values[i] < Minimum(i) || values[i] > Maximum(i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace scenes

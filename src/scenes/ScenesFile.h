@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The scenes file's format: UTF-8, one scene per line, every line ended with LF. A line is the
+// scene's name and its nine values (as in scenes::Value), separated by TABs:
+//
+//     Lesen<TAB>255<TAB>200<TAB>150<TAB>3200<TAB>20<TAB>20<TAB>255<TAB>6600<TAB>4000
+//
+// In the name a backslash starts an escape: "\\" is a backslash, "\t" a TAB, "\n" a line feed,
+// "\r" a carriage return, and "\uHHHH" (four hex digits) any other UTF-16 unit that is a control
+// character, a line or paragraph separator, a byte order mark or half of a surrogate pair. So a
+// name can hold any character, "=" and TAB included, and still fit on one line. The values are
+// decimal digits within their sliders' ranges.
+//
+// Reading forgives what editors do (a byte order mark at the start, CR LF line ends, blank
+// lines). A line that is not a scene (wrong number of fields, a value out of range, a bad escape,
+// an empty name, invalid UTF-8), a second scene of the same name and every scene after the
+// kMaxScenes-th is skipped, with a text saying why; the other scenes still load.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "scenes/Scene.h"
+
+namespace scenes {
+
+QString EscapeName(const QString& name);
+// The name an escaped field stands for; false when the field holds a bad escape.
+bool UnescapeName(const QString& field, QString* name);
+
+QByteArray FormatScenes(const QList<Scene>& scenes);
+
+struct ParsedScenes {
+    QList<Scene> scenes;
+    QStringList problems; // one text per skipped line ("line 3: ..."), in file order
+};
+ParsedScenes ParseScenes(const QByteArray& content);
+
+} // namespace scenes

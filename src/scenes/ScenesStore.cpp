@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "scenes/ScenesStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include "lumivar_config.h"
+#include "platform/SafeFile.h"
+#include "prefs/Prefs.h"
+#include "scenes/ScenesFile.h"
+
+namespace scenes {
+
+namespace {
+// Warnings reach stderr by default: every skipped line and failed read is said in one line.
+Q_LOGGING_CATEGORY(lcScenes, "lumivar.scenes")
+} // namespace
+
+ScenesStore::ScenesStore(QString path) : m_path(std::move(path)) {}
+
+QString ScenesStore::FileName()
+{
+    return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar.scenes");
+}
+
+QString ScenesStore::DefaultPath()
+{
+    const QString folder = Prefs::PreferencesFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(FileName());
+}
+
+void ScenesStore::load()
+{
+    if (m_path.isEmpty())
+        return;
+    QByteArray content;
+    QString reason;
+    switch (platform::ReadRegularFile(m_path, kMaxFileBytes, &content, &reason)) {
+    case platform::ReadStatus::Missing:
+        return;
+    case platform::ReadStatus::Unreadable:
+        m_unreadable = reason;
+        qCWarning(lcScenes).noquote()
+            << QStringLiteral("cannot read the scenes %1 (%2); it is left as it is")
+                   .arg(m_path, reason);
+        return;
+    case platform::ReadStatus::Ok:
+        break;
+    }
+    const ParsedScenes parsed = ParseScenes(content);
+    for (const QString& problem : parsed.problems)
+        qCWarning(lcScenes).noquote() << QStringLiteral("%1: %2; skipped").arg(m_path, problem);
+    m_scenes = parsed.scenes;
+    m_unsaved = false;
+}
+
+bool ScenesStore::save(QString* reason)
+{
+    if (m_path.isEmpty()) {
+        m_unsaved = false;
+        return true;
+    }
+    if (!m_unreadable.isEmpty()) {
+        *reason = QStringLiteral("the scenes %1 could not be read at start (%2) and are not "
+                                 "overwritten")
+                      .arg(m_path, m_unreadable);
+    } else if (const QString folder = QFileInfo(m_path).absolutePath(); !QDir().mkpath(folder)) {
+        *reason = QStringLiteral("cannot create the folder %1").arg(folder);
+    } else if (platform::SaveFileAtomically(m_path, FormatScenes(m_scenes), reason)) {
+        m_unsaved = false;
+        return true;
+    }
+    qCWarning(lcScenes).noquote()
+        << QStringLiteral("cannot save the scenes %1 (%2)").arg(m_path, *reason);
+    return false;
+}
+
+const Scene* ScenesStore::find(const QString& name) const
+{
+    for (const Scene& scene : m_scenes) {
+        if (scene.name == name)
+            return &scene;
+    }
+    return nullptr;
+}
+
+bool ScenesStore::put(const Scene& scene)
+{
+    for (Scene& existing : m_scenes) {
+        if (existing.name == scene.name) {
+            existing = scene;
+            m_unsaved = true;
+            return true;
+        }
+    }
+    if (isFull())
+        return false;
+    m_scenes.append(scene);
+    m_unsaved = true;
+    return true;
+}
+
+bool ScenesStore::remove(const QString& name)
+{
+    for (qsizetype i = 0; i < m_scenes.size(); ++i) {
+        if (m_scenes[i].name == name) {
+            m_scenes.removeAt(i);
+            m_unsaved = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace scenes

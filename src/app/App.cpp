@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QLocale>
+#include <QSlider>
 
 #include "app/Version.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
+#include "platform/Controls.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
+#include "platform/SingleInstance.h"
 #include "prefs/Prefs.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
@@ -101,6 +104,10 @@ void App::Start()
     AddMenuHandler(QStringLiteral("HelpUpdates"), [this] { return _HelpUpdates_Action(); });
     auto* quitSignals = new platform::QuitSignals(this);
     connect(quitSignals, &platform::QuitSignals::quitRequested, this, &App::Quit);
+    if (m_instance && m_instance->listen()) {
+        connect(m_instance, &platform::SingleInstance::requestReceived, this,
+                &App::HandleLaterStart);
+    }
 
     Event_Opening();
 
@@ -115,6 +122,48 @@ void App::Start()
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
     m_mainWindow->open();
+    ApplyOptions(m_startOptions);
+}
+
+void App::ApplyOptions(const CommandLineOptions& options)
+{
+    LumivarFenster* window = m_mainWindow.get();
+    if (!window)
+        return;
+    const auto setColour = [](const std::optional<QColor>& colour, QSlider* red, QSlider* green,
+                              QSlider* blue) {
+        if (!colour)
+            return;
+        red->setValue(colour->red());
+        green->setValue(colour->green());
+        blue->setValue(colour->blue());
+    };
+    const auto setValue = [](const std::optional<int>& value, QSlider* slider) {
+        if (value)
+            slider->setValue(*value);
+    };
+    setColour(options.leftColour, window->Rot1Slider(), window->Grün1Slider(),
+              window->Blau1Slider());
+    setValue(options.leftTemperature, window->Farbtemperatur1Slider());
+    setColour(options.rightColour, window->Rot2Slider(), window->Grün2Slider(),
+              window->Blau2Slider());
+    setValue(options.rightTemperature, window->Farbtemperatur2Slider());
+    setValue(options.divider, window->TrennSlider());
+    if (options.hideControls && !window->GroupBox1()->isHidden())
+        window->BedienelementeEinUndAusblenden();
+}
+
+void App::HandleLaterStart(const QStringList& request)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(QStringList{applicationFilePath()} + request);
+    LumivarFenster* window = m_mainWindow.get();
+    if (parsed.action != ParsedCommandLine::Action::Run || !window || m_closingDone)
+        return; // not a request a start of this program makes
+    ApplyOptions(parsed.options);
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void App::Event_Opening()

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/BuildTraits.h"
+#include "app/CommandLine.h"
 #include "mainwindow/LumivarFenster.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
@@ -16,6 +17,9 @@
 
 class Prefs;
 class Updates;
+namespace platform {
+class SingleInstance;
+} // namespace platform
 
 class App : public QApplication, public MenuHandlers {
     Q_OBJECT
@@ -23,6 +27,11 @@ class App : public QApplication, public MenuHandlers {
 public:
     App(int& argc, char** argv, const BuildTraits& traits = BuildTraits::build());
     ~App() override;
+
+    // What the command line asked for; applied once the main window is open.
+    void SetStartOptions(const CommandLineOptions& options) { m_startOptions = options; }
+    // The channel that later starts hand their options to; Start() listens on it.
+    void SetInstanceChannel(platform::SingleInstance* channel) { m_instance = channel; }
 
     // Runs the program from start to quit and returns its exit status.
     int Run();
@@ -33,6 +42,11 @@ public:
     void Event_Closing();
     bool _AppAbout_Action();
     bool _HelpUpdates_Action();
+
+    // Sets the light as the options ask, through the main window's sliders, as if the user had.
+    void ApplyOptions(const CommandLineOptions& options);
+    // A later start's request: its options applied, the main window brought to the front.
+    void HandleLaterStart(const QStringList& request);
 
     // Quits through the closing steps.
     void Quit();
@@ -68,6 +82,8 @@ private:
     std::unique_ptr<Updates> m_updates;
     std::unique_ptr<LumivarFenster> m_mainWindow;
     QPointer<AboutWindow> m_about;
+    platform::SingleInstance* m_instance = nullptr;
+    CommandLineOptions m_startOptions;
     bool m_closingDone = false;
     bool m_aboutAtFirstFrame = false; // the first run's About window, once the light is shown
 };

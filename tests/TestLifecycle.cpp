@@ -40,19 +40,6 @@ void storeAll(Prefs& prefs, QSize size)
     prefs.SetPref("LumivarErsterAufruf", "False");
 }
 
-// Whether the process has installed a handler for the signal (Linux's /proc).
-bool catchesSignal(qint64 pid, int signal)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    }
-    return false;
-}
-
 struct RunResult {
     int exitCode = -1;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLocale>
 #include <QSlider>
 
@@ -53,6 +54,11 @@ AboutWindow::Content App::AboutContent(const BuildTraits& traits)
 QString App::PrefsFileName()
 {
     return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar.prefs");
+}
+
+QString App::InstanceKey()
+{
+    return QDir(Prefs::PreferencesFolder()).filePath(PrefsFileName());
 }
 
 MenuBar1& App::MenuBar()

@@ -66,6 +66,9 @@ public:
 
     // The preferences file's name: the maker's reverse-domain prefix and ".Lumivar.prefs".
     static QString PrefsFileName();
+    // What tells one running program from another: its preferences file. Starts that would share
+    // that file share one instance.
+    static QString InstanceKey();
 
 private:
     void afterFirstFrame();

@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <cstdio>
 #include <memory>
@@ -10,7 +9,6 @@
 #include "platform/Localization.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTheme.h"
-#include "prefs/Prefs.h"
 
 namespace {
 // Help, version and bad input: the texts again in the user's language, printed with no display.
@@ -35,8 +33,7 @@ int main(int argc, char* argv[])
         return printAndExit(argc, argv);
 
     // One program per preferences file: a later start hands its options over and ends.
-    platform::SingleInstance instance(
-        QDir(Prefs::PreferencesFolder()).filePath(App::PrefsFileName()));
+    platform::SingleInstance instance(App::InstanceKey());
     switch (instance.handOff(parsed.options.toArguments())) {
     case platform::SingleInstance::HandOff::Delivered:
         return 0;

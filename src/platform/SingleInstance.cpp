@@ -118,26 +118,32 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int 
     return HandOff::Failed;
 }
 
-bool SingleInstance::takeOverStaleSocket()
+bool SingleInstance::someoneListens() const
 {
-    // Only a socket that nobody answers on is taken over.
     QLocalSocket probe;
     probe.connectToServer(m_name);
-    if (probe.waitForConnected(500)) {
-        probe.abort();
-        return false;
-    }
-    return QLocalServer::removeServer(m_name);
+    const bool answered = probe.waitForConnected(500);
+    probe.abort();
+    return answered;
 }
 
 bool SingleInstance::listen()
 {
+    // QLocalServer with access options binds in a folder of its own and renames the socket into
+    // place, which would silently replace a live one: only a socket that nobody answers on (a
+    // crashed run's) is taken over.
+    if (someoneListens()) {
+        unlock();
+        warn(QStringLiteral("cannot wait for later starts at %1: another instance listens there")
+                 .arg(m_name));
+        return false;
+    }
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     server->setMaxPendingConnections(kMaxConnections);
     bool listening = server->listen(m_name);
     if (!listening && server->serverError() == QAbstractSocket::AddressInUseError &&
-        takeOverStaleSocket())
+        QLocalServer::removeServer(m_name))
         listening = server->listen(m_name);
     unlock();
     if (!listening) {

@@ -70,7 +70,7 @@ signals:
 private:
     void acceptConnections();
     void readFrom(QLocalSocket* socket);
-    bool takeOverStaleSocket();
+    bool someoneListens() const;
     void unlock();
 
     QString m_name;

@@ -65,3 +65,7 @@ QColor pixel(const QImage& image, int x, int y);
 
 // Waits until a modal window is active and returns it, or nullptr after timeoutMs.
 QWidget* waitForModal(int timeoutMs = 5000);
+
+// Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
+// program has reached its event loop's set-up and quits cleanly on that signal.
+bool catchesSignal(qint64 pid, int signal);

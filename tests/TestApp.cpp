@@ -129,7 +129,7 @@ void TestApp::quitItemSavesPreferences()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
-    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), 14);
+    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), 15); // fourteen, the screen
     QVERIFY(saved.contains("LumivarFensterTrennlinie=2500"));
     // A second request to quit changes nothing.
     QVERIFY(QFile::remove(path));

@@ -109,7 +109,8 @@ void TestLifecycle::firstStart()
     QCOMPARE(f.window->Blau2Feld()->text(), QStringLiteral("255"));
     QCOMPARE(f.window->Farbtemperatur2Feld()->text(), QStringLiteral("6600"));
     f.window->close();
-    QCOMPARE(f.prefs.PrefsDict().size(), 14);
+    QCOMPARE(f.prefs.PrefsDict().size(), 15); // the fourteen and the screen
+    QCOMPARE(f.prefs.PrefsDict().keyAt(14), QStringLiteral("LumivarFensterBildschirm"));
     QCOMPARE(f.prefs.GetPref("LumivarErsterAufruf", true), false);
 }
 
@@ -247,7 +248,7 @@ void TestLifecycle::signalSavesSettings()
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
     const QByteArray saved = readFile(QDir(config.path()).filePath(App::PrefsFileName()));
-    QCOMPARE(saved.count('\n'), 14);
+    QCOMPARE(saved.count('\n'), 15); // the fourteen and the screen
     QVERIFY(saved.contains("LumivarErsterAufruf=False\n"));
     QVERIFY(saved.contains("LumivarFensterRot1=255\n"));
 }

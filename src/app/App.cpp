@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QLocale>
-#include <QSlider>
 
 #include "app/Version.h"
 #include "lumivar_config.h"
@@ -127,36 +126,7 @@ void App::Start()
     // (it sets up the network and TLS).
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
-    m_mainWindow->open();
-    ApplyOptions(m_startOptions);
-}
-
-void App::ApplyOptions(const CommandLineOptions& options)
-{
-    LumivarFenster* window = m_mainWindow.get();
-    if (!window)
-        return;
-    const auto setColour = [](const std::optional<QColor>& colour, QSlider* red, QSlider* green,
-                              QSlider* blue) {
-        if (!colour)
-            return;
-        red->setValue(colour->red());
-        green->setValue(colour->green());
-        blue->setValue(colour->blue());
-    };
-    const auto setValue = [](const std::optional<int>& value, QSlider* slider) {
-        if (value)
-            slider->setValue(*value);
-    };
-    setColour(options.leftColour, window->Rot1Slider(), window->Grün1Slider(),
-              window->Blau1Slider());
-    setValue(options.leftTemperature, window->Farbtemperatur1Slider());
-    setColour(options.rightColour, window->Rot2Slider(), window->Grün2Slider(),
-              window->Blau2Slider());
-    setValue(options.rightTemperature, window->Farbtemperatur2Slider());
-    setValue(options.divider, window->TrennSlider());
-    if (options.hideControls && !window->GroupBox1()->isHidden())
-        window->BedienelementeEinUndAusblenden();
+    m_mainWindow->open(m_startOptions);
 }
 
 void App::HandleLaterStart(const QStringList& request)
@@ -165,7 +135,7 @@ void App::HandleLaterStart(const QStringList& request)
     LumivarFenster* window = m_mainWindow.get();
     if (parsed.action != ParsedCommandLine::Action::Run || !window || m_closingDone)
         return; // not a request a start of this program makes
-    ApplyOptions(parsed.options);
+    window->ApplyOptions(parsed.options);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();

@@ -43,8 +43,6 @@ public:
     bool _AppAbout_Action();
     bool _HelpUpdates_Action();
 
-    // Sets the light as the options ask, through the main window's sliders, as if the user had.
-    void ApplyOptions(const CommandLineOptions& options);
     // A later start's request: its options applied, the main window brought to the front.
     void HandleLaterStart(const QStringList& request);
 

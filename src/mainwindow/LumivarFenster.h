@@ -11,13 +11,15 @@
 // set of handlers that take the group. The class is split by concern: LumivarFenster_Layout.cpp
 // builds the controls, _Lifecycle.cpp opens and closes the window, _Light.cpp paints the light,
 // _Colour.cpp holds the slider handlers and the pickers, _Temperature.cpp the colour-temperature
-// conversion, _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands.
+// conversion, _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands,
+// _Options.cpp the command line's options and the screen the window is on.
 #include <QColor>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <array>
 
+#include "app/CommandLine.h"
 #include "mainwindow/ColourGroup.h"
 #include "ui/MenuHandlers.h"
 
@@ -25,6 +27,7 @@ class MenuBar1;
 class Prefs;
 class QMenuBar;
 class QPainter;
+class QScreen;
 class QSlider;
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
@@ -40,8 +43,17 @@ public:
     LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar);
     ~LumivarFenster() override;
 
-    // Restores the stored state, shows the window and, on a first run, asks for the About window.
-    void open();
+    // Restores the stored state, shows the window and, on a first run, asks for the About window;
+    // then applies the command line's options. The window opens on the screen the options name,
+    // else on the one it was on when it last closed; one that is gone gives the main screen.
+    void open(const CommandLineOptions& options = {});
+
+    // Sets the light as the options ask, through the sliders, as if the user had set it; moves
+    // the window to the screen they name and hides the controls if they ask for it.
+    void ApplyOptions(const CommandLineOptions& options);
+    // Moves the window to screen, centred on it with its size kept; full screen there when it
+    // was full screen, or when its controls are hidden in a flavour where hiding goes full screen.
+    void MoveToScreen(QScreen* screen);
 
     // The kelvin temperature's colour: fitted curves over the hundreds of kelvin.
     static QColor FarbtemperaturZuRGB(qint64 kelvin);
@@ -139,6 +151,11 @@ private:
         return m_groups[index].feld[c];
     }
 
+    // Options and screens.
+    void applyLight(const CommandLineOptions& options);
+    void placeOnStartScreen();
+    QString RememberedScreen() const; // the screen's name the store holds, or an empty text
+
     // Layout.
     void buildControls();
     void buildGroup(ColourGroup& group, QWidget* canvas);
@@ -165,6 +182,8 @@ private:
 
     const Switches m_switches;
     Prefs& m_prefs;
+    MenuBar1& m_menus;
+    QString m_startScreen; // the screen the command line names for the opening
     bool m_closed = false;
     bool m_painted = false;
     QImage m_spectrum; // the spectrum strip as painted, shared by both strips

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSlider>
 #include <algorithm>
 
@@ -159,10 +160,11 @@ platform::Label* makeLabel(QWidget* parent, QWidget* content, const QString& nam
 } // namespace
 
 LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar)
-    : m_switches(switches), m_prefs(prefs)
+    : m_switches(switches), m_prefs(prefs), m_menus(menuBar)
 {
     setObjectName(QStringLiteral("LumivarFenster"));
     m_menuBar = menuBar.installOn(this);
+    connect(&menuBar, &MenuBar1::screenChosen, this, &LumivarFenster::MoveToScreen);
 
     setWindowTitle(QStringLiteral("Lumivar"));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

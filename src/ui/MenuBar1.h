@@ -1,8 +1,8 @@
 #pragma once
-// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front) and Help
-// (About, update check). It owns the menus and their actions; every window shows them. A
-// triggered item goes to the active window's handler of that name first, then to the
-// application's. The quit item is the platform's: it emits quitRequested().
+// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, and the
+// Bildschirm submenu of screens) and Help (About, update check). It owns the menus and their
+// actions; every window shows them. A triggered item goes to the active window's handler of that
+// name first, then to the application's. The quit item is the platform's: it emits quitRequested().
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +12,8 @@
 
 class MenuHandlers;
 class QAction;
+class QActionGroup;
+class QScreen;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -48,9 +50,17 @@ public:
     // Routes the command of the item called name: active window first, then the application.
     bool dispatch(const QString& name) const;
 
+    // The Bildschirm submenu of the Window menu: one checkable item per screen, in Qt's order,
+    // "1: HDMI-1, 1920 × 1080", named WindowScreen1, WindowScreen2, ...; it follows screens
+    // being added, removed or resized. The checked item is the current screen's.
+    QMenu* screenMenu() const { return m_screenMenu; }
+    void setCurrentScreen(QScreen* screen);
+
 signals:
     // The platform's quit command was chosen.
     void quitRequested();
+    // A screen was chosen in the Bildschirm submenu.
+    void screenChosen(QScreen* screen);
 
 private:
     void Untitled0(); // File
@@ -59,10 +69,17 @@ private:
     QMenu* appendMenu(const QString& name, const QString& text);
     QAction* appendItem(const QString& menuName, const QString& name, const QString& text,
                         const QString& shortcut, int role);
+    void appendScreenMenu();
+    // Lists the screens again, leaving out one that is going away.
+    void listScreens(const QScreen* leaving = nullptr);
+    void relistScreens() { listScreens(); }
 
     const Shortcuts m_shortcuts;
     MenuHandlers* m_application;
     std::vector<std::unique_ptr<QMenu>> m_ownedMenus;
     QList<QMenu*> m_menus;
     QList<QPointer<QMenuBar>> m_bars;
+    QMenu* m_screenMenu = nullptr;
+    QActionGroup* m_screenItems = nullptr;
+    QPointer<QScreen> m_currentScreen;
 };

@@ -34,6 +34,9 @@ inline constexpr TextConstant kWindowZoom{"App", QT_TRANSLATE_NOOP("App", "kWind
 //: Bring all to front
 inline constexpr TextConstant kWindowBringAllToFront{
     "App", QT_TRANSLATE_NOOP("App", "kWindowBringAllToFront"), "Bring all to front"};
+//: Bildschirm
+inline constexpr TextConstant kWindowScreen{"App", QT_TRANSLATE_NOOP("App", "kWindowScreen"),
+                                            "Bildschirm"};
 //: Hilfe
 inline constexpr TextConstant kHelpMenu{"App", QT_TRANSLATE_NOOP("App", "kHelpMenu"), "Hilfe"};
 //: Nach Updates suchen

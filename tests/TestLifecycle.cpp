@@ -83,6 +83,7 @@ class TestLifecycle : public QObject {
 private slots:
     void firstStart();
     void restoresEverything();
+    void startOptionsSetTheLight();
     void sizeTest_data();
     void sizeTest();
     void closingInFullScreenKeepsBounds();
@@ -112,6 +113,38 @@ void TestLifecycle::firstStart()
     QCOMPARE(f.prefs.PrefsDict().size(), 15); // the fourteen and the screen
     QCOMPARE(f.prefs.PrefsDict().keyAt(14), QStringLiteral("LumivarFensterBildschirm"));
     QCOMPARE(f.prefs.GetPref("LumivarErsterAufruf", true), false);
+}
+
+// The command line's options win over the stored values, reach the light through the sliders
+// (labels, temperature colour, paint) and are saved at closing like any change.
+void TestLifecycle::startOptionsSetTheLight()
+{
+    WindowFixture f;
+    storeAll(f.prefs, QSize(700, 500));
+    CommandLineOptions options;
+    options.leftColour = QColor(16, 32, 48);
+    options.rightColour = QColor(0, 0, 255);
+    options.leftTemperature = 6600;
+    options.rightTemperature = 2700;
+    options.divider = 8000;
+    f.window->open(options);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    LumivarFenster& w = *f.window;
+    QCOMPARE(w.Rot1Feld()->text(), QStringLiteral("16"));
+    QCOMPARE(w.Blau1Feld()->text(), QStringLiteral("48"));
+    QCOMPARE(w.Farbtemperatur2Feld()->text(), QStringLiteral("2700"));
+    QCOMPARE(w.Farbtemperatur2Farbe(), LumivarFenster::FarbtemperaturZuRGB(2700));
+    QCOMPARE(w.Grün2Slider()->value(), 0);
+    QVERIFY(!w.GroupBox1()->isHidden());
+    // The divider at its right end: all the window is the left colour.
+    const QImage light = f.light();
+    QCOMPARE(pixel(light, 0, 0), QColor(16, 32, 48));
+    QCOMPARE(pixel(light, light.width() - 1, light.height() - 1), QColor(16, 32, 48));
+    w.close();
+    QCOMPARE(f.prefs.GetPref("LumivarFensterRot1", 0), 16);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterBlau2", 0), 255);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterFarbtemperatur2", 0), 2700);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterTrennlinie", 0), 8000);
 }
 
 void TestLifecycle::restoresEverything()

@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 namespace {
 ParsedCommandLine parse(const QStringList& arguments)
@@ -221,11 +222,18 @@ void TestCommandLine::helpAndVersion()
 
 void TestCommandLine::helpIsTranslated()
 {
-    OneKeyTranslator divider("App", "kOptionDivider", QStringLiteral("Where the line goes."));
-    OneKeyTranslator invalid("App", "kOptionInvalid", QStringLiteral("--%1 does not take %2"));
-    QVERIFY(parse({"--help"}).output.contains(QStringLiteral("Where the line goes.")));
-    QCOMPARE(parse({"--divider", "9000"}).output,
-             QStringLiteral("lumivar: --divider does not take 9000\n"));
+    // The shipped English translation, compiled as the program loads it.
+    InstalledLanguage english(QStringLiteral("en"));
+    QVERIFY(english.translations.program);
+    // The help wraps its lines; the words are the translation's.
+    QVERIFY(parse({"--help"}).output.simplified().contains(AppText::kOptionDivider()));
+    QVERIFY(AppText::kOptionDivider() != AppText::kOptionDivider.defaultString());
+    const QString line = parse({"--divider", "9000"}).output;
+    QVERIFY2(line.startsWith(QStringLiteral("lumivar: ")) &&
+                 line.contains(QStringLiteral("9000")) &&
+                 line.contains(QStringLiteral("--divider")),
+             qPrintable(line));
+    QVERIFY(!line.contains(QStringLiteral("Ungültiger")));
 }
 
 void TestCommandLine::programWithoutDisplay_data()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -96,6 +97,7 @@ private slots:
     void requests_data();
     void requests();
     void connectionsAreBounded();
+    void silentInstanceFailsTheLaterStart();
     void laterStartReachesTheWindow();
     void laterStartWithoutOptionsRaises();
     void startThatCannotListenStillRuns();
@@ -229,6 +231,21 @@ void TestSingleInstance::connectionsAreBounded()
     RawClient later(server.serverName());
     later.socket.write(SingleInstance::encode({}));
     QTRY_COMPARE(later.answer, QByteArray("OK\n"));
+}
+
+void TestSingleInstance::silentInstanceFailsTheLaterStart()
+{
+    // Something listens where the running instance would, takes the connection, never answers:
+    // the later start must not report success, nor start a second program on the same file.
+    PrivateConfigFolder config; // a channel of its own
+    QLocalServer silent;
+    QVERIFY(silent.listen(SingleInstance(App::InstanceKey()).serverName()));
+    QByteArray err;
+    QCOMPARE(runLaterStart({"--divider", "5"}, &err), 1);
+    QVERIFY2(err.startsWith("lumivar: Lumivar is running but did not take the options: ") &&
+                 err.count('\n') == 1,
+             err);
+    QVERIFY(!QFile::exists(config.prefsPath()));
 }
 
 void TestSingleInstance::laterStartReachesTheWindow()

@@ -100,9 +100,10 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int 
     socket.write(bytes);
     QByteArray answer;
     while (!answer.contains('\n')) {
-        if (socket.bytesToWrite() > 0)
-            (void)socket.waitForBytesWritten(int(deadline.remainingTime()));
-        else if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+        const bool progress = socket.bytesToWrite() > 0
+                                  ? socket.waitForBytesWritten(int(deadline.remainingTime()))
+                                  : socket.waitForReadyRead(int(deadline.remainingTime()));
+        if (!progress)
             break;
         answer += socket.read(16);
         if (deadline.hasExpired() || answer.size() >= 16)

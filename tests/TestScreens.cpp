@@ -324,6 +324,18 @@ void TestScreens::hiddenOnSecondScreenFillsIt()
     QByteArray state;
     QVERIFY(g_x->client("xprop", {"-id", QString::fromLatin1(window), "_NET_WM_STATE"}, &state));
     QVERIFY2(state.contains("_NET_WM_STATE_FULLSCREEN"), state);
+    // What the X server shows there: the light, white, below whatever bar the desktop keeps;
+    // the main screen keeps its empty black.
+    const auto shown = [](const char* screenName, QPoint at) {
+        QScreen* screen = screenNamed(QString::fromLatin1(screenName));
+        const QPoint local = at - screen->geometry().topLeft();
+        return screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    QTRY_COMPARE(shown("DP-2", kSecond.center()), QColor(255, 255, 255));
+    QTRY_COMPARE(shown("DP-2", kSecond.topLeft() + QPoint(0, kSecond.height() / 4)),
+                 QColor(255, 255, 255));
+    QTRY_COMPARE(shown("DP-2", kSecond.bottomRight()), QColor(255, 255, 255));
+    QCOMPARE(shown("HDMI-1", kMain.center()), QColor(0, 0, 0));
     QVERIFY(finish(*program));
     const QByteArray content = config.saved();
     QVERIFY2(content.contains("LumivarFensterBildschirm=DP-2\n"), content);

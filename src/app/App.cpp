@@ -7,7 +7,6 @@
 #include "app/Version.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
-#include "platform/Controls.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"

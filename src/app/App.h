@@ -1,7 +1,8 @@
 #pragma once
 // The application object. Start, in order: version data; the menu bar; the menu handlers of the
-// application (About, update check); the opening step (File menu removed in the macOS flavour,
-// preferences read, update check started once the light is on screen); the main window. At quit,
+// application (About, update check); the channel later starts hand their options to; the opening
+// step (File menu removed in the macOS flavour, preferences read, update check started once the
+// light is on screen); the main window, opened with the command line's options. At quit,
 // however it is asked for (menu, closing the window, a signal), the main window's closing step
 // puts its state into the store, and then the store is written to the preferences file.
 #include <QApplication>

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Timing.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "platform/SingleInstance.h"
@@ -27,18 +28,10 @@ double median(std::vector<double> samples)
     return samples[samples.size() / 2];
 }
 
-// Median microseconds per call of work, over repeats of a batch of calls.
-double microsPerCall(const std::function<void()>& work, int batch, int repeats = 15)
+// Median microseconds per call of work.
+double microsPerCall(const std::function<void()>& work, int batch)
 {
-    std::vector<double> samples;
-    for (int r = 0; r < repeats; ++r) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < batch; ++i)
-            work();
-        samples.push_back(double(clock.nsecsElapsed()) / batch / 1000.0);
-    }
-    return median(samples);
+    return nanosPerCall(work, batch) / 1000.0;
 }
 
 // Median milliseconds from starting the program to its end, with the event loop running.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "Timing.h"
 #include "app/App.h"
 #include "app/BuildTraits.h"
 #include "mainwindow/LumivarFenster.h"
@@ -47,21 +48,6 @@ protected:
         return false;
     }
 };
-
-// Median nanoseconds per call of work, over repeats of a batch of calls.
-double nanosPerCall(const std::function<void()>& work, int batch, int repeats = 15)
-{
-    std::vector<double> samples;
-    for (int r = 0; r < repeats; ++r) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < batch; ++i)
-            work();
-        samples.push_back(double(clock.nsecsElapsed()) / batch);
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 void row(const char* figure, double lumivar, double floor, const char* unit)
 {

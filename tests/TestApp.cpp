@@ -153,7 +153,7 @@ void TestApp::quitItemSavesPreferences()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
-    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), 14);
+    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), kStoredKeys);
     QVERIFY(saved.contains("LumivarFensterTrennlinie=2500"));
     // A second request to quit changes nothing.
     QVERIFY(QFile::remove(path));
@@ -195,7 +195,7 @@ void TestApp::sessionSaveRequestWritesFile()
     QFile file(started.config.prefsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
-    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), 14);
+    QCOMPARE(saved.count(testedFlavour().prefsLineEnd.toUtf8()), kStoredKeys);
     QVERIFY(saved.contains("LumivarFensterRot2=42"));
 }
 

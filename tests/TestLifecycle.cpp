@@ -46,19 +46,6 @@ void storeAll(Prefs& prefs, QSize size)
     prefs.SetPref("LumivarErsterAufruf", "False");
 }
 
-// Whether the process has installed a handler for the signal (Linux's /proc).
-bool catchesSignal(qint64 pid, int signal)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    }
-    return false;
-}
-
 struct RunResult {
     int exitCode = -1;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
@@ -196,6 +183,7 @@ class TestLifecycle : public QObject {
 private slots:
     void firstStart();
     void restoresEverything();
+    void startOptionsSetTheLight();
     void sizeTest_data();
     void sizeTest();
     void closingInFullScreenKeepsBounds();
@@ -233,8 +221,41 @@ void TestLifecycle::firstStart()
     QCOMPARE(f.window->Blau2Feld()->text(), QStringLiteral("255"));
     QCOMPARE(f.window->Farbtemperatur2Feld()->text(), QStringLiteral("6600"));
     f.window->close();
-    QCOMPARE(f.prefs.PrefsDict().size(), 14);
+    QCOMPARE(f.prefs.PrefsDict().size(), kStoredKeys);
+    QCOMPARE(f.prefs.PrefsDict().keyAt(14), QStringLiteral("LumivarFensterBildschirm"));
     QCOMPARE(f.prefs.GetPref("LumivarErsterAufruf", true), false);
+}
+
+// The command line's options win over the stored values, reach the light through the sliders
+// (labels, temperature colour, paint) and are saved at closing like any change.
+void TestLifecycle::startOptionsSetTheLight()
+{
+    WindowFixture f;
+    storeAll(f.prefs, QSize(700, 500));
+    CommandLineOptions options;
+    options.leftColour = QColor(16, 32, 48);
+    options.rightColour = QColor(0, 0, 255);
+    options.leftTemperature = 6600;
+    options.rightTemperature = 2700;
+    options.divider = 8000;
+    f.window->open(options);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    LumivarFenster& w = *f.window;
+    QCOMPARE(w.Rot1Feld()->text(), QStringLiteral("16"));
+    QCOMPARE(w.Blau1Feld()->text(), QStringLiteral("48"));
+    QCOMPARE(w.Farbtemperatur2Feld()->text(), QStringLiteral("2700"));
+    QCOMPARE(w.Farbtemperatur2Farbe(), LumivarFenster::FarbtemperaturZuRGB(2700));
+    QCOMPARE(w.Grün2Slider()->value(), 0);
+    QVERIFY(!w.GroupBox1()->isHidden());
+    // The divider at its right end: all the window is the left colour.
+    const QImage light = f.light();
+    QCOMPARE(pixel(light, 0, 0), QColor(16, 32, 48));
+    QCOMPARE(pixel(light, light.width() - 1, light.height() - 1), QColor(16, 32, 48));
+    w.close();
+    QCOMPARE(f.prefs.GetPref("LumivarFensterRot1", 0), 16);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterBlau2", 0), 255);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterFarbtemperatur2", 0), 2700);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterTrennlinie", 0), 8000);
 }
 
 void TestLifecycle::restoresEverything()
@@ -371,7 +392,7 @@ void TestLifecycle::signalSavesSettings()
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
     const QByteArray saved = readFile(QDir(config.path()).filePath(App::PrefsFileName()));
-    QCOMPARE(saved.count('\n'), 14);
+    QCOMPARE(saved.count('\n'), kStoredKeys);
     QVERIFY(saved.contains("LumivarErsterAufruf=False\n"));
     QVERIFY(saved.contains("LumivarFensterRot1=255\n"));
 }
@@ -678,7 +699,7 @@ void TestLifecycle::changeSurvivesAbruptEnd()
         QCOMPARE(program.exitStatus(), QProcess::NormalExit); // Qt ends it when the display goes
 
     const QByteArray saved = readFile(path);
-    QCOMPARE(saved.count('\n'), 14);
+    QCOMPARE(saved.count('\n'), kStoredKeys);
     QVERIFY(saved.contains("LumivarFensterTrennlinie=4010\n"));
     QVERIFY(saved.contains("LumivarFensterRot1=254\n"));
 }

@@ -82,7 +82,8 @@ void TestMenus::menus()
     QCOMPARE(
         itemsOf(f.menuBar.menu("WindowMenu")),
         QStringList({"WindowMinimize|Minimize|" + minimize + "|visible", "WindowZoom|Zoom||visible",
-                     "WindowBringAllToFront|Bring all to front||visible"}));
+                     "WindowBringAllToFront|Bring all to front||visible",
+                     "WindowScreen|Bildschirm||visible"}));
     QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),
              QStringList(
                  {"AppAbout|Über Lumivar||visible", "HelpUpdates|Nach Updates suchen||visible"}));

@@ -189,13 +189,15 @@ void TestPrefs::firstRunWritesFourteenLines()
     f.window->close();
     QVERIFY(f.prefs.SavePrefs(App::PrefsFileName()));
     const QList<QByteArray> lines = readFile(config.prefsPath()).split('\n');
-    QCOMPARE(lines.size(), 15); // fourteen lines, each ended
+    QCOMPARE(lines.size(), 16); // fourteen lines and the screen's, each ended
     QVERIFY(lines.last().isEmpty());
-    QCOMPARE(lines[0], QByteArray("LumivarFensterTrennlinie=4000"));
-    QCOMPARE(lines[3], QByteArray("LumivarFensterGrün2=20"));
-    QCOMPARE(lines[9], QByteArray("LumivarErsterAufruf=False"));
-    QCOMPARE(lines[11], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
-    QCOMPARE(lines[13].left(19), QByteArray("LumivarFensterLeft="));
+    // The screen's key, written after the fourteen, comes first, as every key new to the file.
+    QCOMPARE(lines[0], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
+    QCOMPARE(lines[1], QByteArray("LumivarFensterTrennlinie=4000"));
+    QCOMPARE(lines[4], QByteArray("LumivarFensterGrün2=20"));
+    QCOMPARE(lines[10], QByteArray("LumivarErsterAufruf=False"));
+    QCOMPARE(lines[12], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
+    QCOMPARE(lines[14].left(19), QByteArray("LumivarFensterLeft="));
 }
 
 void TestPrefs::fallbackToCurrentFolder()

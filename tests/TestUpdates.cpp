@@ -1105,17 +1105,20 @@ void TestUpdates::noManifestAddressNoRequest()
         QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/tls/libq");
     };
-    const auto start = [](QProcess& process, const QString& program) {
+    // Each program its own preferences folder: two starts that share one are one instance.
+    QTemporaryDir withAddressConfig, withoutConfig;
+    const auto start = [](QProcess& process, const QString& program, const QTemporaryDir& home) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, {});
         return process.waitForStarted();
     };
     QProcess withAddress, without;
-    QVERIFY(start(withAddress, QStringLiteral(LUMIVAR_EXECUTABLE)));
-    QVERIFY(start(without, QStringLiteral(LUMIVAR_PROGRAM)));
+    QVERIFY(start(withAddress, QStringLiteral(LUMIVAR_EXECUTABLE), withAddressConfig));
+    QVERIFY(start(without, QStringLiteral(LUMIVAR_PROGRAM), withoutConfig));
     QTRY_VERIFY_WITH_TIMEOUT(tlsLoaded(withAddress), 10000);
     QTest::qWait(1000);
     const bool loaded = tlsLoaded(without);

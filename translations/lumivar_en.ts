@@ -267,6 +267,114 @@
         <source>kSzeneVideokonferenz</source>
         <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
         <translation>Video call</translation>
+        <source>kWindowScreen</source>
+        <extracomment>Bildschirm</extracomment>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>kCommandLineDescription</source>
+        <extracomment>Macht den Bildschirm zu einer einstellbaren Lichtquelle. Die Optionen stellen das Licht für diesen Start ein, wie es die Regler tun; beim Beenden wird es gespeichert. Läuft Lumivar schon, übernimmt das laufende Fenster die Optionen.</extracomment>
+        <translation>Turns the screen into an adjustable light source. The options set the light for this start as the sliders do; it is saved when Lumivar quits. If Lumivar is already running, its window takes the options.</translation>
+    </message>
+    <message>
+        <source>kOptionHelp</source>
+        <extracomment>Zeigt diese Hilfe an.</extracomment>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>kOptionVersion</source>
+        <extracomment>Zeigt die Version an.</extracomment>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>kOptionLeft</source>
+        <extracomment>Farbe der linken Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Colour of the left area: #rrggbb or r,g,b (each 0 to 255).</translation>
+    </message>
+    <message>
+        <source>kOptionRight</source>
+        <extracomment>Farbe der rechten Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Colour of the right area: #rrggbb or r,g,b (each 0 to 255).</translation>
+    </message>
+    <message>
+        <source>kOptionColour</source>
+        <extracomment>Farbe beider Flächen: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Colour of both areas: #rrggbb or r,g,b (each 0 to 255).</translation>
+    </message>
+    <message>
+        <source>kOptionLeftTemperature</source>
+        <extracomment>Farbtemperatur der linken Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Colour temperature of the left area in kelvin, 1000 to 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionRightTemperature</source>
+        <extracomment>Farbtemperatur der rechten Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Colour temperature of the right area in kelvin, 1000 to 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionTemperature</source>
+        <extracomment>Farbtemperatur beider Flächen in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Colour temperature of both areas in kelvin, 1000 to 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionDivider</source>
+        <extracomment>Position der Trennlinie, 0 (ganz links) bis 8000 (ganz rechts).</extracomment>
+        <translation>Position of the dividing line, 0 (far left) to 8000 (far right).</translation>
+    </message>
+    <message>
+        <source>kOptionHideControls</source>
+        <extracomment>Startet mit ausgeblendeten Bedienelementen.</extracomment>
+        <translation>Starts with the controls hidden.</translation>
+    </message>
+    <message>
+        <source>kOptionScreen</source>
+        <extracomment>Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1.</extracomment>
+        <translation>Screen for the window: its name, or its number in the Screen menu, from 1.</translation>
+    </message>
+    <message>
+        <source>kOptionValueColour</source>
+        <extracomment>FARBE</extracomment>
+        <translation>COLOUR</translation>
+    </message>
+    <message>
+        <source>kOptionValueKelvin</source>
+        <extracomment>K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>kOptionValueNumber</source>
+        <extracomment>N</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>kOptionValueScreen</source>
+        <extracomment>NAME|N</extracomment>
+        <translation>NAME|N</translation>
+    </message>
+    <message>
+        <source>kOptionInvalid</source>
+        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
+        <translation>Invalid value “%2” for --%1; accepted: %3</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsColour</source>
+        <extracomment>#rrggbb oder r,g,b mit Werten von 0 bis 255</extracomment>
+        <translation>#rrggbb or r,g,b with values from 0 to 255</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsNumber</source>
+        <extracomment>eine ganze Zahl von %1 bis %2</extracomment>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScreen</source>
+        <extracomment>ein Bildschirmname oder eine Nummer ab 1</extracomment>
+        <translation>a screen name or a number from 1</translation>
+    </message>
+    <message>
+        <source>kOptionUnexpected</source>
+        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
+        <translation>Unexpected argument “%1”; “lumivar --help” lists the options.</translation>
     </message>
 </context>
 <context>

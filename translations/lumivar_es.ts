@@ -267,6 +267,114 @@
         <source>kSzeneVideokonferenz</source>
         <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
         <translation>Videollamada</translation>
+        <source>kWindowScreen</source>
+        <extracomment>Bildschirm</extracomment>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>kCommandLineDescription</source>
+        <extracomment>Macht den Bildschirm zu einer einstellbaren Lichtquelle. Die Optionen stellen das Licht für diesen Start ein, wie es die Regler tun; beim Beenden wird es gespeichert. Läuft Lumivar schon, übernimmt das laufende Fenster die Optionen.</extracomment>
+        <translation>Convierte la pantalla en una fuente de luz regulable. Las opciones ajustan la luz para este inicio igual que los controles; se guarda al salir. Si Lumivar ya está abierto, su ventana adopta las opciones.</translation>
+    </message>
+    <message>
+        <source>kOptionHelp</source>
+        <extracomment>Zeigt diese Hilfe an.</extracomment>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>kOptionVersion</source>
+        <extracomment>Zeigt die Version an.</extracomment>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>kOptionLeft</source>
+        <extracomment>Farbe der linken Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Color de la zona izquierda: #rrggbb o r,g,b (cada uno de 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionRight</source>
+        <extracomment>Farbe der rechten Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Color de la zona derecha: #rrggbb o r,g,b (cada uno de 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionColour</source>
+        <extracomment>Farbe beider Flächen: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Color de las dos zonas: #rrggbb o r,g,b (cada uno de 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionLeftTemperature</source>
+        <extracomment>Farbtemperatur der linken Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura de color de la zona izquierda en kelvin, de 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionRightTemperature</source>
+        <extracomment>Farbtemperatur der rechten Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura de color de la zona derecha en kelvin, de 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionTemperature</source>
+        <extracomment>Farbtemperatur beider Flächen in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura de color de las dos zonas en kelvin, de 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionDivider</source>
+        <extracomment>Position der Trennlinie, 0 (ganz links) bis 8000 (ganz rechts).</extracomment>
+        <translation>Posición de la línea divisoria, de 0 (a la izquierda del todo) a 8000 (a la derecha del todo).</translation>
+    </message>
+    <message>
+        <source>kOptionHideControls</source>
+        <extracomment>Startet mit ausgeblendeten Bedienelementen.</extracomment>
+        <translation>Se inicia con los controles ocultos.</translation>
+    </message>
+    <message>
+        <source>kOptionScreen</source>
+        <extracomment>Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1.</extracomment>
+        <translation>Pantalla de la ventana: su nombre o su número en el menú «Pantalla», desde 1.</translation>
+    </message>
+    <message>
+        <source>kOptionValueColour</source>
+        <extracomment>FARBE</extracomment>
+        <translation>COLOR</translation>
+    </message>
+    <message>
+        <source>kOptionValueKelvin</source>
+        <extracomment>K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>kOptionValueNumber</source>
+        <extracomment>N</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>kOptionValueScreen</source>
+        <extracomment>NAME|N</extracomment>
+        <translation>NOMBRE|N</translation>
+    </message>
+    <message>
+        <source>kOptionInvalid</source>
+        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
+        <translation>Valor «%2» no válido para --%1; se admite: %3</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsColour</source>
+        <extracomment>#rrggbb oder r,g,b mit Werten von 0 bis 255</extracomment>
+        <translation>#rrggbb o r,g,b con valores de 0 a 255</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsNumber</source>
+        <extracomment>eine ganze Zahl von %1 bis %2</extracomment>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScreen</source>
+        <extracomment>ein Bildschirmname oder eine Nummer ab 1</extracomment>
+        <translation>un nombre de pantalla o un número desde 1</translation>
+    </message>
+    <message>
+        <source>kOptionUnexpected</source>
+        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
+        <translation>Argumento inesperado «%1»; «lumivar --help» muestra las opciones.</translation>
     </message>
 </context>
 <context>

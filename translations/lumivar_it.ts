@@ -267,6 +267,114 @@
         <source>kSzeneVideokonferenz</source>
         <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
         <translation>Videochiamata</translation>
+        <source>kWindowScreen</source>
+        <extracomment>Bildschirm</extracomment>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>kCommandLineDescription</source>
+        <extracomment>Macht den Bildschirm zu einer einstellbaren Lichtquelle. Die Optionen stellen das Licht für diesen Start ein, wie es die Regler tun; beim Beenden wird es gespeichert. Läuft Lumivar schon, übernimmt das laufende Fenster die Optionen.</extracomment>
+        <translation>Trasforma lo schermo in una fonte di luce regolabile. Le opzioni impostano la luce per questo avvio come fanno i cursori; viene salvata all’uscita. Se Lumivar è già aperto, la sua finestra riceve le opzioni.</translation>
+    </message>
+    <message>
+        <source>kOptionHelp</source>
+        <extracomment>Zeigt diese Hilfe an.</extracomment>
+        <translation>Mostra questa guida.</translation>
+    </message>
+    <message>
+        <source>kOptionVersion</source>
+        <extracomment>Zeigt die Version an.</extracomment>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>kOptionLeft</source>
+        <extracomment>Farbe der linken Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Colore dell’area sinistra: #rrggbb o r,g,b (ciascuno da 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionRight</source>
+        <extracomment>Farbe der rechten Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Colore dell’area destra: #rrggbb o r,g,b (ciascuno da 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionColour</source>
+        <extracomment>Farbe beider Flächen: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Colore di entrambe le aree: #rrggbb o r,g,b (ciascuno da 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionLeftTemperature</source>
+        <extracomment>Farbtemperatur der linken Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura di colore dell’area sinistra in kelvin, da 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionRightTemperature</source>
+        <extracomment>Farbtemperatur der rechten Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura di colore dell’area destra in kelvin, da 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionTemperature</source>
+        <extracomment>Farbtemperatur beider Flächen in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura di colore di entrambe le aree in kelvin, da 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionDivider</source>
+        <extracomment>Position der Trennlinie, 0 (ganz links) bis 8000 (ganz rechts).</extracomment>
+        <translation>Posizione della linea di separazione, da 0 (tutto a sinistra) a 8000 (tutto a destra).</translation>
+    </message>
+    <message>
+        <source>kOptionHideControls</source>
+        <extracomment>Startet mit ausgeblendeten Bedienelementen.</extracomment>
+        <translation>Si avvia con i comandi nascosti.</translation>
+    </message>
+    <message>
+        <source>kOptionScreen</source>
+        <extracomment>Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1.</extracomment>
+        <translation>Schermo della finestra: il suo nome o il suo numero nel menu «Schermo», da 1.</translation>
+    </message>
+    <message>
+        <source>kOptionValueColour</source>
+        <extracomment>FARBE</extracomment>
+        <translation>COLORE</translation>
+    </message>
+    <message>
+        <source>kOptionValueKelvin</source>
+        <extracomment>K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>kOptionValueNumber</source>
+        <extracomment>N</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>kOptionValueScreen</source>
+        <extracomment>NAME|N</extracomment>
+        <translation>NOME|N</translation>
+    </message>
+    <message>
+        <source>kOptionInvalid</source>
+        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
+        <translation>Valore «%2» non valido per --%1; ammesso: %3</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsColour</source>
+        <extracomment>#rrggbb oder r,g,b mit Werten von 0 bis 255</extracomment>
+        <translation>#rrggbb o r,g,b con valori da 0 a 255</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsNumber</source>
+        <extracomment>eine ganze Zahl von %1 bis %2</extracomment>
+        <translation>un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScreen</source>
+        <extracomment>ein Bildschirmname oder eine Nummer ab 1</extracomment>
+        <translation>un nome di schermo o un numero da 1</translation>
+    </message>
+    <message>
+        <source>kOptionUnexpected</source>
+        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
+        <translation>Argomento inatteso «%1»; «lumivar --help» mostra le opzioni.</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,114 @@
         <source>kSzeneVideokonferenz</source>
         <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
         <translation>Wideorozmowa</translation>
+        <source>kWindowScreen</source>
+        <extracomment>Bildschirm</extracomment>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>kCommandLineDescription</source>
+        <extracomment>Macht den Bildschirm zu einer einstellbaren Lichtquelle. Die Optionen stellen das Licht für diesen Start ein, wie es die Regler tun; beim Beenden wird es gespeichert. Läuft Lumivar schon, übernimmt das laufende Fenster die Optionen.</extracomment>
+        <translation>Zamienia ekran w regulowane źródło światła. Opcje ustawiają światło dla tego uruchomienia tak jak suwaki; jest ono zapisywane przy zamknięciu. Jeśli Lumivar już działa, jego okno przejmuje opcje.</translation>
+    </message>
+    <message>
+        <source>kOptionHelp</source>
+        <extracomment>Zeigt diese Hilfe an.</extracomment>
+        <translation>Wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>kOptionVersion</source>
+        <extracomment>Zeigt die Version an.</extracomment>
+        <translation>Wyświetla wersję.</translation>
+    </message>
+    <message>
+        <source>kOptionLeft</source>
+        <extracomment>Farbe der linken Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Kolor lewego obszaru: #rrggbb lub r,g,b (każdy od 0 do 255).</translation>
+    </message>
+    <message>
+        <source>kOptionRight</source>
+        <extracomment>Farbe der rechten Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Kolor prawego obszaru: #rrggbb lub r,g,b (każdy od 0 do 255).</translation>
+    </message>
+    <message>
+        <source>kOptionColour</source>
+        <extracomment>Farbe beider Flächen: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Kolor obu obszarów: #rrggbb lub r,g,b (każdy od 0 do 255).</translation>
+    </message>
+    <message>
+        <source>kOptionLeftTemperature</source>
+        <extracomment>Farbtemperatur der linken Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura barwowa lewego obszaru w kelwinach, od 1000 do 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionRightTemperature</source>
+        <extracomment>Farbtemperatur der rechten Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura barwowa prawego obszaru w kelwinach, od 1000 do 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionTemperature</source>
+        <extracomment>Farbtemperatur beider Flächen in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura barwowa obu obszarów w kelwinach, od 1000 do 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionDivider</source>
+        <extracomment>Position der Trennlinie, 0 (ganz links) bis 8000 (ganz rechts).</extracomment>
+        <translation>Położenie linii podziału, od 0 (skrajnie z lewej) do 8000 (skrajnie z prawej).</translation>
+    </message>
+    <message>
+        <source>kOptionHideControls</source>
+        <extracomment>Startet mit ausgeblendeten Bedienelementen.</extracomment>
+        <translation>Uruchamia z ukrytymi elementami sterującymi.</translation>
+    </message>
+    <message>
+        <source>kOptionScreen</source>
+        <extracomment>Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1.</extracomment>
+        <translation>Ekran dla okna: jego nazwa lub numer w menu „Ekran”, od 1.</translation>
+    </message>
+    <message>
+        <source>kOptionValueColour</source>
+        <extracomment>FARBE</extracomment>
+        <translation>KOLOR</translation>
+    </message>
+    <message>
+        <source>kOptionValueKelvin</source>
+        <extracomment>K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>kOptionValueNumber</source>
+        <extracomment>N</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>kOptionValueScreen</source>
+        <extracomment>NAME|N</extracomment>
+        <translation>NAZWA|N</translation>
+    </message>
+    <message>
+        <source>kOptionInvalid</source>
+        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
+        <translation>Nieprawidłowa wartość „%2” dla --%1; dozwolone: %3</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsColour</source>
+        <extracomment>#rrggbb oder r,g,b mit Werten von 0 bis 255</extracomment>
+        <translation>#rrggbb lub r,g,b z wartościami od 0 do 255</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsNumber</source>
+        <extracomment>eine ganze Zahl von %1 bis %2</extracomment>
+        <translation>liczba całkowita od %1 do %2</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScreen</source>
+        <extracomment>ein Bildschirmname oder eine Nummer ab 1</extracomment>
+        <translation>nazwa ekranu lub numer od 1</translation>
+    </message>
+    <message>
+        <source>kOptionUnexpected</source>
+        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
+        <translation>Nieoczekiwany argument „%1”; „lumivar --help” wyświetla opcje.</translation>
     </message>
 </context>
 <context>

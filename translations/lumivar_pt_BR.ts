@@ -267,6 +267,114 @@
         <source>kSzeneVideokonferenz</source>
         <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
         <translation>Videochamada</translation>
+        <source>kWindowScreen</source>
+        <extracomment>Bildschirm</extracomment>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>kCommandLineDescription</source>
+        <extracomment>Macht den Bildschirm zu einer einstellbaren Lichtquelle. Die Optionen stellen das Licht für diesen Start ein, wie es die Regler tun; beim Beenden wird es gespeichert. Läuft Lumivar schon, übernimmt das laufende Fenster die Optionen.</extracomment>
+        <translation>Transforma a tela em uma fonte de luz ajustável. As opções ajustam a luz para esta execução como os controles deslizantes; ela é salva ao sair. Se o Lumivar já estiver aberto, a janela dele recebe as opções.</translation>
+    </message>
+    <message>
+        <source>kOptionHelp</source>
+        <extracomment>Zeigt diese Hilfe an.</extracomment>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>kOptionVersion</source>
+        <extracomment>Zeigt die Version an.</extracomment>
+        <translation>Mostra a versão.</translation>
+    </message>
+    <message>
+        <source>kOptionLeft</source>
+        <extracomment>Farbe der linken Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Cor da área esquerda: #rrggbb ou r,g,b (cada um de 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionRight</source>
+        <extracomment>Farbe der rechten Fläche: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Cor da área direita: #rrggbb ou r,g,b (cada um de 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionColour</source>
+        <extracomment>Farbe beider Flächen: #rrggbb oder r,g,b (je 0 bis 255).</extracomment>
+        <translation>Cor das duas áreas: #rrggbb ou r,g,b (cada um de 0 a 255).</translation>
+    </message>
+    <message>
+        <source>kOptionLeftTemperature</source>
+        <extracomment>Farbtemperatur der linken Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura de cor da área esquerda em kelvin, de 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionRightTemperature</source>
+        <extracomment>Farbtemperatur der rechten Fläche in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura de cor da área direita em kelvin, de 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionTemperature</source>
+        <extracomment>Farbtemperatur beider Flächen in Kelvin, 1000 bis 10000.</extracomment>
+        <translation>Temperatura de cor das duas áreas em kelvin, de 1000 a 10000.</translation>
+    </message>
+    <message>
+        <source>kOptionDivider</source>
+        <extracomment>Position der Trennlinie, 0 (ganz links) bis 8000 (ganz rechts).</extracomment>
+        <translation>Posição da linha divisória, de 0 (totalmente à esquerda) a 8000 (totalmente à direita).</translation>
+    </message>
+    <message>
+        <source>kOptionHideControls</source>
+        <extracomment>Startet mit ausgeblendeten Bedienelementen.</extracomment>
+        <translation>Inicia com os controles ocultos.</translation>
+    </message>
+    <message>
+        <source>kOptionScreen</source>
+        <extracomment>Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1.</extracomment>
+        <translation>Tela da janela: o nome ou o número dela no menu “Tela”, a partir de 1.</translation>
+    </message>
+    <message>
+        <source>kOptionValueColour</source>
+        <extracomment>FARBE</extracomment>
+        <translation>COR</translation>
+    </message>
+    <message>
+        <source>kOptionValueKelvin</source>
+        <extracomment>K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>kOptionValueNumber</source>
+        <extracomment>N</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>kOptionValueScreen</source>
+        <extracomment>NAME|N</extracomment>
+        <translation>NOME|N</translation>
+    </message>
+    <message>
+        <source>kOptionInvalid</source>
+        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
+        <translation>Valor “%2” inválido para --%1; aceito: %3</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsColour</source>
+        <extracomment>#rrggbb oder r,g,b mit Werten von 0 bis 255</extracomment>
+        <translation>#rrggbb ou r,g,b com valores de 0 a 255</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsNumber</source>
+        <extracomment>eine ganze Zahl von %1 bis %2</extracomment>
+        <translation>um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScreen</source>
+        <extracomment>ein Bildschirmname oder eine Nummer ab 1</extracomment>
+        <translation>um nome de tela ou um número a partir de 1</translation>
+    </message>
+    <message>
+        <source>kOptionUnexpected</source>
+        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
+        <translation>Argumento inesperado “%1”; “lumivar --help” mostra as opções.</translation>
     </message>
 </context>
 <context>

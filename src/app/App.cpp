@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLocale>
 
 #include "app/Version.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
+#include "platform/SingleInstance.h"
 #include "prefs/Prefs.h"
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
@@ -51,6 +53,11 @@ AboutWindow::Content App::AboutContent(const BuildTraits& traits)
 QString App::PrefsFileName()
 {
     return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar.prefs");
+}
+
+QString App::InstanceKey()
+{
+    return QDir(Prefs::PreferencesFolder()).filePath(PrefsFileName());
 }
 
 MenuBar1& App::MenuBar()
@@ -109,6 +116,10 @@ void App::Start()
     }
     auto* quitSignals = new platform::QuitSignals(this);
     connect(quitSignals, &platform::QuitSignals::quitRequested, this, &App::Quit);
+    if (m_instance && m_instance->listen()) {
+        connect(m_instance, &platform::SingleInstance::requestReceived, this,
+                &App::HandleLaterStart);
+    }
 
     Event_Opening();
 
@@ -131,7 +142,20 @@ void App::Start()
     // (it sets up the network and TLS).
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
-    m_mainWindow->open();
+    m_mainWindow->open(m_startOptions);
+}
+
+void App::HandleLaterStart(const QStringList& request)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(QStringList{applicationFilePath()} + request);
+    LumivarFenster* window = m_mainWindow.get();
+    if (parsed.action != ParsedCommandLine::Action::Run || !window || m_closingDone)
+        return; // not a request a start of this program makes
+    window->ApplyOptions(parsed.options);
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void App::Event_Opening()

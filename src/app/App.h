@@ -1,7 +1,8 @@
 #pragma once
 // The application object. Start, in order: version data; the menu bar; the menu handlers of the
-// application (About, update check); the opening step (File menu removed in the macOS flavour,
-// preferences read, update check started once the light is on screen); the main window. At quit,
+// application (About, update check); the channel later starts hand their options to; the opening
+// step (File menu removed in the macOS flavour, preferences read, update check started once the
+// light is on screen); the main window, opened with the command line's options. At quit,
 // however it is asked for (menu, closing the window, a signal), the main window's closing step
 // puts its state into the store, and then the store is written to the preferences file.
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "app/BuildTraits.h"
+#include "app/CommandLine.h"
 #include "mainwindow/LumivarFenster.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
@@ -16,6 +18,9 @@
 
 class Prefs;
 class Updates;
+namespace platform {
+class SingleInstance;
+} // namespace platform
 
 class App : public QApplication, public MenuHandlers {
     Q_OBJECT
@@ -23,6 +28,11 @@ class App : public QApplication, public MenuHandlers {
 public:
     App(int& argc, char** argv, const BuildTraits& traits = BuildTraits::build());
     ~App() override;
+
+    // What the command line asked for; applied once the main window is open.
+    void SetStartOptions(const CommandLineOptions& options) { m_startOptions = options; }
+    // The channel that later starts hand their options to; Start() listens on it.
+    void SetInstanceChannel(platform::SingleInstance* channel) { m_instance = channel; }
 
     // Runs the program from start to quit and returns its exit status.
     int Run();
@@ -33,6 +43,9 @@ public:
     void Event_Closing();
     bool _AppAbout_Action();
     bool _HelpUpdates_Action();
+
+    // A later start's request: its options applied, the main window brought to the front.
+    void HandleLaterStart(const QStringList& request);
 
     // Quits through the closing steps.
     void Quit();
@@ -54,6 +67,9 @@ public:
 
     // The preferences file's name: the maker's reverse-domain prefix and ".Lumivar.prefs".
     static QString PrefsFileName();
+    // What tells one running program from another: its preferences file. Starts that would share
+    // that file share one instance.
+    static QString InstanceKey();
 
 private:
     void afterFirstFrame();
@@ -71,6 +87,8 @@ private:
     std::unique_ptr<Updates> m_updates;
     std::unique_ptr<LumivarFenster> m_mainWindow;
     QPointer<AboutWindow> m_about;
+    platform::SingleInstance* m_instance = nullptr;
+    CommandLineOptions m_startOptions;
     bool m_closingDone = false;
     bool m_aboutAtFirstFrame = false; // the first run's About window, once the light is shown
 };

@@ -13,6 +13,7 @@
 // _Colour.cpp holds the slider handlers and the pickers, _Temperature.cpp the colour-temperature
 // conversion, _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands,
 // _Scenes.cpp the Szenen menu: scenes and the brightness and warmth steps, which all set sliders.
+// _Options.cpp the command line's options and the screen the window is on.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "mainwindow/ColourGroup.h"
 #include "ui/MenuHandlers.h"
 
@@ -29,6 +31,7 @@ class MenuBar1;
 class Prefs;
 class QMenuBar;
 class QPainter;
+class QScreen;
 class QSlider;
 class QTimer;
 namespace scenes {
@@ -51,8 +54,17 @@ public:
                    scenes::ScenesStore* scenes = nullptr);
     ~LumivarFenster() override;
 
-    // Restores the stored state, shows the window and, on a first run, asks for the About window.
-    void open();
+    // Restores the stored state, shows the window and, on a first run, asks for the About window;
+    // then applies the command line's options. The window opens on the screen the options name,
+    // else on the one it was on when it last closed; one that is gone gives the main screen.
+    void open(const CommandLineOptions& options = {});
+
+    // Sets the light as the options ask, through the sliders, as if the user had set it; moves
+    // the window to the screen they name and hides the controls if they ask for it.
+    void ApplyOptions(const CommandLineOptions& options);
+    // Moves the window to screen, centred on it with its size kept; full screen there when it
+    // was full screen, or when its controls are hidden in a flavour where hiding goes full screen.
+    void MoveToScreen(QScreen* screen);
 
     // The kelvin temperature's colour: fitted curves over the hundreds of kelvin.
     static QColor FarbtemperaturZuRGB(qint64 kelvin);
@@ -187,6 +199,10 @@ private:
     void placeOnMainScreen();
     // From the end of the opening: every change of the bounds or a stored slider is noted.
     void watchForChanges();
+    // Options and screens.
+    void applyLight(const CommandLineOptions& options);
+    void placeOnStartScreen();
+    QString RememberedScreen() const; // the screen's name the store holds, or an empty text
 
     // Layout.
     void buildControls();
@@ -224,6 +240,7 @@ private:
     MenuBar1& m_menus;
     std::unique_ptr<scenes::ScenesStore> m_ownScenes; // when no store was given
     scenes::ScenesStore* m_scenes = nullptr;
+    QString m_startScreen; // the screen the command line names for the opening
     bool m_closed = false;
     bool m_watchingChanges = false; // from the end of the opening to the closing
     StoredState m_lastStored;       // what was last put into the store

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSlider>
 #include <algorithm>
 
@@ -167,6 +168,7 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
 {
     setObjectName(QStringLiteral("LumivarFenster"));
     m_menuBar = menuBar.installOn(this);
+    connect(&menuBar, &MenuBar1::screenChosen, this, &LumivarFenster::MoveToScreen);
 
     setWindowTitle(QStringLiteral("Lumivar"));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

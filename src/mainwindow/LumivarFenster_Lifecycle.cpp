@@ -8,10 +8,12 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 #include <limits>
 
 #include "platform/Basic.h"
 #include "prefs/Prefs.h"
+#include "ui/MenuBar1.h"
 
 namespace {
 const QString kLeft = QStringLiteral("LumivarFensterLeft");
@@ -19,6 +21,7 @@ const QString kTop = QStringLiteral("LumivarFensterTop");
 const QString kWidth = QStringLiteral("LumivarFensterWidth");
 const QString kHeight = QStringLiteral("LumivarFensterHeight");
 const QString kFirstRun = QStringLiteral("LumivarErsterAufruf");
+const QString kScreen = QStringLiteral("LumivarFensterBildschirm");
 
 // Tells a key the store lacks from any value stored in it.
 constexpr qint64 kAbsent = std::numeric_limits<qint64>::min();
@@ -63,9 +66,11 @@ QList<LumivarFenster::StoredSlider> LumivarFenster::storedSliders() const
     return sliders;
 }
 
-void LumivarFenster::open()
+void LumivarFenster::open(const CommandLineOptions& options)
 {
+    m_startScreen = options.screen;
     Event_Opening();
+    applyLight(options);
 }
 
 void LumivarFenster::Event_Opening()
@@ -106,8 +111,14 @@ void LumivarFenster::Event_Opening()
             stored.slider->move(stored.slider->x(), stored.slider->y() - 10);
     }
 
+    placeOnStartScreen();
+
     // The window appears at its restored bounds before the About window comes up above it.
     show();
+    // The Bildschirm menu checks the screen the window is on.
+    connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
+            Qt::UniqueConnection);
+    m_menus.setCurrentScreen(screen());
     // Nothing has keyboard focus but the window, so the arrow keys move the divider.
     setFocus(Qt::OtherFocusReason);
 
@@ -217,6 +228,15 @@ void LumivarFenster::putStateIntoStore()
     if (state.bounds)
         m_lastStored.bounds = state.bounds;
     m_lastStored.values = state.values;
+
+    if (const QScreen* current = screen())
+        prefs.SetPref(kScreen, current->name());
+}
+
+QString LumivarFenster::RememberedScreen() const
+{
+    const OrderedDict& stored = m_prefs.PrefsDict();
+    return stored.contains(kScreen) ? stored.value(kScreen).toString() : QString();
 }
 
 void LumivarFenster::closeEvent(QCloseEvent* event)

@@ -1,11 +1,14 @@
 #include "ui/MenuBar1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
+#include "app/ScreenChoice.h"
 #include "platform/Shortcut.h"
 #include "ui/MenuHandlers.h"
 #include "ui/Texts.h"
@@ -44,6 +47,54 @@ void MenuBar1::Untitled1()
                QString(), QAction::NoRole);
     appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowBringAllToFront"),
                AppText::kWindowBringAllToFront(), QString(), QAction::NoRole);
+    appendScreenMenu();
+}
+
+void MenuBar1::appendScreenMenu()
+{
+    m_screenMenu = menu(QStringLiteral("WindowMenu"))->addMenu(AppText::kWindowScreen());
+    m_screenMenu->setObjectName(QStringLiteral("WindowScreen"));
+    m_screenMenu->menuAction()->setObjectName(QStringLiteral("WindowScreen"));
+    m_screenItems = new QActionGroup(m_screenMenu);
+    m_screenItems->setExclusive(true);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this] { listScreens(); });
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this](QScreen* leaving) { listScreens(leaving); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { listScreens(); });
+    listScreens();
+}
+
+void MenuBar1::listScreens(const QScreen* leaving)
+{
+    for (QAction* item : m_screenItems->actions())
+        delete item;
+    int number = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == leaving)
+            continue;
+        ++number;
+        auto* item = new QAction(ScreenChoice::Label(number, *screen), m_screenMenu);
+        item->setObjectName(QStringLiteral("WindowScreen%1").arg(number));
+        item->setCheckable(true);
+        item->setData(QVariant::fromValue(static_cast<void*>(screen))); // compared, never used
+        item->setChecked(screen == m_currentScreen);
+        item->setActionGroup(m_screenItems);
+        m_screenMenu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, chosen = QPointer<QScreen>(screen)] {
+            if (chosen)
+                emit screenChosen(chosen);
+        });
+        // A new mode changes the size the item shows.
+        connect(screen, &QScreen::geometryChanged, this, &MenuBar1::relistScreens,
+                Qt::UniqueConnection);
+    }
+}
+
+void MenuBar1::setCurrentScreen(QScreen* screen)
+{
+    m_currentScreen = screen;
+    for (QAction* item : m_screenItems->actions())
+        item->setChecked(item->data().value<void*>() == screen);
 }
 
 void MenuBar1::Untitled2()

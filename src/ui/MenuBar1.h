@@ -1,9 +1,9 @@
 #pragma once
-// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front), Szenen
-// (the scenes, saving and deleting one, brighter, dimmer, warmer, cooler) and Help (About,
-// update check). It owns the menus and their actions; every window shows them. A
-// triggered item goes to the active window's handler of that name first, then to the
-// application's. The quit item is the platform's: it emits quitRequested().
+// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, and the
+// Bildschirm submenu of screens), Szenen (the scenes, saving and deleting one, brighter, dimmer,
+// warmer, cooler) and Help (About, update check). It owns the menus and their actions; every
+// window shows them. A triggered item goes to the active window's handler of that name first,
+// then to the application's. The quit item is the platform's: it emits quitRequested().
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,6 +14,8 @@
 
 class MenuHandlers;
 class QAction;
+class QActionGroup;
+class QScreen;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -57,6 +59,11 @@ public:
     // that deletes it; nullptr when there is none.
     QAction* sceneItem(const QString& name) const;
     QAction* sceneDeletionItem(const QString& name) const;
+    // The Bildschirm submenu of the Window menu: one checkable item per screen, in Qt's order,
+    // "1: HDMI-1, 1920 × 1080", named WindowScreen1, WindowScreen2, ...; it follows screens
+    // being added, removed or resized. The checked item is the current screen's.
+    QMenu* screenMenu() const { return m_screenMenu; }
+    void setCurrentScreen(QScreen* screen);
 
 signals:
     // The platform's quit command was chosen.
@@ -66,6 +73,8 @@ signals:
     // the main window's whichever window is active.
     void sceneChosen(const QString& name, bool own); // own: one of the user's, not built in
     void sceneDeletionChosen(const QString& name);
+    // A screen was chosen in the Bildschirm submenu.
+    void screenChosen(QScreen* screen);
 
 private:
     void Untitled0(); // File
@@ -77,6 +86,10 @@ private:
     QMenu* appendMenu(const QString& name, const QString& text);
     QAction* appendItem(const QString& menuName, const QString& name, const QString& text,
                         const QString& shortcut, int role);
+    void appendScreenMenu();
+    // Lists the screens again, leaving out one that is going away.
+    void listScreens(const QScreen* leaving = nullptr);
+    void relistScreens() { listScreens(); }
 
     const Shortcuts m_shortcuts;
     MenuHandlers* m_application;
@@ -87,4 +100,7 @@ private:
     QAction* m_scenesListEnd = nullptr;   // the first item after the list of scenes
     QList<QAction*> m_sceneItems;         // the list of scenes and its separators
     QList<QAction*> m_sceneDeletionItems; // the items of "Szene löschen"
+    QMenu* m_screenMenu = nullptr;
+    QActionGroup* m_screenItems = nullptr;
+    QPointer<QScreen> m_currentScreen;
 };

@@ -34,6 +34,9 @@ inline constexpr TextConstant kWindowZoom{"App", QT_TRANSLATE_NOOP("App", "kWind
 //: Bring all to front
 inline constexpr TextConstant kWindowBringAllToFront{
     "App", QT_TRANSLATE_NOOP("App", "kWindowBringAllToFront"), "Bring all to front"};
+//: Bildschirm
+inline constexpr TextConstant kWindowScreen{"App", QT_TRANSLATE_NOOP("App", "kWindowScreen"),
+                                            "Bildschirm"};
 //: Hilfe
 inline constexpr TextConstant kHelpMenu{"App", QT_TRANSLATE_NOOP("App", "kHelpMenu"), "Hilfe"};
 //: Nach Updates suchen
@@ -175,6 +178,87 @@ inline constexpr TextConstant kSzeneBedeckterHimmel{
 //: Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)
 inline constexpr TextConstant kSzeneVideokonferenz{
     "App", QT_TRANSLATE_NOOP("App", "kSzeneVideokonferenz"), "Videokonferenz"};
+// The command line's help and error texts.
+//: Macht den Bildschirm zu einer einstellbaren Lichtquelle. Die Optionen stellen das Licht für
+//: diesen Start ein, wie es die Regler tun; beim Beenden wird es gespeichert. Läuft Lumivar schon,
+//: übernimmt das laufende Fenster die Optionen.
+inline constexpr TextConstant kCommandLineDescription{
+    "App", QT_TRANSLATE_NOOP("App", "kCommandLineDescription"),
+    "Macht den Bildschirm zu einer einstellbaren Lichtquelle. Die Optionen stellen das Licht für "
+    "diesen Start ein, wie es die Regler tun; beim Beenden wird es gespeichert. Läuft Lumivar "
+    "schon, übernimmt das laufende Fenster die Optionen."};
+//: Zeigt diese Hilfe an.
+inline constexpr TextConstant kOptionHelp{"App", QT_TRANSLATE_NOOP("App", "kOptionHelp"),
+                                          "Zeigt diese Hilfe an."};
+//: Zeigt die Version an.
+inline constexpr TextConstant kOptionVersion{"App", QT_TRANSLATE_NOOP("App", "kOptionVersion"),
+                                             "Zeigt die Version an."};
+//: Farbe der linken Fläche: #rrggbb oder r,g,b (je 0 bis 255).
+inline constexpr TextConstant kOptionLeft{"App", QT_TRANSLATE_NOOP("App", "kOptionLeft"),
+                                          "Farbe der linken Fläche: #rrggbb oder r,g,b (je 0 bis "
+                                          "255)."};
+//: Farbe der rechten Fläche: #rrggbb oder r,g,b (je 0 bis 255).
+inline constexpr TextConstant kOptionRight{"App", QT_TRANSLATE_NOOP("App", "kOptionRight"),
+                                           "Farbe der rechten Fläche: #rrggbb oder r,g,b (je 0 "
+                                           "bis 255)."};
+//: Farbe beider Flächen: #rrggbb oder r,g,b (je 0 bis 255).
+inline constexpr TextConstant kOptionColour{"App", QT_TRANSLATE_NOOP("App", "kOptionColour"),
+                                            "Farbe beider Flächen: #rrggbb oder r,g,b (je 0 bis "
+                                            "255)."};
+//: Farbtemperatur der linken Fläche in Kelvin, 1000 bis 10000.
+inline constexpr TextConstant kOptionLeftTemperature{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionLeftTemperature"),
+    "Farbtemperatur der linken Fläche in Kelvin, 1000 bis 10000."};
+//: Farbtemperatur der rechten Fläche in Kelvin, 1000 bis 10000.
+inline constexpr TextConstant kOptionRightTemperature{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionRightTemperature"),
+    "Farbtemperatur der rechten Fläche in Kelvin, 1000 bis 10000."};
+//: Farbtemperatur beider Flächen in Kelvin, 1000 bis 10000.
+inline constexpr TextConstant kOptionTemperature{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionTemperature"),
+    "Farbtemperatur beider Flächen in Kelvin, 1000 bis 10000."};
+//: Position der Trennlinie, 0 (ganz links) bis 8000 (ganz rechts).
+inline constexpr TextConstant kOptionDivider{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionDivider"),
+    "Position der Trennlinie, 0 (ganz links) bis 8000 (ganz rechts)."};
+//: Startet mit ausgeblendeten Bedienelementen.
+inline constexpr TextConstant kOptionHideControls{"App",
+                                                  QT_TRANSLATE_NOOP("App", "kOptionHideControls"),
+                                                  "Startet mit ausgeblendeten Bedienelementen."};
+//: Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1.
+inline constexpr TextConstant kOptionScreen{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionScreen"),
+    "Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1."};
+//: FARBE
+inline constexpr TextConstant kOptionValueColour{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValueColour"), "FARBE"};
+//: K
+inline constexpr TextConstant kOptionValueKelvin{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValueKelvin"), "K"};
+//: N
+inline constexpr TextConstant kOptionValueNumber{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValueNumber"), "N"};
+//: NAME|N
+inline constexpr TextConstant kOptionValueScreen{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValueScreen"), "NAME|N"};
+//: Ungültiger Wert „%2“ für --%1; erlaubt: %3
+inline constexpr TextConstant kOptionInvalid{"App", QT_TRANSLATE_NOOP("App", "kOptionInvalid"),
+                                             "Ungültiger Wert „%2“ für --%1; erlaubt: %3"};
+//: #rrggbb oder r,g,b mit Werten von 0 bis 255
+inline constexpr TextConstant kOptionAcceptsColour{"App",
+                                                   QT_TRANSLATE_NOOP("App", "kOptionAcceptsColour"),
+                                                   "#rrggbb oder r,g,b mit Werten von 0 bis 255"};
+//: eine ganze Zahl von %1 bis %2
+inline constexpr TextConstant kOptionAcceptsNumber{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionAcceptsNumber"), "eine ganze Zahl von %1 bis %2"};
+//: ein Bildschirmname oder eine Nummer ab 1
+inline constexpr TextConstant kOptionAcceptsScreen{"App",
+                                                   QT_TRANSLATE_NOOP("App", "kOptionAcceptsScreen"),
+                                                   "ein Bildschirmname oder eine Nummer ab 1"};
+//: Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.
+inline constexpr TextConstant kOptionUnexpected{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionUnexpected"),
+    "Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen."};
 
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());

@@ -109,3 +109,15 @@ QStringList storeEntries(const Prefs& prefs)
         rows << dict.keyAt(i) + u'|' + dict.value(dict.keyAt(i)).toString();
     return rows;
 }
+
+bool catchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}

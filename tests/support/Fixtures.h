@@ -83,8 +83,15 @@ QByteArray readFileBytes(const QString& path);
 // Replaces the file at path with bytes; false when it could not.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
+// How many keys a full store holds: the window's fourteen, then those added later (the screen).
+inline constexpr int kStoredKeys = 15;
+
 // The colour of pixel (x, y) of an image, without alpha.
 QColor pixel(const QImage& image, int x, int y);
 
 // Waits until a modal window is active and returns it, or nullptr after timeoutMs.
 QWidget* waitForModal(int timeoutMs = 5000);
+
+// Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
+// program has reached its event loop's set-up and quits cleanly on that signal.
+bool catchesSignal(qint64 pid, int signal);

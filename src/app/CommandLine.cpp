@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include "app/Version.h"
+#include "ui/Texts.h"
+
+namespace {
+
+// Qt's own options, which QGuiApplication and QApplication (and the X11 plug-in) read from the
+// same arguments later on: accepted here, hidden from the help, and left to Qt.
+const char* const kQtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                           "platformtheme", "plugin",
+                                           "qmljsdebugger", "qwindowgeometry",
+                                           "qwindowicon",   "qwindowtitle",
+                                           "session",       "style",
+                                           "stylesheet",    "display",
+                                           "geometry",      "name",
+                                           "visual",        "ncols",
+                                           "cmap",          "im",
+                                           "inputstyle"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+const QString kLeft = QStringLiteral("left");
+const QString kRight = QStringLiteral("right");
+const QString kColour = QStringLiteral("colour");
+const QString kLeftTemperature = QStringLiteral("left-temperature");
+const QString kRightTemperature = QStringLiteral("right-temperature");
+const QString kTemperature = QStringLiteral("temperature");
+const QString kDivider = QStringLiteral("divider");
+const QString kHideControls = QStringLiteral("hide-controls");
+const QString kScreen = QStringLiteral("screen");
+
+bool allDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// A whole number of plain ASCII digits from minimum to maximum; no sign, no blanks.
+std::optional<int> parseNumber(QStringView text, int minimum, int maximum)
+{
+    if (!allDigits(text))
+        return std::nullopt;
+    // Leading zeros are harmless, but a long run of digits must not overflow.
+    while (text.size() > 1 && text.front() == u'0')
+        text = text.mid(1);
+    if (text.size() > 9)
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+QString colourText(const QColor& colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+
+QString errorLine(const QString& message)
+{
+    return QStringLiteral("lumivar: ") + message + u'\n';
+}
+
+QString invalidValue(const QString& option, const QString& value, const QString& accepted)
+{
+    return errorLine(AppText::kOptionInvalid().arg(option, value, accepted));
+}
+
+QString acceptedNumbers(int minimum, int maximum)
+{
+    return AppText::kOptionAcceptsNumber().arg(minimum).arg(maximum);
+}
+
+} // namespace
+
+bool CommandLineOptions::isEmpty() const
+{
+    return *this == CommandLineOptions();
+}
+
+QStringList CommandLineOptions::toArguments() const
+{
+    QStringList arguments;
+    const auto add = [&](const QString& name, const QString& value) {
+        arguments << QStringLiteral("--") + name << value;
+    };
+    if (leftColour)
+        add(kLeft, colourText(*leftColour));
+    if (rightColour)
+        add(kRight, colourText(*rightColour));
+    if (leftTemperature)
+        add(kLeftTemperature, QString::number(*leftTemperature));
+    if (rightTemperature)
+        add(kRightTemperature, QString::number(*rightTemperature));
+    if (divider)
+        add(kDivider, QString::number(*divider));
+    if (hideControls)
+        arguments << QStringLiteral("--") + kHideControls;
+    if (!screen.isEmpty())
+        add(kScreen, screen);
+    return arguments;
+}
+
+bool CommandLineOptions::operator==(const CommandLineOptions& other) const
+{
+    return leftColour == other.leftColour && rightColour == other.rightColour &&
+           leftTemperature == other.leftTemperature && rightTemperature == other.rightTemperature &&
+           divider == other.divider && hideControls == other.hideControls && screen == other.screen;
+}
+
+std::optional<QColor> ParseColourOption(const QString& text)
+{
+    using CommandLineRange::kColourMax;
+    if (text.size() == 7 && text.front() == u'#') {
+        // toUInt would take a sign or blanks too; only six hex digits are a colour.
+        const QStringView digits = QStringView(text).mid(1);
+        for (QChar c : digits) {
+            const bool hex =
+                (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+            if (!hex)
+                return std::nullopt;
+        }
+        return QColor::fromRgb(QRgb(digits.toUInt(nullptr, 16)));
+    }
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 3)
+        return std::nullopt;
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int> channel =
+            parseNumber(QStringView(parts[i]).trimmed(), 0, kColourMax);
+        if (!channel)
+            return std::nullopt;
+        channels[i] = *channel;
+    }
+    return QColor(channels[0], channels[1], channels[2]);
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    using namespace CommandLineRange;
+    QCommandLineParser parser;
+    // "-platform xcb" as Qt writes its own options, and "--left" alike.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(AppText::kCommandLineDescription());
+
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}, AppText::kOptionHelp());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     AppText::kOptionVersion());
+    const QString colourValue = AppText::kOptionValueColour();
+    const QString kelvinValue = AppText::kOptionValueKelvin();
+    parser.addOptions({
+        help,
+        version,
+        {kLeft, AppText::kOptionLeft(), colourValue},
+        {kRight, AppText::kOptionRight(), colourValue},
+        {kColour, AppText::kOptionColour(), colourValue},
+        {kLeftTemperature, AppText::kOptionLeftTemperature(), kelvinValue},
+        {kRightTemperature, AppText::kOptionRightTemperature(), kelvinValue},
+        {kTemperature, AppText::kOptionTemperature(), kelvinValue},
+        {kDivider, AppText::kOptionDivider(), AppText::kOptionValueNumber()},
+        {kHideControls, AppText::kOptionHideControls()},
+        {kScreen, AppText::kOptionScreen(), AppText::kOptionValueScreen()},
+    });
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    ParsedCommandLine result;
+    const auto fail = [&result](const QString& line) {
+        result.action = ParsedCommandLine::Action::Error;
+        result.output = line;
+        return result;
+    };
+
+    if (!parser.parse(arguments))
+        return fail(errorLine(parser.errorText()));
+    if (parser.isSet(help)) {
+        result.action = ParsedCommandLine::Action::Help;
+        result.output = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = ParsedCommandLine::Action::Version;
+        result.output = QStringLiteral("Lumivar ") + Version::ShortVersion + u'\n';
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(
+            errorLine(AppText::kOptionUnexpected().arg(parser.positionalArguments().first())));
+
+    CommandLineOptions& options = result.options;
+    // A side's own option wins over the one for both, whatever their order.
+    const auto colour = [&](const QString& name, std::optional<QColor>& target) {
+        if (!parser.isSet(name))
+            return true;
+        const QString value = parser.value(name);
+        target = ParseColourOption(value);
+        if (!target)
+            fail(invalidValue(name, value, AppText::kOptionAcceptsColour()));
+        return bool(target);
+    };
+    const auto number = [&](const QString& name, int minimum, int maximum,
+                            std::optional<int>& target) {
+        if (!parser.isSet(name))
+            return true;
+        const QString value = parser.value(name);
+        target = parseNumber(value, minimum, maximum);
+        if (!target)
+            fail(invalidValue(name, value, acceptedNumbers(minimum, maximum)));
+        return bool(target);
+    };
+
+    std::optional<QColor> both;
+    std::optional<int> bothTemperature;
+    if (!colour(kColour, both) || !colour(kLeft, options.leftColour) ||
+        !colour(kRight, options.rightColour) ||
+        !number(kTemperature, kTemperatureMin, kTemperatureMax, bothTemperature) ||
+        !number(kLeftTemperature, kTemperatureMin, kTemperatureMax, options.leftTemperature) ||
+        !number(kRightTemperature, kTemperatureMin, kTemperatureMax, options.rightTemperature) ||
+        !number(kDivider, 0, kDividerMax, options.divider))
+        return result;
+    if (!options.leftColour)
+        options.leftColour = both;
+    if (!options.rightColour)
+        options.rightColour = both;
+    if (!options.leftTemperature)
+        options.leftTemperature = bothTemperature;
+    if (!options.rightTemperature)
+        options.rightTemperature = bothTemperature;
+
+    options.hideControls = parser.isSet(kHideControls);
+    if (parser.isSet(kScreen)) {
+        const QString value = parser.value(kScreen);
+        // A number counts from 1, as the Bildschirm menu does; any other text is a name.
+        if (value.isEmpty() || (allDigits(value) && !parseNumber(value, 1, 999999999)))
+            return fail(invalidValue(kScreen, value, AppText::kOptionAcceptsScreen()));
+        options.screen = value;
+    }
+    return result;
+}

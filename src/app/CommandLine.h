@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The command line. Its options set the light for this run as if the user had set it (the main
+// window applies them through its sliders, so they are saved at quit like any change), or choose
+// the screen and hide the controls. Flow: main.cpp parses the arguments before any application
+// object exists; help, version and bad input end the program there; otherwise the options go
+// either to the running instance (platform::SingleInstance) or to this run's main window.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the options ask for; an option not given is empty.
+struct CommandLineOptions {
+    std::optional<QColor> leftColour;
+    std::optional<QColor> rightColour;
+    std::optional<int> leftTemperature; // kelvin
+    std::optional<int> rightTemperature;
+    std::optional<int> divider;
+    bool hideControls = false;
+    QString screen; // a screen's name or its number from 1; empty when not given
+
+    bool isEmpty() const;
+    // The options as arguments (without the program's name) that parse back to the same value.
+    QStringList toArguments() const;
+
+    bool operator==(const CommandLineOptions& other) const;
+    bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
+};
+
+struct ParsedCommandLine {
+    enum class Action {
+        Run,     // start (or hand the options to the running instance)
+        Help,    // print output on stdout, exit 0
+        Version, // print output on stdout, exit 0
+        Error,   // print output on stderr, exit 2
+    };
+
+    Action action = Action::Run;
+    CommandLineOptions options;
+    QString output; // the help text, the version line or the error line, ending in a line end
+
+    int exitStatus() const { return action == Action::Error ? 2 : 0; }
+};
+
+// The accepted ranges.
+namespace CommandLineRange {
+inline constexpr int kColourMax = 255;
+inline constexpr int kTemperatureMin = 1000;
+inline constexpr int kTemperatureMax = 10000;
+inline constexpr int kDividerMax = 8000;
+} // namespace CommandLineRange
+
+// Parses arguments, the first of which is the program's name. Needs no application object; the
+// texts (help, error line) are in the user's language where a translator is installed.
+// Qt's own options (-platform, -style, -display, ...) are accepted and left to Qt.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// "#rrggbb" or "r,g,b" with each value from 0 to 255; nullopt for anything else.
+std::optional<QColor> ParseColourOption(const QString& text);

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "platform/DisplayGuard.h"
+
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler g_previous = nullptr;
+QList<HeldMessage>* g_held = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt found no display (or no platform plug-in that could start): nothing has been read
+        // or written yet, so the program ends here, before Qt's abort().
+        const QString line = QStringLiteral("lumivar: cannot open a display: ") +
+                             DisplayGuard::reason(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                                                  qgetenv("QT_QPA_PLATFORM")) +
+                             u'\n';
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held->append({type, QByteArray(context.category), text});
+}
+} // namespace
+
+DisplayGuard::DisplayGuard()
+{
+    g_held = new QList<HeldMessage>;
+    g_previous = qInstallMessageHandler(holdMessage);
+}
+
+DisplayGuard::~DisplayGuard()
+{
+    qInstallMessageHandler(g_previous);
+    for (const HeldMessage& message : std::as_const(*g_held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isEmpty() ? nullptr
+                                                                    : message.category.constData());
+        g_previous(message.type, context, message.text);
+    }
+    delete g_held;
+    g_held = nullptr;
+}
+
+QString DisplayGuard::reason(const QByteArray& display, const QByteArray& waylandDisplay,
+                             const QByteArray& platform)
+{
+    QString text;
+    if (display.isEmpty() && waylandDisplay.isEmpty()) {
+        text = QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    } else {
+        const auto named = [](const char* name, const QByteArray& value) {
+            return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
+                                   : QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                                                 QString::fromLocal8Bit(value));
+        };
+        text = QStringLiteral("no display answers (%1, %2)")
+                   .arg(named("DISPLAY", display), named("WAYLAND_DISPLAY", waylandDisplay));
+    }
+    if (!platform.isEmpty())
+        text += QStringLiteral(" with QT_QPA_PLATFORM=") + QString::fromLocal8Bit(platform);
+    return text;
+}
+
+} // namespace platform

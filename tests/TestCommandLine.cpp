@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: MIT
+// The command line: every option's accepted forms and its rejections, help and version, and the
+// real program's answers to them with no display at all: the status, the one line, and no
+// preferences file touched.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "support/Fixtures.h"
+#include "ui/Texts.h"
+
+namespace {
+ParsedCommandLine parse(const QStringList& arguments)
+{
+    return ParseCommandLine(QStringList{QStringLiteral("lumivar")} + arguments);
+}
+
+// Environment changes: name and value; an empty value unsets the variable.
+using Environment = QList<QPair<QString, QString>>;
+
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with the environment changed as given.
+Run runProgram(const QStringList& arguments, const Environment& environment)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) {
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    }
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+    Run run;
+    if (!process.waitForFinished(10000)) {
+        process.kill(); // a window opened where none should
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.exitStatus = process.exitStatus();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+const Environment kNoDisplay = {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void accepted_data();
+    void accepted();
+    void rejected_data();
+    void rejected();
+    void helpAndVersion();
+    void helpIsTranslated();
+    void programWithoutDisplay_data();
+    void programWithoutDisplay();
+    void badInputTouchesNothing_data();
+    void badInputTouchesNothing();
+};
+
+void TestCommandLine::accepted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected"); // the options in their canonical form
+
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+    QTest::newRow("left hex") << QStringList{"--left", "#FF8000"}
+                              << QStringList{"--left", "#ff8000"};
+    QTest::newRow("right r,g,b") << QStringList{"--right", "255,128,0"}
+                                 << QStringList{"--right", "#ff8000"};
+    QTest::newRow("r,g,b with blanks and zeros")
+        << QStringList{"--left", " 1, 002 ,3"} << QStringList{"--left", "#010203"};
+    QTest::newRow("colour limits") << QStringList{"--left", "0,0,0", "--right", "255,255,255"}
+                                   << QStringList{"--left", "#000000", "--right", "#ffffff"};
+    QTest::newRow("equals form") << QStringList{"--left=#000000"}
+                                 << QStringList{"--left", "#000000"};
+    QTest::newRow("single dash") << QStringList{"-divider", "5"} << QStringList{"--divider", "5"};
+    QTest::newRow("colour for both") << QStringList{"--colour", "1,2,3"}
+                                     << QStringList{"--left", "#010203", "--right", "#010203"};
+    QTest::newRow("a side wins over both, in any order")
+        << QStringList{"--left", "#ffffff", "--colour", "0,0,0"}
+        << QStringList{"--left", "#ffffff", "--right", "#000000"};
+    QTest::newRow("temperature for both")
+        << QStringList{"--temperature", "2700"}
+        << QStringList{"--left-temperature", "2700", "--right-temperature", "2700"};
+    QTest::newRow("temperature limits, a side wins")
+        << QStringList{"--temperature",       "5000", "--left-temperature", "1000",
+                       "--right-temperature", "10000"}
+        << QStringList{"--left-temperature", "1000", "--right-temperature", "10000"};
+    QTest::newRow("divider lowest")
+        << QStringList{"--divider", "0"} << QStringList{"--divider", "0"};
+    QTest::newRow("divider highest, leading zeros")
+        << QStringList{"--divider", "0008000"} << QStringList{"--divider", "8000"};
+    QTest::newRow("the last of a repeated option")
+        << QStringList{"--divider", "1", "--divider", "2"} << QStringList{"--divider", "2"};
+    QTest::newRow("hide controls")
+        << QStringList{"--hide-controls"} << QStringList{"--hide-controls"};
+    QTest::newRow("screen by name")
+        << QStringList{"--screen", "HDMI-1"} << QStringList{"--screen", "HDMI-1"};
+    QTest::newRow("screen by number")
+        << QStringList{"--screen", "2"} << QStringList{"--screen", "2"};
+    QTest::newRow("Qt's own options are left to Qt")
+        << QStringList{"-platform", "offscreen", "--style", "Fusion", "-reverse", "-display", ":0"}
+        << QStringList{};
+}
+
+void TestCommandLine::accepted()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    const ParsedCommandLine parsed = parse(arguments);
+    QCOMPARE(parsed.output, QString());
+    QCOMPARE(parsed.action, ParsedCommandLine::Action::Run);
+    QCOMPARE(parsed.options.toArguments(), expected);
+    QCOMPARE(parsed.options.isEmpty(), expected.isEmpty());
+    // What a later start hands over reads back to the same options.
+    QCOMPARE(parse(parsed.options.toArguments()).options, parsed.options);
+}
+
+void TestCommandLine::rejected_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("named"); // what the one line must name
+
+    const QString colours = QStringLiteral("#rrggbb oder r,g,b mit Werten von 0 bis 255");
+    const auto colour = [&](const char* row, const QString& option, const QString& value) {
+        QTest::newRow(row) << QStringList{option, value}
+                           << QStringList{option, u'„' + value + u'“', colours};
+    };
+    colour("colour: short hex", "--left", "#fff");
+    colour("colour: not hex", "--right", "#gg0000");
+    colour("colour: sign inside hex", "--left", "#+12345");
+    colour("colour: channel above 255", "--colour", "256,0,0");
+    colour("colour: negative channel", "--left", "-1,0,0");
+    colour("colour: two channels", "--left", "1,2");
+    colour("colour: four channels", "--left", "1,2,3,4");
+    colour("colour: empty channel", "--left", "1,,3");
+    colour("colour: fraction", "--left", "1.5,2,3");
+    colour("colour: a name", "--right", "red");
+    colour("colour: empty", "--left", "");
+
+    const auto number = [](const char* row, const QString& option, const QString& value,
+                           const QString& range) {
+        QTest::newRow(row) << QStringList{option, value}
+                           << QStringList{option, u'„' + value + u'“',
+                                          QStringLiteral("eine ganze Zahl von ") + range};
+    };
+    number("divider: above 8000", "--divider", "9000", "0 bis 8000");
+    number("divider: negative", "--divider", "-1", "0 bis 8000");
+    number("divider: fraction", "--divider", "4000.5", "0 bis 8000");
+    number("divider: letters", "--divider", "abc", "0 bis 8000");
+    number("divider: blank", "--divider", " 40", "0 bis 8000");
+    number("divider: too many digits", "--divider", "99999999999999999999", "0 bis 8000");
+    number("temperature: below 1000", "--temperature", "999", "1000 bis 10000");
+    number("temperature: above 10000", "--left-temperature", "10001", "1000 bis 10000");
+    number("temperature: with unit", "--right-temperature", "2700K", "1000 bis 10000");
+
+    const QString screens = QStringLiteral("ein Bildschirmname oder eine Nummer ab 1");
+    QTest::newRow("screen: zero") << QStringList{"--screen", "0"}
+                                  << QStringList{"--screen", "„0“", screens};
+    QTest::newRow("screen: empty")
+        << QStringList{"--screen", ""} << QStringList{"--screen", "„“", screens};
+
+    QTest::newRow("unknown option")
+        << QStringList{"--brightness", "3"} << QStringList{"brightness"};
+    QTest::newRow("missing value") << QStringList{"--left"} << QStringList{"--left"};
+    QTest::newRow("an argument that is no option")
+        << QStringList{"white"} << QStringList{"„white“", "--help"};
+}
+
+void TestCommandLine::rejected()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, named);
+    const ParsedCommandLine parsed = parse(arguments);
+    QCOMPARE(parsed.action, ParsedCommandLine::Action::Error);
+    QCOMPARE(parsed.exitStatus(), 2);
+    QVERIFY(parsed.output.startsWith(QStringLiteral("lumivar: ")));
+    QVERIFY(parsed.output.endsWith(u'\n'));
+    QCOMPARE(parsed.output.count(u'\n'), 1);
+    for (const QString& part : named)
+        QVERIFY2(parsed.output.contains(part), qPrintable(parsed.output + u'|' + part));
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    for (const char* option : {"--help", "-h", "-?"}) {
+        const ParsedCommandLine help = parse({QString::fromLatin1(option)});
+        QCOMPARE(help.action, ParsedCommandLine::Action::Help);
+        QCOMPARE(help.exitStatus(), 0);
+        for (const char* listed :
+             {"--left <FARBE>", "--right <FARBE>", "--colour <FARBE>", "--left-temperature <K>",
+              "--right-temperature <K>", "--temperature <K>", "--divider <N>", "--hide-controls",
+              "--screen <NAME|N>", "--version"})
+            QVERIFY2(help.output.contains(QString::fromUtf8(listed)), listed);
+        QVERIFY(!help.output.contains(QStringLiteral("platform"))); // Qt's own stay hidden
+    }
+    // Help wins over bad values given beside it.
+    QCOMPARE(parse({"--divider", "9000", "--help"}).action, ParsedCommandLine::Action::Help);
+
+    const ParsedCommandLine version = parse({"--version"});
+    QCOMPARE(version.action, ParsedCommandLine::Action::Version);
+    QCOMPARE(version.output, QStringLiteral("Lumivar 1.1.0b\n"));
+    QCOMPARE(version.exitStatus(), 0);
+}
+
+void TestCommandLine::helpIsTranslated()
+{
+    // The shipped English translation, compiled as the program loads it.
+    InstalledLanguage english(QStringLiteral("en"));
+    QVERIFY(english.translations.program);
+    // The help wraps its lines; the words are the translation's.
+    QVERIFY(parse({"--help"}).output.simplified().contains(AppText::kOptionDivider()));
+    QVERIFY(AppText::kOptionDivider() != AppText::kOptionDivider.defaultString());
+    const QString line = parse({"--divider", "9000"}).output;
+    QVERIFY2(line.startsWith(QStringLiteral("lumivar: ")) &&
+                 line.contains(QStringLiteral("9000")) &&
+                 line.contains(QStringLiteral("--divider")),
+             qPrintable(line));
+    QVERIFY(!line.contains(QStringLiteral("Ungültiger")));
+}
+
+void TestCommandLine::programWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("--version") << QStringList{"--version"} << kNoDisplay << 0 << "Lumivar 1.1.0b\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{"-v"} << kNoDisplay << 0 << "Lumivar 1.1.0b\n"
+                        << "";
+    QTest::newRow("nothing set") << QStringList{} << kNoDisplay << 1 << ""
+                                 << "lumivar: cannot open a display: neither DISPLAY nor "
+                                    "WAYLAND_DISPLAY is set\n";
+    // A display number nobody serves.
+    auto silentX = kNoDisplay;
+    silentX.append(qMakePair(QStringLiteral("DISPLAY"), QStringLiteral(":4711")));
+    QTest::newRow("X display that does not answer")
+        << QStringList{} << silentX << 1 << ""
+        << "lumivar: cannot open a display: no display answers (DISPLAY=:4711, WAYLAND_DISPLAY "
+           "is not set)\n";
+    auto silentWayland = kNoDisplay;
+    silentWayland.append(
+        qMakePair(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lumivar-test-none")));
+    silentWayland.append(qMakePair(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")));
+    QTest::newRow("Wayland display that does not answer")
+        << QStringList{} << silentWayland << 1 << ""
+        << "lumivar: cannot open a display: no display answers (DISPLAY is not set, "
+           "WAYLAND_DISPLAY=lumivar-test-none) with QT_QPA_PLATFORM=wayland\n";
+}
+
+void TestCommandLine::programWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Environment, environment);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    PrivateConfigFolder config;
+    QTemporaryDir runtime;
+    environment.append(qMakePair(QStringLiteral("XDG_CONFIG_HOME"), config.path()));
+    environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()));
+    const Run run = runProgram(arguments, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(run.err), err);
+    QCOMPARE(QString::fromLocal8Bit(run.out), out);
+    QCOMPARE(run.exitCode, status);
+    QVERIFY(!QFile::exists(config.prefsPath()));
+}
+
+void TestCommandLine::badInputTouchesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("divider 9000") << QStringList{"--divider", "9000"};
+    QTest::newRow("bad colour after a good one")
+        << QStringList{"--left", "#000000", "--right", "x"};
+    QTest::newRow("unknown option") << QStringList{"--brightness", "3"};
+}
+
+void TestCommandLine::badInputTouchesNothing()
+{
+    QFETCH(QStringList, arguments);
+    // A display the program could open, a preferences file, and a running-instance folder: bad
+    // input must reach none of them.
+    PrivateConfigFolder config;
+    QTemporaryDir runtime;
+    const QByteArray stored = "LumivarFensterTrennlinie=1234\nLumivarErsterAufruf=False\n";
+    {
+        QFile file(config.prefsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+    }
+    const QDateTime modified = QFileInfo(config.prefsPath()).lastModified();
+    const Run run = runProgram(arguments, {{"QT_QPA_PLATFORM", "offscreen"},
+                                           {"XDG_CONFIG_HOME", config.path()},
+                                           {"XDG_RUNTIME_DIR", runtime.path()}});
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("lumivar: ") && run.err.count('\n') == 1, run.err);
+    QCOMPARE(run.out, QByteArray());
+    QFile file(config.prefsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stored);
+    QCOMPARE(QFileInfo(config.prefsPath()).lastModified(), modified);
+    QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{App::PrefsFileName()});
+    QCOMPARE(QDir(runtime.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "TestCommandLine.moc"

@@ -1,381 +1,547 @@
-// lumivar_bench_startup: start-up, idle and memory figures of Lumivar against the floor, taken
-// from outside the measured process under an X server without a window manager (the `run`
-// script starts one).
+// SPDX-License-Identifier: MIT
+// lumivar_bench_startup: what a user sees of Lumivar, measured from outside its process under
+// an X server without a window manager (bench/run starts one), beside a floor program measured
+// the same way in the same run:
 //
-//   lumivar_bench_startup startup --program LUMIVAR --floor FLOOR [--runs N] [--no-gnome]
-//   lumivar_bench_startup idle    --program LUMIVAR --floor FLOOR [--settle S] [--span S]
-//   lumivar_bench_startup memory  --program LUMIVAR --floor FLOOR [--runs N] [--after S]
+//   first frame   from fork to the first drawing that covers half of the main window
+//   memory        VmRSS a few seconds after that frame
+//   key stream    arrow keys sent through XTest at a fixed rate: frames drawn, the time from
+//                 the last key to the last frame, CPU per key
+//   frame cost    keys slower than the screen refreshes into a colour slider, so that each key
+//                 is a frame of its own: CPU per frame
+//   idle          wake-ups per second of all threads, controls shown and hidden
 //
-// Common options: --trace prints every window event of every start; --log-dir DIR keeps the
-// measured processes' output there (otherwise it goes to /dev/null).
+//   lumivar_bench_startup --program LUMIVAR --floor FLOOR [--runs N] [--keys N] [--rate N]
 //
-// Details go to standard error; the table rows go to standard output, one per line, as
-//   ROW <tab> figure <tab> program <tab> floor <tab> ratio
-#include <cctype>
+// Frames are seen through the DAMAGE extension, one report per flush of the window. CPU time is the sum of every thread's
+// run time (/proc/PID/task/*/schedstat). Prints one table; it passes or fails nothing.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <poll.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-#include "Cases.h"
-#include "Child.h"
-#include "FrameWatch.h"
-#include "ProcStats.h"
-#include "Stats.h"
-
-using namespace bench;
-
 namespace {
 
-// How long a start may take before it counts as failed.
-constexpr double kFrameTimeout = 20.0;
+double now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
-struct Options {
-    std::string mode;
-    std::string program;
-    std::string floor;
-    std::string logDir;
-    int runs = 0; // 0: the mode's default
-    bool gnome = true;
-    bool trace = false;
-    double settle = 3.0;
-    double span = 10.0;
-    double after = 2.0;
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+// ---- the measured processes -------------------------------------------------------------
+
+// A preferences file as Lumivar writes it after a session, so no start shows the About window.
+const char* const kPreferences =
+    "LumivarFensterTrennlinie=4000\nLumivarFensterFarbtemperatur2=6600\n"
+    "LumivarFensterBlau2=255\nLumivarFensterGrün2=20\n"
+    "LumivarFensterRot2=20\nLumivarFensterFarbtemperatur1=6600\n"
+    "LumivarFensterBlau1=20\nLumivarFensterGrün1=20\n"
+    "LumivarFensterRot1=255\nLumivarErsterAufruf=False\n"
+    "LumivarFensterHeight=597\nLumivarFensterWidth=804\n"
+    "LumivarFensterTop=40\nLumivarFensterLeft=40\n";
+
+struct Program {
+    std::string label;
+    std::vector<std::string> argv;
 };
 
-void usage()
+// Starts the program with a fresh configuration folder under `work`; returns its pid.
+pid_t spawn(const Program& program, const std::string& work, int run)
 {
-    std::fprintf(
-        stderr, "usage: lumivar_bench_startup startup|idle|memory --program LUMIVAR --floor FLOOR\n"
-                "         [--runs N] [--no-gnome] [--settle S] [--span S] [--after S]\n"
-                "         [--trace] [--log-dir DIR]\n");
-}
-
-bool parse(int argc, char* argv[], Options& options)
-{
-    if (argc < 2)
-        return false;
-    options.mode = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--program" && hasValue)
-            options.program = argv[++i];
-        else if (arg == "--floor" && hasValue)
-            options.floor = argv[++i];
-        else if (arg == "--log-dir" && hasValue)
-            options.logDir = argv[++i];
-        else if (arg == "--runs" && hasValue)
-            options.runs = std::atoi(argv[++i]);
-        else if (arg == "--settle" && hasValue)
-            options.settle = std::atof(argv[++i]);
-        else if (arg == "--span" && hasValue)
-            options.span = std::atof(argv[++i]);
-        else if (arg == "--after" && hasValue)
-            options.after = std::atof(argv[++i]);
-        else if (arg == "--no-gnome")
-            options.gnome = false;
-        else if (arg == "--trace")
-            options.trace = true;
-        else
-            return false;
+    const std::string config = work + "/config-" + std::to_string(run);
+    mkdir(config.c_str(), 0700);
+    if (FILE* prefs = std::fopen((config + "/org.lumivar.Lumivar.prefs").c_str(), "w")) {
+        std::fputs(kPreferences, prefs);
+        std::fclose(prefs);
     }
-    return !options.program.empty() && !options.floor.empty() &&
-           (options.mode == "startup" || options.mode == "idle" || options.mode == "memory");
+    const std::string runtime = work + "/runtime";
+    mkdir(runtime.c_str(), 0700);
+    std::vector<char*> argv;
+    for (const std::string& arg : program.argv)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+        unsetenv(name);
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
 }
 
-void row(const std::string& figure, const std::string& program, const std::string& floor,
-         const std::string& ratio)
+void terminate(pid_t pid)
 {
-    std::printf("ROW\t%s\t%s\t%s\t%s\n", figure.c_str(), program.c_str(), floor.c_str(),
-                ratio.c_str());
-    std::fflush(stdout);
-}
-
-// One start of a case, up to its first frame; the process is still running afterwards.
-struct Start {
-    pid_t pid = -1;
-    double started = 0.0;
-    Frame frame;
-    double ms() const { return (frame.time - started) * 1000.0; }
-};
-
-// A name for a file from a label: letters and digits kept, the rest made '-'.
-std::string fileName(const std::string& label)
-{
-    std::string name;
-    for (const char c : label) {
-        const bool keep = std::isalnum(static_cast<unsigned char>(c));
-        if (keep || (!name.empty() && name.back() != '-'))
-            name += keep ? c : '-';
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 1000; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        usleep(2000);
     }
-    return name;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
 }
 
-Start startCase(FrameWatch& watch, const Case& c, const WorkFolder& work, const Options& options,
-                int run)
+std::vector<std::string> tasks(pid_t pid)
 {
-    const std::string log = options.logDir.empty() ? std::string("/dev/null")
-                                                   : options.logDir + "/" + fileName(c.label) +
-                                                         "-" + std::to_string(run) + ".log";
-    const Launch launch = prepare(c, work, run, log);
-    watch.reset();
-    if (options.trace)
-        std::fprintf(stderr, "%s, run %d:\n", c.label.c_str(), run);
-    Start start;
-    start.started = now(); // just before fork: the process's start as a user would see it
-    start.pid = spawn(launch);
-    if (start.pid > 0)
-        start.frame =
-            watch.waitForFirstFrame(start.pid, start.started, start.started + kFrameTimeout);
-    return start;
-}
-
-// Ends a start and tells how it ended, for the detail lines.
-std::string finish(const Start& start)
-{
-    return start.pid > 0 ? terminate(start.pid) : std::string("not started");
-}
-
-// startup: each case N times, interleaved round by round, so that the floor and the program
-// share whatever the machine is doing.
-int runStartup(FrameWatch& watch, const WorkFolder& work, const Options& options)
-{
-    const int runs = options.runs > 0 ? options.runs : 15;
-    std::vector<Case> cases;
-    for (const bool gnome : {false, true}) {
-        if (gnome && !options.gnome)
-            continue;
-        const std::string desktop = gnome ? ", GNOME" : "";
-        cases.push_back({"floor" + desktop, options.floor, Preferences::NotRead, gnome});
-        cases.push_back({"first start" + desktop, options.program, Preferences::FirstStart, gnome});
-        cases.push_back({"full prefs" + desktop, options.program, Preferences::Full, gnome});
-    }
-
-    struct Result {
-        std::vector<double> ms;
-        int themeLoaded = 0;
-        int failed = 0;
-        std::vector<std::string> endings;
-    };
-    std::vector<Result> results(cases.size());
-    for (int run = 0; run < runs; ++run) {
-        for (size_t i = 0; i < cases.size(); ++i) {
-            const Start start = startCase(watch, cases[i], work, options, run);
-            Result& result = results[i];
-            if (start.frame.seen) {
-                result.ms.push_back(start.ms());
-                if (mapsContain(start.pid, "libqgtk3"))
-                    ++result.themeLoaded;
-            } else {
-                ++result.failed;
-            }
-            result.endings.push_back(finish(start));
-            // Lets the X server and the kernel finish with the ended process before the next.
-            usleep(50 * 1000);
+    std::vector<std::string> ids;
+    if (DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/task").c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.')
+                ids.emplace_back(entry->d_name);
         }
-        std::fprintf(stderr, "startup: round %d of %d done\n", run + 1, runs);
+        closedir(dir);
     }
+    return ids;
+}
 
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const Result& r = results[i];
-        std::string times;
-        for (const double ms : r.ms)
-            times += " " + format(ms, 1);
-        std::string endings;
-        for (const std::string& ending : r.endings) {
-            if (endings.find(ending) == std::string::npos)
-                endings += (endings.empty() ? "" : ", ") + ending;
-        }
-        std::fprintf(stderr,
-                     "%-20s median %7.1f ms; runs:%s; failed %d; GTK theme loaded in %d of %zu; "
-                     "ended: %s\n",
-                     cases[i].label.c_str(), median(r.ms), times.c_str(), r.failed, r.themeLoaded,
-                     r.ms.size(), endings.c_str());
+// The number after "name:" in a /proc status file, or -1.
+long long statusField(const std::string& path, const std::string& name)
+{
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, name.size() + 1, name + ":") == 0)
+            return std::stoll(line.substr(name.size() + 1));
     }
+    return -1;
+}
 
-    // Each program case against the floor of the same desktop, which comes just before it.
-    for (size_t i = 0; i < cases.size(); i += 3) {
-        const double floorMs = median(results[i].ms);
-        for (size_t j = i + 1; j < i + 3; ++j) {
-            const double ms = median(results[j].ms);
-            row("first frame, " + cases[j].label + " (ms, median of " + std::to_string(runs) + ")",
-                format(ms, 1), format(floorMs, 1), ratio(ms, floorMs));
-        }
-        if (cases[i].gnome) {
-            // In how many of the starts that showed a frame libqgtk3 was mapped.
-            const Result& first = results[i + 1];
-            const Result& full = results[i + 2];
-            row("GTK theme plug-in mapped, GNOME (starts)",
-                std::to_string(first.themeLoaded + full.themeLoaded) + "/" +
-                    std::to_string(first.ms.size() + full.ms.size()),
-                std::to_string(results[i].themeLoaded) + "/" + std::to_string(results[i].ms.size()),
-                "-");
-        }
+long long residentKiB(pid_t pid)
+{
+    return statusField("/proc/" + std::to_string(pid) + "/status", "VmRSS");
+}
+
+// Run time of all threads, in nanoseconds.
+long long cpuNs(pid_t pid)
+{
+    long long sum = 0;
+    for (const std::string& id : tasks(pid)) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + id + "/schedstat");
+        long long ns = 0;
+        if (in >> ns)
+            sum += ns;
     }
+    return sum;
+}
+
+// Context switches of all threads: each is a wake-up of that thread.
+long long switches(pid_t pid)
+{
+    long long sum = 0;
+    for (const std::string& id : tasks(pid)) {
+        const std::string path = "/proc/" + std::to_string(pid) + "/task/" + id + "/status";
+        sum += std::max(0LL, statusField(path, "voluntary_ctxt_switches")) +
+               std::max(0LL, statusField(path, "nonvoluntary_ctxt_switches"));
+    }
+    return sum;
+}
+
+// ---- the X server -----------------------------------------------------------------------
+
+int ignoreErrors(Display*, XErrorEvent*)
+{
     return 0;
 }
 
-// Wake-ups per second of the whole process over `span` seconds, from now. Threads that end
-// in the span are reported on the detail line, as their last wake-ups are not in the figure.
-double wakeUps(FrameWatch& watch, pid_t pid, double span, const char* label)
+// Watches the top-level windows and their drawing; sends input through XTest.
+class XScreen {
+public:
+    XScreen()
+    {
+        m_display = XOpenDisplay(nullptr);
+        int error = 0;
+        int major = 0;
+        int minor = 0;
+        if (!m_display || !XDamageQueryExtension(m_display, &m_damageEvent, &error) ||
+            !XTestQueryExtension(m_display, &major, &error, &major, &minor)) {
+            m_display = nullptr;
+            return;
+        }
+        XSetErrorHandler(ignoreErrors);
+        m_root = DefaultRootWindow(m_display);
+        XSelectInput(m_display, m_root, SubstructureNotifyMask);
+        XSync(m_display, False);
+    }
+    ~XScreen()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool ok() const { return m_display != nullptr; }
+
+    // Forgets the previous process's windows and frames.
+    void reset()
+    {
+        m_window = 0;
+        m_width = m_height = 0;
+        m_frames.clear();
+        XSync(m_display, True);
+    }
+
+    // Handles events until the first frame of the main window, or the deadline; returns its
+    // time, or 0.
+    double waitForFirstFrame(double deadline)
+    {
+        while (m_frames.empty() && now() < deadline)
+            pump(std::min(deadline, now() + 0.05));
+        return m_frames.empty() ? 0.0 : m_frames.front();
+    }
+
+    // Handles events until `until` (monotonic seconds).
+    void pump(double until)
+    {
+        const int fd = ConnectionNumber(m_display);
+        for (;;) {
+            while (XPending(m_display)) {
+                XEvent event;
+                XNextEvent(m_display, &event);
+                handle(event);
+            }
+            const double left = until - now();
+            if (left <= 0.0)
+                return;
+            pollfd wait{fd, POLLIN, 0};
+            poll(&wait, 1, int(left * 1000.0) + 1);
+        }
+    }
+
+    // Gives the main window the keyboard, as a window manager would on a click.
+    void focus()
+    {
+        XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
+        XSync(m_display, False);
+    }
+
+    void key(KeySym symbol)
+    {
+        const KeyCode code = XKeysymToKeycode(m_display, symbol);
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        XFlush(m_display);
+    }
+
+    // The times of the frames drawn since the first frame (the first frame included).
+    const std::vector<double>& frames() const { return m_frames; }
+
+private:
+    void handle(const XEvent& event)
+    {
+        if (event.type == CreateNotify) {
+            const XCreateWindowEvent& e = event.xcreatewindow;
+            // A main window; menus and the About window are smaller or bypass the manager.
+            if (e.parent == m_root && !e.override_redirect && e.width >= 640 && e.height >= 400 &&
+                !m_window) {
+                m_window = e.window;
+                m_width = e.width;
+                m_height = e.height;
+                XDamageCreate(m_display, e.window, XDamageReportNonEmpty);
+                XSelectInput(m_display, e.window, StructureNotifyMask);
+                XFlush(m_display);
+            }
+            return;
+        }
+        if (event.type == ConfigureNotify && event.xconfigure.window == m_window) {
+            m_width = event.xconfigure.width;
+            m_height = event.xconfigure.height;
+            return;
+        }
+        if (event.type != m_damageEvent + XDamageNotify)
+            return;
+        const auto& e = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        if (e.drawable != m_window)
+            return;
+        // The damage object reports only when its region turns non-empty; emptying it here
+        // makes the next drawing report again. A flush of Qt's backing store reaches the server
+        // as one batch, so each report is one frame.
+        const XserverRegion parts = XFixesCreateRegion(m_display, nullptr, 0);
+        XDamageSubtract(m_display, e.damage, None, parts);
+        int count = 0;
+        XRectangle* rects = XFixesFetchRegion(m_display, parts, &count);
+        long area = 0;
+        for (int i = 0; i < count; ++i)
+            area += long(rects[i].width) * rects[i].height;
+        if (rects)
+            XFree(rects);
+        XFixesDestroyRegion(m_display, parts);
+        // The first frame is the first drawing that covers half of the window: small drawings
+        // (a widget, a caret) are not the light.
+        if (!m_frames.empty() || area * 2 >= long(m_width) * m_height)
+            m_frames.push_back(now());
+    }
+
+    Display* m_display = nullptr;
+    Window m_root = 0;
+    int m_damageEvent = 0;
+    Window m_window = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<double> m_frames;
+};
+
+// ---- the figures ------------------------------------------------------------------------
+
+struct Start {
+    pid_t pid = -1;
+    double forked = 0.0;
+    double frame = 0.0; // 0: no frame
+    bool ok() const { return frame > 0.0; }
+};
+
+Start start(XScreen& screen, const Program& program, const std::string& work, int run)
 {
-    const auto before = contextSwitches(pid);
-    const double from = now();
-    watch.pump(span);
-    const auto after = contextSwitches(pid);
-    const double seconds = now() - from;
-    int ended = 0;
-    const long long count = wakeUpsBetween(before, after, &ended);
-    std::fprintf(stderr, "idle: %s: %lld wake-ups in %.1f s over %zu threads", label, count,
-                 seconds, after.size());
-    if (ended > 0)
-        std::fprintf(stderr, " (%d thread(s) ended in the span, not counted)", ended);
-    std::fprintf(stderr, "\n");
-    return double(count) / seconds;
+    screen.reset();
+    Start s;
+    s.forked = now();
+    s.pid = spawn(program, work, run);
+    s.frame = screen.waitForFirstFrame(s.forked + 20.0);
+    if (!s.ok())
+        std::fprintf(stderr, "%s showed no frame in run %d\n", program.label.c_str(), run);
+    return s;
 }
 
-std::string joined(const std::vector<std::string>& names)
+struct Stream {
+    double frames = 0;      // frames drawn from the first key to 0.5 s after the last
+    double perSecond = 0;   // of those frames, over the time the keys took
+    double lastFrameMs = 0; // from the last key to the last frame
+    double cpuPerKeyUs = 0; // process CPU over the stream, per key
+    double cpuPerFrameMs = 0;
+};
+
+// Sends `keys` keys at `rate` per second after `prelude` (keys sent first, not counted).
+Stream stream(XScreen& screen, const Start& s, const std::vector<KeySym>& prelude,
+              const std::function<KeySym(int)>& keyAt, int keys, double rate)
 {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + name;
+    screen.pump(now() + 1.0); // the start settles; the update check ends
+    screen.focus();
+    for (const KeySym k : prelude) {
+        screen.key(k);
+        screen.pump(now() + 0.2);
+    }
+    const size_t before = screen.frames().size();
+    const long long cpuBefore = cpuNs(s.pid);
+    const double from = now();
+    for (int i = 0; i < keys; ++i) {
+        screen.pump(from + i / rate);
+        screen.key(keyAt(i));
+    }
+    const double lastKey = now();
+    screen.pump(lastKey + 0.5);
+    Stream r;
+    const std::vector<double>& frames = screen.frames();
+    r.frames = double(frames.size() - before);
+    r.perSecond = r.frames / (lastKey - from);
+    r.lastFrameMs = frames.size() > before ? (frames.back() - lastKey) * 1000.0 : 0.0;
+    const double cpu = double(cpuNs(s.pid) - cpuBefore);
+    r.cpuPerKeyUs = cpu / keys / 1000.0;
+    r.cpuPerFrameMs = r.frames > 0 ? cpu / r.frames / 1e6 : 0.0;
+    return r;
+}
+
+double wakeUpsPerSecond(XScreen& screen, pid_t pid, double span)
+{
+    const long long before = switches(pid);
+    const double from = now();
+    screen.pump(from + span);
+    return double(switches(pid) - before) / (now() - from);
+}
+
+struct Row {
+    std::string figure;
+    std::string lumivar;
+    std::string floor;
+    std::string ratio;
+    std::string goal;
+};
+
+std::string fixed(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
-// idle: wake-ups once start-up has settled, with the controls shown, later still, and hidden.
-int runIdle(FrameWatch& watch, const WorkFolder& work, const Options& options)
+std::string ratio(double a, double b)
 {
-    const Case floorCase{"floor", options.floor, Preferences::NotRead, false};
-    const Case programCase{"full prefs", options.program, Preferences::Full, false};
-
-    Start floor = startCase(watch, floorCase, work, options, 0);
-    if (!floor.frame.seen) {
-        std::fprintf(stderr, "idle: the floor showed no frame\n");
-        finish(floor);
-        return 1;
-    }
-    watch.pump(options.settle);
-    const double floorRate = wakeUps(watch, floor.pid, options.span, "floor, shown");
-    const std::string floorThreads = joined(threadNames(floor.pid));
-    const std::string floorEnded = finish(floor);
-    std::fprintf(stderr, "idle: floor %.1f wake-ups/s; threads: %s; ended: %s\n", floorRate,
-                 floorThreads.c_str(), floorEnded.c_str());
-
-    Start program = startCase(watch, programCase, work, options, 1);
-    if (!program.frame.seen) {
-        std::fprintf(stderr, "idle: Lumivar showed no frame\n");
-        finish(program);
-        return 1;
-    }
-    watch.pump(options.settle);
-    const std::string threadsShown = joined(threadNames(program.pid));
-    const double shown = wakeUps(watch, program.pid, options.span, "Lumivar, shown");
-    // The update check of the start has long ended by now (it fails at once without network).
-    const double later = wakeUps(watch, program.pid, options.span, "Lumivar, shown later");
-    const std::string threadsLater = joined(threadNames(program.pid));
-
-    // A click on the light hides the controls (and asks for full screen, which nothing grants
-    // without a window manager). The window repaints the light where the controls were.
-    const long drawnBefore = watch.drawnArea(program.frame.window);
-    const bool clicked = watch.click(program.frame.window, 50, 50);
-    watch.pump(options.settle);
-    const long repainted = watch.drawnArea(program.frame.window) - drawnBefore;
-    int width = 0;
-    int height = 0;
-    watch.size(program.frame.window, width, height);
-    const double hidden = wakeUps(watch, program.pid, options.span, "Lumivar, hidden");
-    const std::string ended = finish(program);
-    std::fprintf(stderr,
-                 "idle: Lumivar shown %.1f/s (threads: %s)\n"
-                 "idle: Lumivar shown later %.1f/s (threads: %s)\n"
-                 "idle: Lumivar hidden %.1f/s (click %s, %ld px repainted after it, window then "
-                 "%dx%d); ended: %s\n",
-                 shown, threadsShown.c_str(), later, threadsLater.c_str(), hidden,
-                 clicked ? "sent" : "failed", repainted, width, height, ended.c_str());
-
-    const std::string span = format(options.span, 0) + " s";
-    const std::string settle = format(options.settle, 0);
-    row("idle wake-ups/s, controls shown (" + settle + "-" +
-            format(options.settle + options.span, 0) + " s after frame)",
-        format(shown, 1), format(floorRate, 1), ratio(shown, floorRate));
-    row("idle wake-ups/s, shown, after update check (" + format(options.settle + options.span, 0) +
-            "-" + format(options.settle + 2 * options.span, 0) + " s)",
-        format(later, 1), format(floorRate, 1), ratio(later, floorRate));
-    row("idle wake-ups/s, controls hidden (over " + span + ")", format(hidden, 1),
-        format(floorRate, 1), ratio(hidden, floorRate));
-    return 0;
-}
-
-// memory: resident memory some seconds after the first frame, median over interleaved runs.
-int runMemory(FrameWatch& watch, const WorkFolder& work, const Options& options)
-{
-    const int runs = options.runs > 0 ? options.runs : 3;
-    const Case cases[] = {{"floor", options.floor, Preferences::NotRead, false},
-                          {"full prefs", options.program, Preferences::Full, false}};
-    std::vector<double> mib[2];
-    for (int run = 0; run < runs; ++run) {
-        for (int i = 0; i < 2; ++i) {
-            const Start start = startCase(watch, cases[i], work, options, run);
-            if (start.frame.seen) {
-                watch.pump(options.after);
-                const long kib = residentKiB(start.pid);
-                if (kib > 0)
-                    mib[i].push_back(double(kib) / 1024.0);
-            }
-            finish(start);
-        }
-    }
-    for (int i = 0; i < 2; ++i) {
-        std::string values;
-        for (const double v : mib[i])
-            values += " " + format(v, 1);
-        std::fprintf(stderr, "memory: %-10s VmRSS MiB:%s\n", cases[i].label.c_str(),
-                     values.c_str());
-    }
-    const double floorMib = median(mib[0]);
-    const double programMib = median(mib[1]);
-    row("VmRSS " + format(options.after, 0) + " s after first frame (MiB, median of " +
-            std::to_string(runs) + ")",
-        format(programMib, 1), format(floorMib, 1), ratio(programMib, floorMib));
-    return 0;
+    return b > 0 ? fixed(a / b, 2) : "-";
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    Options options;
-    if (!parse(argc, argv, options)) {
-        usage();
+    std::string program;
+    std::string floor;
+    int runs = 15;
+    int keys = 2000;
+    double rate = 1500;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i];
+        if (arg == "--program")
+            program = argv[i + 1];
+        else if (arg == "--floor")
+            floor = argv[i + 1];
+        else if (arg == "--runs")
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (arg == "--keys")
+            keys = std::max(1, std::atoi(argv[i + 1]));
+        else if (arg == "--rate")
+            rate = std::max(1.0, std::atof(argv[i + 1]));
+    }
+    if (program.empty() || floor.empty() || access(program.c_str(), X_OK) != 0 ||
+        access(floor.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "usage: lumivar_bench_startup --program LUMIVAR --floor FLOOR "
+                             "[--runs N] [--keys N] [--rate KEYS_PER_SECOND]\n");
         return 2;
     }
-    for (const std::string& binary : {options.program, options.floor}) {
-        if (access(binary.c_str(), X_OK) != 0) {
-            std::fprintf(stderr, "lumivar_bench_startup: %s is not an executable\n",
-                         binary.c_str());
-            return 2;
+    XScreen screen;
+    if (!screen.ok()) {
+        std::fprintf(stderr, "lumivar_bench_startup: no X server with DAMAGE and XTest at "
+                             "$DISPLAY\n");
+        return 1;
+    }
+    char pattern[] = "/tmp/lumivar-bench.XXXXXX";
+    if (!mkdtemp(pattern))
+        return 1;
+    const std::string work = pattern;
+    const Program lumivar{"Lumivar", {program}};
+    const Program bare{"floor", {floor}};
+    const Program bareSlider{"floor with a slider", {floor, "--slider"}};
+    std::vector<Row> rows;
+    int run = 0;
+
+    // First frame, interleaved so that both share whatever the machine is doing.
+    std::vector<double> ms[2];
+    for (int i = 0; i < runs; ++i) {
+        for (int which = 0; which < 2; ++which) {
+            const Start s = start(screen, which ? lumivar : bare, work, run++);
+            if (s.ok())
+                ms[which].push_back((s.frame - s.forked) * 1000.0);
+            terminate(s.pid);
+            usleep(50 * 1000);
         }
     }
-    neutralEnvironment();
+    rows.push_back({"first frame (ms, median of " + std::to_string(runs) + ")",
+                    fixed(median(ms[1]), 1), fixed(median(ms[0]), 1),
+                    ratio(median(ms[1]), median(ms[0])), "<= 1.10 x"});
 
-    FrameWatch watch(options.trace);
-    if (!watch.ok()) {
-        std::fprintf(stderr, "lumivar_bench_startup: %s\n", watch.error().c_str());
-        return 1;
+    // Resident memory 2 s after the first frame.
+    std::vector<double> mib[2];
+    for (int i = 0; i < 3; ++i) {
+        for (int which = 0; which < 2; ++which) {
+            const Start s = start(screen, which ? lumivar : bare, work, run++);
+            if (s.ok()) {
+                screen.pump(s.frame + 2.0);
+                mib[which].push_back(double(residentKiB(s.pid)) / 1024.0);
+            }
+            terminate(s.pid);
+        }
     }
-    if (!watch.error().empty())
-        std::fprintf(stderr, "lumivar_bench_startup: %s\n", watch.error().c_str());
-    WorkFolder work;
-    if (!work.ok()) {
-        std::fprintf(stderr, "lumivar_bench_startup: cannot make a work folder in /tmp\n");
-        return 1;
-    }
+    rows.push_back({"resident memory 2 s after the first frame (MiB, median of 3)",
+                    fixed(median(mib[1]), 1), fixed(median(mib[0]), 1),
+                    ratio(median(mib[1]), median(mib[0])), "<= 1.15 x"});
 
-    if (options.mode == "startup")
-        return runStartup(watch, work, options);
-    if (options.mode == "idle")
-        return runIdle(watch, work, options);
-    return runMemory(watch, work, options);
+    // The divider moved by arrow keys, in runs of 200 each way so that it never stops at an
+    // end; the floor moves its one slider and repaints.
+    const auto divider = [](int i) { return (i / 200) % 2 ? XK_Left : XK_Right; };
+    Stream streams[2];
+    for (int which = 0; which < 2; ++which) {
+        const Start s = start(screen, which ? lumivar : bareSlider, work, run++);
+        if (s.ok())
+            streams[which] = stream(screen, s, {}, divider, keys, rate);
+        terminate(s.pid);
+    }
+    const std::string keyText = std::to_string(keys) + " arrow keys at " + fixed(rate, 0) + "/s";
+    rows.push_back({"frames during " + keyText + ", controls shown", fixed(streams[1].frames, 0),
+                    fixed(streams[0].frames, 0), "-", "<= refresh rate"});
+    rows.push_back({"  the same per second", fixed(streams[1].perSecond, 0),
+                    fixed(streams[0].perSecond, 0), "-", "<= 60 here"});
+    rows.push_back({"  last key to its frame (ms)", fixed(streams[1].lastFrameMs, 1),
+                    fixed(streams[0].lastFrameMs, 1), "-", "<= 16.7"});
+    rows.push_back({"CPU per key in that stream (us)", fixed(streams[1].cpuPerKeyUs, 0),
+                    fixed(streams[0].cpuPerKeyUs, 0),
+                    ratio(streams[1].cpuPerKeyUs, streams[0].cpuPerKeyUs), "<= 1.2 x"});
+
+    // A colour slider moved at 30 keys a second: every key is a frame of its own, the light and
+    // all controls over it at 804 x 578. Tab puts the keyboard into the first slider (red,
+    // left), which the keys then move down and up by one.
+    const auto colour = [](int i) { return i % 2 ? XK_Right : XK_Left; };
+    Stream frames[2];
+    for (int which = 0; which < 2; ++which) {
+        const Start s = start(screen, which ? lumivar : bareSlider, work, run++);
+        if (s.ok())
+            frames[which] = stream(screen, s, {XK_Tab}, colour, 90, 30);
+        terminate(s.pid);
+    }
+    rows.push_back({"CPU per frame, controls shown, 804 x 578 (ms)",
+                    fixed(frames[1].cpuPerFrameMs, 2), fixed(frames[0].cpuPerFrameMs, 2),
+                    ratio(frames[1].cpuPerFrameMs, frames[0].cpuPerFrameMs), "<= 1.0 ms"});
+    rows.push_back({"  frames for 90 keys at 30/s", fixed(frames[1].frames, 0),
+                    fixed(frames[0].frames, 0), "-", "90"});
+
+    // Idle: shown, then hidden with the space bar.
+    double idle[2][2] = {};
+    for (int which = 0; which < 2; ++which) {
+        const Start s = start(screen, which ? lumivar : bare, work, run++);
+        if (s.ok()) {
+            screen.pump(now() + 3.0);
+            idle[which][0] = wakeUpsPerSecond(screen, s.pid, 10.0);
+            screen.focus();
+            screen.key(XK_space);
+            screen.pump(now() + 2.0);
+            idle[which][1] = wakeUpsPerSecond(screen, s.pid, 10.0);
+        }
+        terminate(s.pid);
+    }
+    rows.push_back({"idle wake-ups per second, controls shown / hidden",
+                    fixed(idle[1][0], 1) + " / " + fixed(idle[1][1], 1),
+                    fixed(idle[0][0], 1) + " / " + fixed(idle[0][1], 1), "-", "0"});
+
+    std::string remove = "rm -rf '" + work + "'";
+    if (std::system(remove.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", work.c_str());
+
+    size_t width = 6;
+    for (const Row& r : rows)
+        width = std::max(width, r.figure.size());
+    std::printf("%-*s %12s %12s %7s  %s\n", int(width), "figure", "Lumivar", "floor", "ratio",
+                "goal");
+    for (const Row& r : rows)
+        std::printf("%-*s %12s %12s %7s  %s\n", int(width), r.figure.c_str(), r.lumivar.c_str(),
+                    r.floor.c_str(), r.ratio.c_str(), r.goal.c_str());
+    return 0;
 }

@@ -7,21 +7,6 @@
 #include "support/Fixtures.h"
 
 namespace {
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 QSize contentSize(const LumivarFenster& w)
 {
     return w.centralWidget()->size();
@@ -300,9 +285,9 @@ void TestLight::burstMakesOnePaint()
     WindowFixture f;
     f.open();
     LumivarFenster& w = *f.window;
-    PaintCounter counter(w.HintergrundCanvas());
+    EventCounter paints(w.HintergrundCanvas(), QEvent::Paint);
     QTest::qWait(50);
-    counter.paints = 0;
+    paints.count = 0;
 
     for (int v = 0; v < 200; ++v) {
         w.Rot1Slider()->setValue(v);
@@ -310,10 +295,10 @@ void TestLight::burstMakesOnePaint()
         w.Farbtemperatur2Slider()->setValue(1000 + v * 10);
     }
     // Nothing is drawn eagerly.
-    QCOMPARE(counter.paints, 0);
-    QTRY_COMPARE(counter.paints, 1);
+    QCOMPARE(paints.count, 0);
+    QTRY_COMPARE(paints.count, 1);
     QTest::qWait(50);
-    QCOMPARE(counter.paints, 1);
+    QCOMPARE(paints.count, 1);
     QCOMPARE(w.Rot1Feld()->text(), QStringLiteral("199"));
 }
 

@@ -217,7 +217,7 @@ private:
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
     void TrennSlider_ValueChanged();
-    void invalidateLight();
+    void invalidateArea(int area);
 
     // The handlers of a colour group.
     void Slider_ValueChanged(ColourGroup& group, ColourGroup::Channel channel);
@@ -246,6 +246,7 @@ private:
     StoredState m_lastStored;       // what was last put into the store
     QTimer* m_saveTimer = nullptr;
     bool m_painted = false;
+    int m_split = 0; // where the dividing line is painted, or asked to be painted next
     QImage m_spectrum; // the spectrum strip as painted, shared by both strips
 
     QWidget* m_content = nullptr;  // the window's content area below the menu bar

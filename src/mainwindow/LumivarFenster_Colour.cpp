@@ -31,7 +31,7 @@ void LumivarFenster::Slider_Opening(ColourGroup& group, ColourGroup::Channel cha
 void LumivarFenster::Slider_ValueChanged(ColourGroup& group, ColourGroup::Channel channel)
 {
     Slider_Opening(group, channel);
-    invalidateLight();
+    invalidateArea(group.area);
 }
 
 bool LumivarFenster::Farbtemperatur_Label_MouseDown(ColourGroup& group)

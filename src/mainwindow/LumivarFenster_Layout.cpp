@@ -12,6 +12,7 @@
 #include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Controls.h"
+#include "platform/FramePacer.h"
 #include "scenes/ScenesStore.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
@@ -179,6 +180,8 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     setWindowFlags(flags); // no close button
     // The window itself takes the keys while no slider has been tabbed into.
     setFocusPolicy(Qt::StrongFocus);
+    // The light is painted at most once per screen refresh.
+    new platform::FramePacer(this);
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("LumivarFensterContent"));

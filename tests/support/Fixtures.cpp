@@ -73,6 +73,18 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+EventCounter::EventCounter(QObject* watched, QEvent::Type type) : m_type(type)
+{
+    watched->installEventFilter(this);
+}
+
+bool EventCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == m_type)
+        ++count;
+    return false;
+}
+
 QColor pixel(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);

@@ -2,6 +2,7 @@
 // Shared pieces of the tests: a main window with its own store and menu bar, a private
 // preferences folder, and helpers to read what the light shows.
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
@@ -85,6 +86,19 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // How many keys a full store holds: the window's fourteen, then those added later (the screen).
 inline constexpr int kStoredKeys = 15;
+
+// Counts the events of one type that an object receives, from construction on.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type);
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QEvent::Type m_type;
+};
 
 // The colour of pixel (x, y) of an image, without alpha.
 QColor pixel(const QImage& image, int x, int y);

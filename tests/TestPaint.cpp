@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// How the light reaches the screen: the frame pacer draws at most once per screen refresh and
+// never drops the last change, and what the window shows after changes drawn piece by piece is
+// pixel for pixel what a full repaint of it shows.
+#include <QPainter>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+
+#include "platform/Controls.h"
+#include "platform/FramePacer.h"
+#include "support/Fixtures.h"
+
+namespace {
+// A top-level widget that counts its paints and remembers the value it painted last.
+class Painted : public QWidget {
+public:
+    Painted()
+    {
+        resize(200, 100);
+        m_pacer = new platform::FramePacer(this);
+    }
+    platform::FramePacer* pacer() const { return m_pacer; }
+    int value = 0;
+    int paints = 0;
+    int paintedValue = -1;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        paintedValue = value;
+        QPainter(this).fillRect(rect(), QColor(value % 256, 0, 0));
+    }
+
+private:
+    platform::FramePacer* m_pacer;
+};
+
+void showPainted(Painted& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.paints > 0);
+}
+
+// What the window shows on screen now, as the platform holds it.
+QImage onScreen(QWidget* window)
+{
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The whole window painted afresh.
+QImage fullRepaint(QWidget* window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+class TestPaint : public QObject {
+    Q_OBJECT
+private slots:
+    void singleChangeDrawnAtOnce();
+    void burstDrawnOncePerRefresh();
+    void idleRunsNoTimer();
+    void screenMatchesFullRepaint_data();
+    void screenMatchesFullRepaint();
+
+private:
+    PrivateConfigFolder m_config;
+};
+
+void TestPaint::singleChangeDrawnAtOnce()
+{
+    Painted w;
+    showPainted(w);
+    QTest::qWait(3 * w.pacer()->intervalMs());
+    const int before = w.paints;
+    w.value = 7;
+    w.update();
+    // One pass of the event loop, no waiting: a change after a quiet spell is not held.
+    QCoreApplication::processEvents();
+    QCOMPARE(w.paints, before + 1);
+    QCOMPARE(w.paintedValue, 7);
+}
+
+void TestPaint::burstDrawnOncePerRefresh()
+{
+    Painted w;
+    showPainted(w);
+    const int interval = w.pacer()->intervalMs();
+    QVERIFY(interval >= 1 && interval <= 1000);
+    const int before = w.paints;
+    QElapsedTimer clock;
+    clock.start();
+    // A change every pass of the event loop for a while, as a held key makes them.
+    while (clock.elapsed() < 20 * interval) {
+        ++w.value;
+        w.update();
+        QCoreApplication::processEvents();
+    }
+    const qint64 elapsed = clock.elapsed();
+    const int paints = w.paints - before;
+    // A busy machine paints less often, never more.
+    QVERIFY2(paints <= elapsed / interval + 1,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(paints).arg(elapsed)));
+    QVERIFY(paints >= 2);
+    // The last change is drawn, although it came within a refresh of the frame before it.
+    QTRY_COMPARE(w.paintedValue, w.value);
+}
+
+void TestPaint::idleRunsNoTimer()
+{
+    Painted w;
+    showPainted(w);
+    EventCounter timers(w.pacer(), QEvent::Timer);
+    for (int i = 0; i < 5; ++i) {
+        ++w.value;
+        w.update();
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(w.paintedValue, w.value);
+    const int afterLastFrame = timers.count;
+    QTest::qWait(5 * w.pacer()->intervalMs());
+    QCOMPARE(timers.count, afterLastFrame);
+}
+
+// Each row changes the light step by step, letting frames be drawn between the steps.
+void TestPaint::screenMatchesFullRepaint_data()
+{
+    using Steps = std::function<void(LumivarFenster&, int step)>;
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<bool>("controlsShown");
+    const auto key = [](const char16_t code) {
+        return [code](LumivarFenster& w, int) { w.Tastendruck(QString(QChar(code)), {}); };
+    };
+    QTest::newRow("divider right by keys") << Steps(key(29)) << true;
+    QTest::newRow("divider left by keys") << Steps(key(28)) << true;
+    QTest::newRow("divider by keys, controls hidden") << Steps(key(29)) << false;
+    QTest::newRow("divider jumps across both groups") << Steps([](LumivarFenster& w, int i) {
+        w.TrennSlider()->setValue(i % 2 ? 1300 + 37 * i : 7900 - 41 * i);
+    }) << true;
+    QTest::newRow("left red") << Steps([](LumivarFenster& w, int i) {
+        w.Rot1Slider()->setValue(255 - 3 * i);
+    }) << true;
+    QTest::newRow("right green") << Steps([](LumivarFenster& w, int i) {
+        w.Grün2Slider()->setValue(20 + 5 * i);
+    }) << true;
+    QTest::newRow("left red and divider") << Steps([](LumivarFenster& w, int i) {
+        w.Rot1Slider()->setValue(255 - 3 * i);
+        w.TrennSlider()->setValue(4000 + 60 * i);
+    }) << true;
+    QTest::newRow("right temperature and divider") << Steps([](LumivarFenster& w, int i) {
+        w.TrennSlider()->setValue(4000 - 50 * i);
+        w.Farbtemperatur2Slider()->setValue(1000 + 150 * i);
+    }) << true;
+    QTest::newRow("divider to the ends")
+        << Steps([](LumivarFenster& w, int i) { w.TrennSlider()->setValue(i % 2 ? 0 : 8000); })
+        << true;
+}
+
+void TestPaint::screenMatchesFullRepaint()
+{
+    QFETCH(std::function<void(LumivarFenster&, int)>, steps);
+    QFETCH(bool, controlsShown);
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    if (!controlsShown) {
+        w.BedienelementeEinUndAusblenden();
+        w.setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!w.GroupBox1()->isVisible());
+    }
+    for (int i = 0; i < 40; ++i) {
+        steps(w, i);
+        // Some steps are drawn each on its own, others together.
+        if (i % 3 == 0)
+            QTest::qWait(1);
+        else
+            QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(onScreen(&w), fullRepaint(&w));
+}
+
+QTEST_MAIN(TestPaint)
+#include "TestPaint.moc"

@@ -54,10 +54,13 @@ QImage onScreen(QWidget* window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The whole window painted afresh.
+// The whole window painted afresh, every part of it as Qt paints it.
 QImage fullRepaint(QWidget* window)
 {
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    platform::setStaticPartsKept(false);
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    platform::setStaticPartsKept(true);
+    return image;
 }
 } // namespace
 
@@ -157,6 +160,10 @@ void TestPaint::screenMatchesFullRepaint_data()
     QTest::newRow("right temperature and divider") << Steps([](LumivarFenster& w, int i) {
         w.TrennSlider()->setValue(4000 - 50 * i);
         w.Farbtemperatur2Slider()->setValue(1000 + 150 * i);
+    }) << true;
+    QTest::newRow("window resized") << Steps([](LumivarFenster& w, int i) {
+        w.resize(w.width() + (i % 2 ? 37 : -23), w.height() + (i % 2 ? 11 : -7));
+        w.Grün1Slider()->setValue(i);
     }) << true;
     QTest::newRow("divider to the ends")
         << Steps([](LumivarFenster& w, int i) { w.TrennSlider()->setValue(i % 2 ? 0 : 8000); })

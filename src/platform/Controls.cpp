@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <cmath>
 
 namespace platform {
 
@@ -76,7 +78,24 @@ QAccessibleInterface* accessibleCanvas(const QString&, QObject* object)
     auto* canvas = qobject_cast<Canvas*>(object);
     return canvas ? new AccessibleCanvas(canvas) : nullptr;
 }
+
+bool g_staticPartsKept = true;
+
+// Whether a widget's laid-out text can be kept: the Fusion style draws a label's text with
+// QPainter::drawText, whose pixels a kept QStaticText at the same place gives too; other styles
+// may draw text their own way, and fractional device pixel ratios were not checked.
+bool keepsStaticParts(const QWidget* widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    return g_staticPartsKept && ratio == std::floor(ratio) &&
+           widget->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
 } // namespace
+
+void setStaticPartsKept(bool kept)
+{
+    g_staticPartsKept = kept;
+}
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
@@ -126,6 +145,41 @@ void GroupBox::mousePressEvent(QMouseEvent* event)
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
+
+// As QLabel paints one line of plain text (QPainter::drawText with the label's alignment in its
+// contents), with the text laid out once per text and font.
+void Label::paintEvent(QPaintEvent* event)
+{
+    const QString line = text();
+    if (!keepsStaticParts(this) || textFormat() != Qt::PlainText || wordWrap() || margin() != 0 ||
+        indent() >= 0 || frameWidth() != 0 || buddy() || !pixmap().isNull() ||
+        layoutDirection() != Qt::LeftToRight || line.isRightToLeft() ||
+        line.contains(QLatin1Char('\n')))
+        return QLabel::paintEvent(event);
+    if (line.isEmpty())
+        return;
+    QPainter painter(this);
+    if (m_line.text() != line || m_lineFont != painter.font()) {
+        m_line.setText(line);
+        m_line.setTextFormat(Qt::PlainText);
+        m_line.prepare(QTransform(), painter.font());
+        m_lineFont = painter.font();
+    }
+    const QRect r = contentsRect();
+    const QSizeF size = m_line.size();
+    const Qt::Alignment align = alignment();
+    const qreal x = align & Qt::AlignRight     ? r.width() - size.width()
+                    : align & Qt::AlignHCenter ? (r.width() - size.width()) / 2
+                                               : 0.0;
+    const qreal y = align & Qt::AlignBottom    ? r.height() - size.height()
+                    : align & Qt::AlignVCenter ? (r.height() - size.height()) / 2
+                                               : 0.0;
+    // drawText clips to the rectangle only when the text does not fit in it.
+    if (!QRectF(0, 0, r.width(), r.height()).contains(QRectF(QPointF(x, y), size)))
+        painter.setClipRect(r, Qt::IntersectClip);
+    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+    painter.drawStaticText(QPointF(r.x() + x, r.y() + y), m_line);
+}
 
 void Label::mousePressEvent(QMouseEvent* event)
 {

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 
@@ -58,6 +59,13 @@ private:
     bool m_dragging = false;
 };
 
+// A label keeps its text laid out between paints, so that a change of the light behind it draws
+// the text again without laying it out again; the pixels are the ones Qt's own painting gives.
+// Only where that is so: with the Fusion style, at whole-number device pixel ratios, for one
+// line of plain left-to-right text. setStaticPartsKept(false) paints every label as QLabel
+// does, for comparison.
+void setStaticPartsKept(bool kept);
+
 class GroupBox : public QGroupBox {
     Q_OBJECT
 
@@ -76,7 +84,12 @@ public:
     MouseDownHandler onMouseDown;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QStaticText m_line; // the text laid out with m_lineFont
+    QFont m_lineFont;
 };
 
 } // namespace platform

@@ -152,8 +152,8 @@ void Label::paintEvent(QPaintEvent* event)
 {
     const QString line = text();
     if (!keepsStaticParts(this) || textFormat() != Qt::PlainText || wordWrap() || margin() != 0 ||
-        indent() >= 0 || frameWidth() != 0 || buddy() || !pixmap().isNull() ||
-        layoutDirection() != Qt::LeftToRight || line.isRightToLeft() ||
+        indent() >= 0 || frameWidth() != 0 || (buddy() && line.contains(QLatin1Char('&'))) ||
+        !pixmap().isNull() || layoutDirection() != Qt::LeftToRight || line.isRightToLeft() ||
         line.contains(QLatin1Char('\n')))
         return QLabel::paintEvent(event);
     if (line.isEmpty())

@@ -106,11 +106,11 @@ void TestPaint::burstDrawnOncePerRefresh()
         w.update();
         QCoreApplication::processEvents();
     }
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = clock.nsecsElapsed();
     const int paints = w.paints - before;
     // A busy machine paints less often, never more.
-    QVERIFY2(paints <= elapsed / interval + 1,
-             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(paints).arg(elapsed)));
+    QVERIFY2(paints <= elapsed / w.pacer()->intervalNs() + 1,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(paints).arg(elapsed / 1000000)));
     QVERIFY(paints >= 2);
     // The last change is drawn, although it came within a refresh of the frame before it.
     QTRY_COMPARE(w.paintedValue, w.value);

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QTimerEvent>
 #include <QWidget>
-#include <cmath>
 
 namespace platform {
 
@@ -15,14 +14,19 @@ FramePacer::FramePacer(QWidget* window) : QObject(window), m_window(window)
     window->installEventFilter(this);
 }
 
-int FramePacer::intervalMs() const
+qint64 FramePacer::intervalNs() const
 {
     const QScreen* screen = m_window->screen();
     qreal hz = screen ? screen->refreshRate() : 0.0;
     // Some platforms report no rate or a nonsensical one.
     if (!(hz >= 1.0 && hz <= 1000.0))
         hz = 60.0;
-    return int(std::ceil(1000.0 / hz));
+    return qint64(1e9 / hz);
+}
+
+int FramePacer::intervalMs() const
+{
+    return int((intervalNs() + 999999) / 1000000);
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event)
@@ -31,14 +35,15 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (m_held.isActive())
         return true; // the held request covers this one
-    const qint64 sinceMs = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : -1;
-    const int interval = intervalMs();
-    if (sinceMs < 0 || sinceMs >= interval) {
+    const qint64 sinceNs = m_sinceFrame.isValid() ? m_sinceFrame.nsecsElapsed() : -1;
+    const qint64 intervalNs = this->intervalNs();
+    if (sinceNs < 0 || sinceNs >= intervalNs) {
         m_sinceFrame.start();
         return false;
     }
     // Qt keeps what needs painting and asks for no other paint until this request is handled.
-    m_held.start(int(interval - sinceMs), Qt::PreciseTimer, this);
+    // Timers count whole milliseconds: the rest of the refresh, rounded up.
+    m_held.start(int((intervalNs - sinceNs + 999999) / 1000000), Qt::PreciseTimer, this);
     return true;
 }
 

@@ -23,7 +23,8 @@ public:
     // Paces `window`, a top-level widget, which also owns the pacer.
     explicit FramePacer(QWidget* window);
 
-    // One refresh of the window's screen, in milliseconds (rounded up).
+    // One refresh of the window's screen, in nanoseconds and in milliseconds (rounded up).
+    qint64 intervalNs() const;
     int intervalMs() const;
 
 protected:

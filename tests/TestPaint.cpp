@@ -2,11 +2,19 @@
 // How the light reaches the screen: the frame pacer draws at most once per screen refresh and
 // never drops the last change, and what the window shows after changes drawn piece by piece is
 // pixel for pixel what a full repaint of it shows.
+#include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/FramePacer.h"
@@ -193,5 +201,73 @@ void TestPaint::screenMatchesFullRepaint()
     QTRY_COMPARE(onScreen(&w), fullRepaint(&w));
 }
 
-QTEST_MAIN(TestPaint)
+// With --xvfb the test runs on an X server of its own (Xvfb, no window manager), so that what
+// it reads back is what the X server holds; without Xvfb it skips.
+namespace {
+pid_t g_xvfb = -1;
+
+bool startXvfb()
+{
+    for (int display = 120; display < 160; ++display) {
+        const QByteArray name = ":" + QByteArray::number(display);
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
+            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+            continue;
+        g_xvfb = fork();
+        if (g_xvfb == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", name.constData(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200; ++i) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) {
+                qputenv("DISPLAY", name);
+                qputenv("QT_QPA_PLATFORM", "xcb");
+                return true;
+            }
+            if (waitpid(g_xvfb, nullptr, WNOHANG) == g_xvfb)
+                break;
+            usleep(20 * 1000);
+        }
+        g_xvfb = -1;
+        return false;
+    }
+    return false;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool xvfb = args.removeAll(QStringLiteral("--xvfb")) > 0;
+    if (xvfb && !startXvfb()) {
+        std::printf("SKIP   : TestPaint: Xvfb could not be started\n");
+        return 0;
+    }
+    std::vector<QByteArray> kept;
+    std::vector<char*> rest;
+    for (const QString& arg : args) {
+        kept.push_back(arg.toLocal8Bit());
+    }
+    for (QByteArray& arg : kept)
+        rest.push_back(arg.data());
+    int count = int(rest.size());
+    int status = 0;
+    {
+        QApplication app(count, rest.data());
+        TestPaint test;
+        status = QTest::qExec(&test, count, rest.data());
+    }
+    if (g_xvfb > 0) {
+        kill(g_xvfb, SIGTERM);
+        waitpid(g_xvfb, nullptr, 0);
+    }
+    return status;
+}
+
 #include "TestPaint.moc"

@@ -46,6 +46,12 @@ private:
     platform::FramePacer* m_pacer;
 };
 
+// One refresh of the widget's screen in whole milliseconds, rounded up.
+int refreshMs(const Painted& w)
+{
+    return int(w.pacer()->intervalNs() / 1000000) + 1;
+}
+
 void showPainted(Painted& w)
 {
     w.show();
@@ -89,7 +95,7 @@ void TestPaint::singleChangeDrawnAtOnce()
 {
     Painted w;
     showPainted(w);
-    QTest::qWait(3 * w.pacer()->intervalMs());
+    QTest::qWait(3 * refreshMs(w));
     const int before = w.paints;
     w.value = 7;
     w.update();
@@ -103,7 +109,7 @@ void TestPaint::burstDrawnOncePerRefresh()
 {
     Painted w;
     showPainted(w);
-    const int interval = w.pacer()->intervalMs();
+    const int interval = refreshMs(w);
     QVERIFY(interval >= 1 && interval <= 1000);
     const int before = w.paints;
     QElapsedTimer clock;
@@ -136,7 +142,7 @@ void TestPaint::idleRunsNoTimer()
     }
     QTRY_COMPARE(w.paintedValue, w.value);
     const int afterLastFrame = timers.count;
-    QTest::qWait(5 * w.pacer()->intervalMs());
+    QTest::qWait(5 * refreshMs(w));
     QCOMPARE(timers.count, afterLastFrame);
 }
 

@@ -24,11 +24,6 @@ qint64 FramePacer::intervalNs() const
     return qint64(1e9 / hz);
 }
 
-int FramePacer::intervalMs() const
-{
-    return int((intervalNs() + 999999) / 1000000);
-}
-
 bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_window || event->type() != QEvent::UpdateRequest || m_releasing)

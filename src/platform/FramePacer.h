@@ -23,9 +23,8 @@ public:
     // Paces `window`, a top-level widget, which also owns the pacer.
     explicit FramePacer(QWidget* window);
 
-    // One refresh of the window's screen, in nanoseconds and in milliseconds (rounded up).
+    // One refresh of the window's screen, in nanoseconds.
     qint64 intervalNs() const;
-    int intervalMs() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,15 +6,16 @@
 //   first frame   from fork to the first drawing that covers half of the main window
 //   memory        VmRSS a few seconds after that frame
 //   key stream    arrow keys sent through XTest at a fixed rate: frames drawn, the time from
-//                 the last key to the last frame, CPU per key
+//                 the last key to the last frame, CPU per key (medians of three streams)
 //   frame cost    keys slower than the screen refreshes into a colour slider, so that each key
 //                 is a frame of its own: CPU per frame
 //   idle          wake-ups per second of all threads, controls shown and hidden
 //
 //   lumivar_bench_startup --program LUMIVAR --floor FLOOR [--runs N] [--keys N] [--rate N]
 //
-// Frames are seen through the DAMAGE extension, one report per flush of the window. CPU time is the sum of every thread's
-// run time (/proc/PID/task/*/schedstat). Prints one table; it passes or fails nothing.
+// Frames are seen through the DAMAGE extension, one report per flush of the window. CPU time is the
+// sum of every thread's run time (/proc/PID/task/*/schedstat). Prints one table; it passes or fails
+// nothing.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -22,6 +23,7 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -478,13 +480,33 @@ int main(int argc, char* argv[])
     // The divider moved by arrow keys, in runs of 200 each way so that it never stops at an
     // end; the floor moves its one slider and repaints.
     const auto divider = [](int i) { return (i / 200) % 2 ? XK_Left : XK_Right; };
-    Stream streams[2];
-    for (int which = 0; which < 2; ++which) {
-        const Start s = start(screen, which ? lumivar : bareSlider, work, run++);
-        if (s.ok())
-            streams[which] = stream(screen, s, {}, divider, keys, rate);
-        terminate(s.pid);
-    }
+    // Each stream three times, interleaved, each figure the median of its three.
+    const auto streamsOf = [&](const std::vector<KeySym>& prelude,
+                               const std::function<KeySym(int)>& keyAt, int count,
+                               double perSecond) {
+        std::vector<Stream> taken[2];
+        for (int round = 0; round < 3; ++round) {
+            for (int which = 0; which < 2; ++which) {
+                const Start s = start(screen, which ? lumivar : bareSlider, work, run++);
+                if (s.ok())
+                    taken[which].push_back(stream(screen, s, prelude, keyAt, count, perSecond));
+                terminate(s.pid);
+            }
+        }
+        std::array<Stream, 2> medians;
+        for (int which = 0; which < 2; ++which) {
+            const auto of = [&](double Stream::*field) {
+                std::vector<double> values;
+                for (const Stream& t : taken[which])
+                    values.push_back(t.*field);
+                return median(values);
+            };
+            medians[which] = {of(&Stream::frames), of(&Stream::perSecond), of(&Stream::lastFrameMs),
+                              of(&Stream::cpuPerKeyUs), of(&Stream::cpuPerFrameMs)};
+        }
+        return medians;
+    };
+    const std::array<Stream, 2> streams = streamsOf({}, divider, keys, rate);
     const std::string keyText = std::to_string(keys) + " arrow keys at " + fixed(rate, 0) + "/s";
     rows.push_back({"frames during " + keyText + ", controls shown", fixed(streams[1].frames, 0),
                     fixed(streams[0].frames, 0), "-", "<= refresh rate"});
@@ -500,13 +522,7 @@ int main(int argc, char* argv[])
     // all controls over it at 804 x 578. Tab puts the keyboard into the first slider (red,
     // left), which the keys then move down and up by one.
     const auto colour = [](int i) { return i % 2 ? XK_Right : XK_Left; };
-    Stream frames[2];
-    for (int which = 0; which < 2; ++which) {
-        const Start s = start(screen, which ? lumivar : bareSlider, work, run++);
-        if (s.ok())
-            frames[which] = stream(screen, s, {XK_Tab}, colour, 90, 30);
-        terminate(s.pid);
-    }
+    const std::array<Stream, 2> frames = streamsOf({XK_Tab}, colour, 90, 30);
     rows.push_back({"CPU per frame, controls shown, 804 x 578 (ms)",
                     fixed(frames[1].cpuPerFrameMs, 2), fixed(frames[0].cpuPerFrameMs, 2),
                     ratio(frames[1].cpuPerFrameMs, frames[0].cpuPerFrameMs), "<= 1.0 ms"});

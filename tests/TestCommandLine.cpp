@@ -9,15 +9,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
 #include "ui/Texts.h"
 
 namespace {
+// Parsed as the program does: --scene takes a scene the Szenen menu lists.
 ParsedCommandLine parse(const QStringList& arguments)
 {
-    return ParseCommandLine(QStringList{QStringLiteral("lumivar")} + arguments);
+    return ParseCommandLine(QStringList{QStringLiteral("lumivar")} + arguments,
+                            scenes::ListedNames());
 }
 
 // Environment changes: name and value; an empty value unsets the variable.
@@ -62,6 +67,7 @@ const Environment kNoDisplay = {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYL
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void accepted_data();
     void accepted();
     void rejected_data();
@@ -72,7 +78,20 @@ private slots:
     void programWithoutDisplay();
     void badInputTouchesNothing_data();
     void badInputTouchesNothing();
+
+private:
+    // The user's folder for the parsing tests, with a scenes file of the user's own.
+    std::optional<PrivateConfigFolder> m_config;
 };
+
+void TestCommandLine::initTestCase()
+{
+    m_config.emplace();
+    scenes::ScenesStore own(scenes::ScenesStore::DefaultPath());
+    QVERIFY(own.put({QStringLiteral("Mein Licht"), {1, 2, 3, 2000, 4, 5, 6, 3000, 100}}));
+    QString reason;
+    QVERIFY2(own.save(&reason), qPrintable(reason));
+}
 
 void TestCommandLine::accepted_data()
 {
@@ -115,6 +134,13 @@ void TestCommandLine::accepted_data()
         << QStringList{"--screen", "HDMI-1"} << QStringList{"--screen", "HDMI-1"};
     QTest::newRow("screen by number")
         << QStringList{"--screen", "2"} << QStringList{"--screen", "2"};
+    QTest::newRow("scene built in")
+        << QStringList{"--scene", "Halogen"} << QStringList{"--scene", "Halogen"};
+    QTest::newRow("scene of the user's own, from the scenes file")
+        << QStringList{"--scene", "Mein Licht"} << QStringList{"--scene", "Mein Licht"};
+    QTest::newRow("scene and divider, in either order")
+        << QStringList{"--divider", "8000", "--scene", "Halogen"}
+        << QStringList{"--divider", "8000", "--scene", "Halogen"};
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "offscreen", "--style", "Fusion", "-reverse", "-display", ":0"}
         << QStringList{};
@@ -177,6 +203,16 @@ void TestCommandLine::rejected_data()
     QTest::newRow("screen: empty")
         << QStringList{"--screen", ""} << QStringList{"--screen", "„“", screens};
 
+    // Every scene the menu lists is named, the user's own too.
+    const QStringList scenes{"\"Kerzenlicht\"", "\"Bedeckter Himmel\"", "\"Mein Licht\""};
+    QTest::newRow("scene: unknown")
+        << QStringList{"--scene", "Nope"} << QStringList{"--scene", "„Nope“"} + scenes;
+    QTest::newRow("scene: case differs")
+        << QStringList{"--scene", "halogen"} << QStringList{"--scene", "„halogen“", "\"Halogen\""};
+    QTest::newRow("scene: empty") << QStringList{"--scene", ""} << QStringList{"--scene", "„“"};
+    QTest::newRow("scene: a line end in the name stays on the line")
+        << QStringList{"--scene", "Mein\nLicht"} << QStringList{"--scene", "„Mein\\nLicht“"};
+
     QTest::newRow("unknown option")
         << QStringList{"--brightness", "3"} << QStringList{"brightness"};
     QTest::newRow("missing value") << QStringList{"--left"} << QStringList{"--left"};
@@ -207,7 +243,7 @@ void TestCommandLine::helpAndVersion()
         for (const char* listed :
              {"--left <FARBE>", "--right <FARBE>", "--colour <FARBE>", "--left-temperature <K>",
               "--right-temperature <K>", "--temperature <K>", "--divider <N>", "--hide-controls",
-              "--screen <NAME|N>", "--version"})
+              "--screen <NAME|N>", "--scene <NAME>", "--version"})
             QVERIFY2(help.output.contains(QString::fromUtf8(listed)), listed);
         QVERIFY(!help.output.contains(QStringLiteral("platform"))); // Qt's own stay hidden
     }
@@ -258,6 +294,15 @@ void TestCommandLine::programWithoutDisplay_data()
         << QStringList{} << silentX << 1 << ""
         << "lumivar: cannot open a display: no display answers (DISPLAY=:4711, WAYLAND_DISPLAY "
            "is not set)\n";
+    // A scene is checked before any display is needed; the folder holds only the built-in ones.
+    QTest::newRow("unknown scene")
+        << QStringList{"--scene", "Mein Licht"} << kNoDisplay << 2 << ""
+        << "lumivar: Ungültiger Wert „Mein Licht“ für --scene; erlaubt: der Name einer Szene im "
+           "Menü „Szenen“: \"Kerzenlicht\", \"Glühlampe\", \"Halogen\", \"Neutral\", "
+           "\"Tageslicht\", \"Bedeckter Himmel\", \"Videokonferenz\"\n";
+    QTest::newRow("known scene, then no display")
+        << QStringList{"--scene", "Halogen"} << kNoDisplay << 1 << ""
+        << "lumivar: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
     auto silentWayland = kNoDisplay;
     silentWayland.append(
         qMakePair(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lumivar-test-none")));
@@ -294,6 +339,7 @@ void TestCommandLine::badInputTouchesNothing_data()
     QTest::newRow("bad colour after a good one")
         << QStringList{"--left", "#000000", "--right", "x"};
     QTest::newRow("unknown option") << QStringList{"--brightness", "3"};
+    QTest::newRow("unknown scene") << QStringList{"--scene", "Nope", "--divider", "5"};
 }
 
 void TestCommandLine::badInputTouchesNothing()

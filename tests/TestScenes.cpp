@@ -23,6 +23,7 @@
 #include "ui/Texts.h"
 
 using scenes::Scene;
+Q_DECLARE_METATYPE(CommandLineOptions)
 
 namespace {
 Scene scene(const QString& name, int red = 255)
@@ -133,6 +134,8 @@ private slots:
     void menuListsTheScenes();
     void menuShowsAwkwardNamesAsTheyAre();
     void choosingASceneSetsTheLight();
+    void sceneFromTheCommandLine_data();
+    void sceneFromTheCommandLine();
     void keysStepTheLight_data();
     void keysStepTheLight();
     void savingTheCurrentLight();
@@ -501,6 +504,53 @@ void TestScenes::choosingASceneSetsTheLight()
     w.f->window->close();
     QCOMPARE(w.f->prefs.GetPref("LumivarFensterFarbtemperatur1", 0), qint64(3200));
     QCOMPARE(w.f->prefs.GetPref("LumivarFensterRot2", 0), qint64(153));
+}
+
+void TestScenes::sceneFromTheCommandLine_data()
+{
+    QTest::addColumn<CommandLineOptions>("options");
+    QTest::addColumn<QList<int>>("expected");
+
+    const QList<int> halogen{255, 255, 255, 3200, 255, 255, 255, 3200, 4000};
+    CommandLineOptions options;
+    options.scene = QStringLiteral("Halogen");
+    QTest::newRow("built in") << options << halogen;
+    options.divider = 8000;
+    QTest::newRow("the divider after the scene")
+        << options << QList<int>({255, 255, 255, 3200, 255, 255, 255, 3200, 8000});
+    options.divider.reset();
+    options.leftColour = QColor(1, 2, 3);
+    options.rightTemperature = 5000;
+    QTest::newRow("a colour and a temperature after the scene")
+        << options << QList<int>({1, 2, 3, 3200, 255, 255, 255, 5000, 4000});
+    options = {};
+    options.scene = QStringLiteral("Eigenes Licht");
+    QTest::newRow("the user's own") << options << QList<int>({9, 8, 7, 2000, 6, 5, 4, 3000, 100});
+    // A later start checked the name against the file; the scene went before it arrived.
+    options.scene = QStringLiteral("Gelöscht");
+    QTest::newRow("one that is gone leaves the light")
+        << options << QList<int>({255, 20, 20, 6600, 20, 20, 255, 6600, 4000});
+}
+
+void TestScenes::sceneFromTheCommandLine()
+{
+    QFETCH(CommandLineOptions, options);
+    QFETCH(QList<int>, expected);
+    PrivateConfigFolder config;
+    const QString path = scenes::ScenesStore::DefaultPath();
+    {
+        scenes::ScenesStore own(path);
+        own.put({QStringLiteral("Eigenes Licht"), {9, 8, 7, 2000, 6, 5, 4, 3000, 100}});
+        QString reason;
+        QVERIFY2(own.save(&reason), qPrintable(reason));
+    }
+    SceneWindow w(path);
+    w.f->window->open(options);
+    QCOMPARE(w.sliders(), expected);
+    QCOMPARE(w.f->window->Farbtemperatur1Feld()->text(), QString::number(expected[3]));
+    // Saved at quit like any change.
+    w.f->window->close();
+    QCOMPARE(w.f->prefs.GetPref("LumivarFensterTrennlinie", 0), qint64(expected[8]));
 }
 
 void TestScenes::keysStepTheLight_data()

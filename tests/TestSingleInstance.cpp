@@ -23,6 +23,7 @@
 #include "app/App.h"
 #include "platform/Controls.h"
 #include "platform/SingleInstance.h"
+#include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
 
 using platform::SingleInstance;
@@ -100,6 +101,8 @@ private slots:
     void silentInstanceFailsTheLaterStart();
     void laterStartReachesTheWindow();
     void laterStartWithoutOptionsRaises();
+    void laterStartChoosesAScene_data();
+    void laterStartChoosesAScene();
     void startThatCannotListenStillRuns();
 
 private:
@@ -296,6 +299,54 @@ void TestSingleInstance::laterStartWithoutOptionsRaises()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QCOMPARE(window->TrennSlider()->value(), 1234);
     QVERIFY(window->GroupBox1()->isHidden()); // no option: nothing changes but the order
+}
+
+void TestSingleInstance::laterStartChoosesAScene_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QList<int>>("expected"); // the nine sliders afterwards
+
+    QTest::newRow("built in, the divider after it")
+        << QStringList{"--divider", "100", "--scene", "Glühlampe"} << 0
+        << QList<int>({255, 255, 255, 2700, 255, 255, 255, 2700, 100});
+    QTest::newRow("the user's own, saved by the running one")
+        << QStringList{"--scene", "Mein Licht"} << 0
+        << QList<int>({1, 2, 3, 2000, 4, 5, 6, 3000, 50});
+    QTest::newRow("unknown: refused by the later start")
+        << QStringList{"--scene", "Nope", "--divider", "0"} << 2
+        << QList<int>({10, 10, 10, 1010, 10, 10, 10, 1010, 10});
+}
+
+void TestSingleInstance::laterStartChoosesAScene()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QList<int>, expected);
+    LumivarFenster* window = m_app.MainWindow();
+    QVERIFY(window);
+    // The user's scene, saved from the running window's menu as it saves every change.
+    scenes::ScenesStore& own = *m_app.Scenes();
+    QVERIFY(own.put({QStringLiteral("Mein Licht"), {1, 2, 3, 2000, 4, 5, 6, 3000, 50}}));
+    QString reason;
+    QVERIFY2(own.save(&reason), qPrintable(reason));
+    const QList<LumivarFenster::StoredSlider> sliders = window->storedSliders();
+    for (const LumivarFenster::StoredSlider& stored : sliders)
+        stored.slider->setValue(stored.slider->minimum() + 10);
+
+    const auto values = [&] {
+        QList<int> now;
+        for (const LumivarFenster::StoredSlider& stored : sliders)
+            now << stored.slider->value();
+        return now;
+    };
+
+    QByteArray err;
+    QCOMPARE(runLaterStart(arguments, &err), status);
+    QCOMPARE(err.isEmpty(), status == 0);
+    if (status != 0)
+        QTest::qWait(500); // nothing may arrive
+    QTRY_COMPARE(values(), expected);
 }
 
 void TestSingleInstance::startThatCannotListenStillRuns()

@@ -264,9 +264,6 @@
         <translation>Overcast sky</translation>
     </message>
     <message>
-        <source>kSzeneVideokonferenz</source>
-        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
-        <translation>Video call</translation>
         <source>kWindowScreen</source>
         <extracomment>Bildschirm</extracomment>
         <translation>Screen</translation>
@@ -375,6 +372,26 @@
         <source>kOptionUnexpected</source>
         <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
         <translation>Unexpected argument “%1”; “lumivar --help” lists the options.</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>kOptionScene</source>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
+        <translation>Chooses a scene from the Scenes menu, before the other light options.</translation>
+    </message>
+    <message>
+        <source>kOptionValueScene</source>
+        <extracomment>NAME</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScene</source>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>the name of a scene in the Scenes menu: %1</translation>
     </message>
 </context>
 <context>

@@ -264,9 +264,6 @@
         <translation>Ciel couvert</translation>
     </message>
     <message>
-        <source>kSzeneVideokonferenz</source>
-        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
-        <translation>Visioconférence</translation>
         <source>kWindowScreen</source>
         <extracomment>Bildschirm</extracomment>
         <translation>Écran</translation>
@@ -375,6 +372,26 @@
         <source>kOptionUnexpected</source>
         <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
         <translation>Argument inattendu « %1 » ; « lumivar --help » affiche les options.</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Visioconférence</translation>
+    </message>
+    <message>
+        <source>kOptionScene</source>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
+        <translation>Choisit une scène du menu « Scènes », avant les autres options de lumière.</translation>
+    </message>
+    <message>
+        <source>kOptionValueScene</source>
+        <extracomment>NAME</extracomment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScene</source>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>le nom d’une scène du menu « Scènes » : %1</translation>
     </message>
 </context>
 <context>

@@ -264,9 +264,6 @@
         <translation>Cielo coperto</translation>
     </message>
     <message>
-        <source>kSzeneVideokonferenz</source>
-        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
-        <translation>Videochiamata</translation>
         <source>kWindowScreen</source>
         <extracomment>Bildschirm</extracomment>
         <translation>Schermo</translation>
@@ -375,6 +372,26 @@
         <source>kOptionUnexpected</source>
         <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
         <translation>Argomento inatteso «%1»; «lumivar --help» mostra le opzioni.</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Videochiamata</translation>
+    </message>
+    <message>
+        <source>kOptionScene</source>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
+        <translation>Sceglie una scena dal menu «Scene», prima delle altre opzioni della luce.</translation>
+    </message>
+    <message>
+        <source>kOptionValueScene</source>
+        <extracomment>NAME</extracomment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScene</source>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>il nome di una scena del menu «Scene»: %1</translation>
     </message>
 </context>
 <context>

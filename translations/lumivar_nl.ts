@@ -264,9 +264,6 @@
         <translation>Bewolkte hemel</translation>
     </message>
     <message>
-        <source>kSzeneVideokonferenz</source>
-        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
-        <translation>Videogesprek</translation>
         <source>kWindowScreen</source>
         <extracomment>Bildschirm</extracomment>
         <translation>Scherm</translation>
@@ -375,6 +372,26 @@
         <source>kOptionUnexpected</source>
         <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
         <translation>Onverwacht argument ‘%1’; ‘lumivar --help’ toont de opties.</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Videogesprek</translation>
+    </message>
+    <message>
+        <source>kOptionScene</source>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
+        <translation>Kiest een scène uit het menu ‘Scènes’, vóór de andere lichtopties.</translation>
+    </message>
+    <message>
+        <source>kOptionValueScene</source>
+        <extracomment>NAME</extracomment>
+        <translation>NAAM</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScene</source>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>de naam van een scène in het menu ‘Scènes’: %1</translation>
     </message>
 </context>
 <context>

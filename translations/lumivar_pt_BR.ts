@@ -264,9 +264,6 @@
         <translation>Céu nublado</translation>
     </message>
     <message>
-        <source>kSzeneVideokonferenz</source>
-        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
-        <translation>Videochamada</translation>
         <source>kWindowScreen</source>
         <extracomment>Bildschirm</extracomment>
         <translation>Tela</translation>
@@ -375,6 +372,26 @@
         <source>kOptionUnexpected</source>
         <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
         <translation>Argumento inesperado “%1”; “lumivar --help” mostra as opções.</translation>
+    </message>
+    <message>
+        <source>kSzeneVideokonferenz</source>
+        <extracomment>Videokonferenz (a built-in scene: a warm key light and a dimmer fill light)</extracomment>
+        <translation>Videochamada</translation>
+    </message>
+    <message>
+        <source>kOptionScene</source>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
+        <translation>Escolhe uma cena do menu “Cenas”, antes das outras opções de luz.</translation>
+    </message>
+    <message>
+        <source>kOptionValueScene</source>
+        <extracomment>NAME</extracomment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsScene</source>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>o nome de uma cena do menu “Cenas”: %1</translation>
     </message>
 </context>
 <context>

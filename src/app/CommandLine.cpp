@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 
 #include "app/Version.h"
+#include "scenes/ScenesFile.h"
 #include "ui/Texts.h"
 
 namespace {
@@ -32,6 +33,7 @@ const QString kTemperature = QStringLiteral("temperature");
 const QString kDivider = QStringLiteral("divider");
 const QString kHideControls = QStringLiteral("hide-controls");
 const QString kScreen = QStringLiteral("screen");
+const QString kScene = QStringLiteral("scene");
 
 bool allDigits(QStringView text)
 {
@@ -80,6 +82,24 @@ QString acceptedNumbers(int minimum, int maximum)
     return AppText::kOptionAcceptsNumber().arg(minimum).arg(maximum);
 }
 
+// A scene's name as one piece of the error line: in double quotes, with a backslash before a
+// quote and the escapes of the scenes file for line ends and other controls, so that any name
+// stays on the one line and reads unambiguously.
+QString quotedName(const QString& name)
+{
+    QString escaped = scenes::EscapeName(name);
+    escaped.replace(u'"', QStringLiteral("\\\""));
+    return u'"' + escaped + u'"';
+}
+
+QString acceptedScenes(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << quotedName(name);
+    return AppText::kOptionAcceptsScene().arg(quoted.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 bool CommandLineOptions::isEmpty() const
@@ -107,6 +127,8 @@ QStringList CommandLineOptions::toArguments() const
         arguments << QStringLiteral("--") + kHideControls;
     if (!screen.isEmpty())
         add(kScreen, screen);
+    if (!scene.isEmpty())
+        add(kScene, scene);
     return arguments;
 }
 
@@ -114,7 +136,8 @@ bool CommandLineOptions::operator==(const CommandLineOptions& other) const
 {
     return leftColour == other.leftColour && rightColour == other.rightColour &&
            leftTemperature == other.leftTemperature && rightTemperature == other.rightTemperature &&
-           divider == other.divider && hideControls == other.hideControls && screen == other.screen;
+           divider == other.divider && hideControls == other.hideControls &&
+           screen == other.screen && scene == other.scene;
 }
 
 std::optional<QColor> ParseColourOption(const QString& text)
@@ -145,7 +168,8 @@ std::optional<QColor> ParseColourOption(const QString& text)
     return QColor(channels[0], channels[1], channels[2]);
 }
 
-ParsedCommandLine ParseCommandLine(const QStringList& arguments)
+ParsedCommandLine ParseCommandLine(const QStringList& arguments,
+                                   const std::optional<QStringList>& sceneNames)
 {
     using namespace CommandLineRange;
     QCommandLineParser parser;
@@ -171,6 +195,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         {kDivider, AppText::kOptionDivider(), AppText::kOptionValueNumber()},
         {kHideControls, AppText::kOptionHideControls()},
         {kScreen, AppText::kOptionScreen(), AppText::kOptionValueScreen()},
+        {kScene, AppText::kOptionScene(), AppText::kOptionValueScene()},
     });
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -253,6 +278,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (value.isEmpty() || (allDigits(value) && !parseNumber(value, 1, 999999999)))
             return fail(invalidValue(kScreen, value, AppText::kOptionAcceptsScreen()));
         options.screen = value;
+    }
+    if (parser.isSet(kScene)) {
+        const QString value = parser.value(kScene);
+        if (value.isEmpty() || (sceneNames && !sceneNames->contains(value))) {
+            return fail(invalidValue(kScene, scenes::EscapeName(value),
+                                     acceptedScenes(sceneNames.value_or(QStringList()))));
+        }
+        options.scene = value;
     }
     return result;
 }

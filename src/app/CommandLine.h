@@ -19,6 +19,7 @@ struct CommandLineOptions {
     std::optional<int> divider;
     bool hideControls = false;
     QString screen; // a screen's name or its number from 1; empty when not given
+    QString scene;  // a scene's name as the Szenen menu lists it; empty when not given
 
     bool isEmpty() const;
     // The options as arguments (without the program's name) that parse back to the same value.
@@ -53,8 +54,10 @@ inline constexpr int kDividerMax = 8000;
 
 // Parses arguments, the first of which is the program's name. Needs no application object; the
 // texts (help, error line) are in the user's language where a translator is installed.
-// Qt's own options (-platform, -style, -display, ...) are accepted and left to Qt.
-ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+// Qt's own options (-platform, -style, -display, ...) are accepted and left to Qt. With
+// sceneNames, --scene must name one of them; without, any name is taken as it is.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments,
+                                   const std::optional<QStringList>& sceneNames = std::nullopt);
 
 // "#rrggbb" or "r,g,b" with each value from 0 to 255; nullopt for anything else.
 std::optional<QColor> ParseColourOption(const QString& text);

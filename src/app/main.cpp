@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
@@ -9,14 +10,20 @@
 #include "platform/Localization.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTheme.h"
+#include "scenes/ScenesStore.h"
 
 namespace {
-// Help, version and bad input: the texts again in the user's language, printed with no display.
-int printAndExit(int argc, char* argv[])
+// Parses again with the texts in the user's language and the scenes the Szenen menu lists (their
+// names are in that language too), with no display. Help, version and bad input are printed and
+// give the exit status; nullopt when the program is to run.
+std::optional<int> printedInUserLanguage(int argc, char* argv[])
 {
     QCoreApplication core(argc, argv);
     platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
-    const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments());
+    const ParsedCommandLine parsed =
+        ParseCommandLine(QCoreApplication::arguments(), scenes::ListedNames());
+    if (parsed.action == ParsedCommandLine::Action::Run)
+        return std::nullopt;
     std::FILE* out = parsed.action == ParsedCommandLine::Action::Error ? stderr : stdout;
     std::fputs(parsed.output.toLocal8Bit().constData(), out);
     return parsed.exitStatus();
@@ -29,8 +36,11 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    if (parsed.action != ParsedCommandLine::Action::Run)
-        return printAndExit(argc, argv);
+    // A scene's name is checked here, before it goes to a running instance or opens a window.
+    if (parsed.action != ParsedCommandLine::Action::Run || !parsed.options.scene.isEmpty()) {
+        if (const std::optional<int> status = printedInUserLanguage(argc, argv))
+            return *status;
+    }
 
     // One program per preferences file: a later start hands its options over and ends.
     platform::SingleInstance instance(App::InstanceKey());

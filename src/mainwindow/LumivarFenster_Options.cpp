@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line's options (at opening, and from later starts) and the screen the window is
-// on: every option that changes the light sets a slider, so labels, light and saving follow as
-// for any change by hand.
+// on: every option that changes the light sets a slider (a scene sets all nine, before the
+// others), so labels, light and saving follow as for any change by hand.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QGuiApplication>
@@ -11,6 +11,9 @@
 
 #include "app/ScreenChoice.h"
 #include "platform/Controls.h"
+#include "scenes/Scene.h"
+#include "scenes/ScenesFile.h"
+#include "scenes/ScenesStore.h"
 
 namespace {
 // The screen the command line names, or the main screen (with a line on stderr) when none has
@@ -35,6 +38,18 @@ void LumivarFenster::ApplyOptions(const CommandLineOptions& options)
 
 void LumivarFenster::applyLight(const CommandLineOptions& options)
 {
+    // The scene first, so that the other options change it.
+    if (!options.scene.isEmpty()) {
+        if (const std::optional<scenes::Scene> scene =
+                scenes::FindScene(options.scene, m_scenes->scenes())) {
+            applyScene(*scene);
+        } else {
+            // The start that asked checked the name against the scenes file and its own language;
+            // a scene deleted since then, or a start in another language, leaves the light.
+            std::fprintf(stderr, "lumivar: no scene \"%s\"; the light stays as it is\n",
+                         scenes::EscapeName(options.scene).toLocal8Bit().constData());
+        }
+    }
     const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
     const std::optional<int> temperatures[2] = {options.leftTemperature, options.rightTemperature};
     for (int i = 0; i < 2; ++i) {

@@ -22,14 +22,6 @@ const scenes::Scene* findIn(const QList<scenes::Scene>& list, const QString& nam
     }
     return nullptr;
 }
-
-QStringList namesOf(const QList<scenes::Scene>& list)
-{
-    QStringList names;
-    for (const scenes::Scene& scene : list)
-        names << scene.name;
-    return names;
-}
 } // namespace
 
 void LumivarFenster::wireScenes(MenuBar1& menuBar)
@@ -50,7 +42,8 @@ void LumivarFenster::wireScenes(MenuBar1& menuBar)
 
 void LumivarFenster::showScenes()
 {
-    m_menus.setScenes(namesOf(scenes::BuiltInScenes()), namesOf(m_scenes->scenes()));
+    m_menus.setScenes(scenes::NamesOf(scenes::BuiltInScenes()),
+                      scenes::NamesOf(m_scenes->scenes()));
 }
 
 void LumivarFenster::applyScene(const scenes::Scene& scene)
@@ -71,7 +64,7 @@ scenes::Scene LumivarFenster::currentLight(const QString& name) const
 
 bool LumivarFenster::_ScenesSave_Action()
 {
-    const QStringList builtIn = namesOf(scenes::BuiltInScenes());
+    const QStringList builtIn = scenes::NamesOf(scenes::BuiltInScenes());
     QString suggestion;
     for (;;) {
         const std::optional<QString> answer = SceneDialogs::AskName(this, suggestion);

@@ -27,4 +27,15 @@ QList<Scene> BuiltInScenes()
             {kSzeneVideokonferenz(), {255, 255, 255, 3200, 153, 153, 153, 4000, 4000}}};
 }
 
+std::optional<Scene> FindScene(const QString& name, const QList<Scene>& own)
+{
+    for (const QList<Scene>& list : {BuiltInScenes(), own}) {
+        for (const Scene& scene : list) {
+            if (scene.name == name)
+                return scene;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace scenes

@@ -27,6 +27,14 @@ int Maximum(int index)
     }
 }
 
+QStringList NamesOf(const QList<Scene>& scenes)
+{
+    QStringList names;
+    for (const Scene& scene : scenes)
+        names << scene.name;
+    return names;
+}
+
 bool InRange(const Values& values)
 {
     for (int i = 0; i < ValueCount; ++i) {

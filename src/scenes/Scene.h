@@ -5,7 +5,9 @@
 // order, so applying a scene is setting nine sliders.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 namespace scenes {
 
@@ -49,5 +51,11 @@ inline constexpr int kMaxScenes = 100;
 // The scenes that come with the program, their names in the user's language: white at the
 // temperatures of common lamps and of daylight on both sides, and a video-call light.
 QList<Scene> BuiltInScenes();
+
+// The names of scenes, in their order.
+QStringList NamesOf(const QList<Scene>& scenes);
+// The scene called name, as the Szenen menu lists it: a built-in one, else one of own (the
+// user's scenes cannot take a built-in name); nothing when there is none.
+std::optional<Scene> FindScene(const QString& name, const QList<Scene>& own);
 
 } // namespace scenes

@@ -30,8 +30,9 @@ QString ScenesStore::DefaultPath()
     return folder.isEmpty() ? QString() : QDir(folder).filePath(FileName());
 }
 
-void ScenesStore::load()
+void ScenesStore::load(Report report)
 {
+    const bool warn = report == Report::Warnings;
     if (m_path.isEmpty())
         return;
     QByteArray content;
@@ -41,16 +42,19 @@ void ScenesStore::load()
         return;
     case platform::ReadStatus::Unreadable:
         m_unreadable = reason;
-        qCWarning(lcScenes).noquote()
-            << QStringLiteral("cannot read the scenes %1 (%2); it is left as it is")
-                   .arg(m_path, reason);
+        if (warn)
+            qCWarning(lcScenes).noquote()
+                << QStringLiteral("cannot read the scenes %1 (%2); it is left as it is")
+                       .arg(m_path, reason);
         return;
     case platform::ReadStatus::Ok:
         break;
     }
     const ParsedScenes parsed = ParseScenes(content);
-    for (const QString& problem : parsed.problems)
-        qCWarning(lcScenes).noquote() << QStringLiteral("%1: %2; skipped").arg(m_path, problem);
+    for (const QString& problem : parsed.problems) {
+        if (warn)
+            qCWarning(lcScenes).noquote() << QStringLiteral("%1: %2; skipped").arg(m_path, problem);
+    }
     m_scenes = parsed.scenes;
     m_unsaved = false;
 }
@@ -111,6 +115,13 @@ bool ScenesStore::remove(const QString& name)
         }
     }
     return false;
+}
+
+QStringList ListedNames(const QString& path)
+{
+    ScenesStore own(path);
+    own.load(ScenesStore::Report::Silent);
+    return NamesOf(BuiltInScenes()) + NamesOf(own.scenes());
 }
 
 } // namespace scenes

@@ -5,6 +5,7 @@
 // user saves or deletes a scene, atomically: a failed write leaves the previous file whole.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "scenes/Scene.h"
 
@@ -25,8 +26,10 @@ public:
 
     // Reads the file. Each skipped line is reported in one warning of the lumivar.scenes
     // category; a missing file leaves the store empty. A file that exists but cannot be read is
-    // reported and never overwritten in this run, so that the scenes in it are not lost.
-    void load();
+    // reported and never overwritten in this run, so that the scenes in it are not lost. A
+    // Silent load reports nothing, for a look at the file before the run that reports.
+    enum class Report { Warnings, Silent };
+    void load(Report report = Report::Warnings);
     // Writes every scene to the file. False, with *reason set, when nothing was written; the
     // scenes stay in the store and the next save tries again.
     bool save(QString* reason);
@@ -52,5 +55,9 @@ private:
     bool m_unsaved = false;
     QString m_unreadable; // why the file could not be read at load; empty when it could
 };
+
+// The names the Szenen menu lists: the built-in scenes in the user's language, then the user's
+// own as the file at path holds them (read silently).
+QStringList ListedNames(const QString& path = ScenesStore::DefaultPath());
 
 } // namespace scenes

@@ -229,6 +229,10 @@ inline constexpr TextConstant kOptionHideControls{"App",
 inline constexpr TextConstant kOptionScreen{
     "App", QT_TRANSLATE_NOOP("App", "kOptionScreen"),
     "Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1."};
+//: Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.
+inline constexpr TextConstant kOptionScene{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionScene"),
+    "Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen."};
 //: FARBE
 inline constexpr TextConstant kOptionValueColour{
     "App", QT_TRANSLATE_NOOP("App", "kOptionValueColour"), "FARBE"};
@@ -241,6 +245,9 @@ inline constexpr TextConstant kOptionValueNumber{
 //: NAME|N
 inline constexpr TextConstant kOptionValueScreen{
     "App", QT_TRANSLATE_NOOP("App", "kOptionValueScreen"), "NAME|N"};
+//: NAME
+inline constexpr TextConstant kOptionValueScene{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValueScene"), "NAME"};
 //: Ungültiger Wert „%2“ für --%1; erlaubt: %3
 inline constexpr TextConstant kOptionInvalid{"App", QT_TRANSLATE_NOOP("App", "kOptionInvalid"),
                                              "Ungültiger Wert „%2“ für --%1; erlaubt: %3"};
@@ -255,6 +262,10 @@ inline constexpr TextConstant kOptionAcceptsNumber{
 inline constexpr TextConstant kOptionAcceptsScreen{"App",
                                                    QT_TRANSLATE_NOOP("App", "kOptionAcceptsScreen"),
                                                    "ein Bildschirmname oder eine Nummer ab 1"};
+//: der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)
+inline constexpr TextConstant kOptionAcceptsScene{"App",
+                                                  QT_TRANSLATE_NOOP("App", "kOptionAcceptsScene"),
+                                                  "der Name einer Szene im Menü „Szenen“: %1"};
 //: Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.
 inline constexpr TextConstant kOptionUnexpected{
     "App", QT_TRANSLATE_NOOP("App", "kOptionUnexpected"),

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +19,7 @@
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
+#include "support/XServer.h"
 
 namespace {
 QSize available()
@@ -82,87 +82,6 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A private X server (Xvfb) with a window manager (openbox) for the object's lifetime, and
-// xdotool to type into it; error() says why there is none.
-class PrivateXServer {
-public:
-    PrivateXServer()
-    {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        const QString openbox = QStandardPaths::findExecutable("openbox");
-        m_xdotool = QStandardPaths::findExecutable("xdotool");
-        if (xvfb.isEmpty() || openbox.isEmpty() || m_xdotool.isEmpty()) {
-            m_error = "needs Xvfb, openbox and xdotool (Debian: xvfb, openbox, xdotool)";
-            return;
-        }
-        // The server picks a free display and writes its number to the given descriptor.
-        m_server.start(xvfb,
-                       {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(10000) || !m_server.waitForReadyRead(10000)) {
-            m_error =
-                "Xvfb did not start: " + QString::fromLocal8Bit(m_server.readAllStandardError());
-            return;
-        }
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY",
-                     ':' + QString::fromLatin1(m_server.readAllStandardOutput().trimmed()));
-        m_windowManager.setProcessEnvironment(m_env);
-        m_windowManager.start(openbox, {"--sm-disable"});
-        if (!m_windowManager.waitForStarted(10000))
-            m_error = "openbox did not start";
-    }
-    ~PrivateXServer()
-    {
-        for (QProcess* process : {&m_windowManager, &m_server}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(10000);
-            }
-        }
-    }
-    QString error() const { return m_error; }
-    // The environment of a program on this display.
-    QProcessEnvironment environment() const { return m_env; }
-    // Ends the server at once, as a crashed display server or a session's end would.
-    void kill()
-    {
-        m_server.kill();
-        m_server.waitForFinished(10000);
-    }
-    // Runs xdotool on this display and returns what it printed.
-    QByteArray xdotool(const QStringList& arguments) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(m_env);
-        tool.start(m_xdotool, arguments);
-        if (!tool.waitForFinished(10000))
-            tool.kill();
-        return tool.readAllStandardOutput();
-    }
-    // The id of the first window of that instance name (the program's file name), or an empty
-    // text after timeoutMs.
-    QString waitForWindow(const QString& name, int timeoutMs) const
-    {
-        QString id;
-        [[maybe_unused]] const bool found = QTest::qWaitFor(
-            [&] {
-                const QList<QByteArray> ids =
-                    xdotool({"search", "--classname", '^' + name + '$'}).trimmed().split('\n');
-                id = QString::fromLatin1(ids.first());
-                return !id.isEmpty();
-            },
-            timeoutMs);
-        return id;
-    }
-
-private:
-    QString m_error;
-    QString m_xdotool;
-    QProcessEnvironment m_env;
-    QProcess m_server;
-    QProcess m_windowManager;
-};
 
 QRect availableArea()
 {
@@ -661,8 +580,8 @@ void TestLifecycle::changeSurvivesAbruptEnd_data()
 void TestLifecycle::changeSurvivesAbruptEnd()
 {
     QFETCH(bool, killServer);
-    PrivateXServer x;
-    if (!x.error().isEmpty())
+    XServer x({QSize(1280, 800), {}, true, {"xdotool"}}); // with openbox, for xdotool
+    if (!x.isRunning())
         QSKIP(qPrintable(x.error()));
     QTemporaryDir config;
     const QString path = QDir(config.path()).filePath(App::PrefsFileName());
@@ -675,7 +594,6 @@ void TestLifecycle::changeSurvivesAbruptEnd()
     QProcess program;
     QProcessEnvironment env = x.environment();
     env.insert("XDG_CONFIG_HOME", config.path());
-    env.insert("QT_QPA_PLATFORM", "xcb");
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
     QVERIFY(program.waitForStarted(10000));

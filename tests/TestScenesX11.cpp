@@ -17,16 +17,21 @@
 #include "platform/Controls.h"
 #include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
-#include "support/XSession.h"
+#include "support/XServer.h"
 
 namespace {
+XServer* g_x = nullptr;
+
+bool xdotool(const QStringList& arguments)
+{
+    return g_x->xdotool(arguments);
+}
+
 bool clickAt(QPoint global)
 {
     return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
                     QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
-
-QString g_sessionError;
 } // namespace
 
 class TestScenesX11 : public QObject {
@@ -49,8 +54,8 @@ private:
 
 void TestScenesX11::init()
 {
-    if (!g_sessionError.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no X server: ") + g_sessionError));
+    if (!g_x->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no X server: ") + g_x->error()));
     m_config.emplace();
 }
 
@@ -168,10 +173,12 @@ void TestScenesX11::savedLightComesBackAfterARestart()
 
 int main(int argc, char** argv)
 {
-    // The session outlives the application, which must be gone before its X server is.
-    XSession session;
-    g_sessionError = session.error();
-    qputenv("QT_QPA_PLATFORM", g_sessionError.isEmpty() ? "xcb" : "offscreen");
+    // The server outlives the application, which must be gone before its X server is.
+    XServer::Setup setup;
+    setup.clients = QStringList{"xdotool"};
+    XServer x(setup);
+    g_x = &x;
+    x.useInThisProcess();
     QApplication app(argc, argv);
     TestScenesX11 test;
     return QTest::qExec(&test, argc, argv);

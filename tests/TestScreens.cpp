@@ -99,10 +99,7 @@ QRect placeOf(const QByteArray& window)
 std::unique_ptr<QProcess> startProgram(const QStringList& arguments)
 {
     auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", g_x->display());
-    process->setProcessEnvironment(env);
+    process->setProcessEnvironment(g_x->environment());
     process->start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
     return process;
 }
@@ -354,9 +351,7 @@ void TestScreens::laterStartComesToTheFront()
 
     // Another program's window comes up and takes the front.
     QProcess other;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", g_x->display());
-    other.setProcessEnvironment(env);
+    other.setProcessEnvironment(g_x->environment());
     other.start(QStringLiteral("xmessage"), {"-geometry", "+300+300", "in front"});
     QVERIFY(other.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(!activeWindow().isEmpty() && activeWindow() != window, 10000);
@@ -379,12 +374,12 @@ void TestScreens::laterStartComesToTheFront()
 int main(int argc, char** argv)
 {
     // The root window holds the two monitors and room for a third.
-    XServer x(QSize(4480, 1080), {{"HDMI-1", kMain}, {"DP-2", kSecond}}, true);
+    XServer::Setup setup;
+    setup.size = QSize(4480, 1080);
+    setup.monitors = {{"HDMI-1", kMain}, {"DP-2", kSecond}};
+    XServer x(setup);
     g_x = &x;
-    if (x.isRunning()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", x.display().toLocal8Bit());
-    }
+    x.useInThisProcess();
     PrivateConfigFolder config;
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));

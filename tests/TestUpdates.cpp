@@ -21,6 +21,7 @@
 
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
+#include "support/XServer.h"
 #include "ui/UpdateMessages.h"
 #include "updates/HttpResponse.h"
 #include "updates/Manifest.h"
@@ -1005,31 +1006,10 @@ void TestUpdates::inputDuringUserCheckIsDiscardedOnX11()
 {
     if (QGuiApplication::platformName() == u"xcb")
         QSKIP("Already on X11");
-    for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
-        if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
-    }
-    QProcess xvfb;
-    // Xvfb picks a free display and writes its number on the descriptor given (its stdout).
-    xvfb.start(QStringLiteral("Xvfb"),
-               {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-    if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000))
-        QSKIP("Xvfb did not start");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"),
-                       u':' + QString::fromLatin1(xvfb.readLine().trimmed()));
-    QProcess windowManager;
-    windowManager.setProcessEnvironment(environment);
-    windowManager.start(QStringLiteral("openbox"), {});
-    QVERIFY(windowManager.waitForStarted());
-    QTest::qWait(300);
-
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    runInOwnProcess("inputDuringUserCheckIsDiscarded", environment);
-    for (QProcess* process : {&windowManager, &xvfb}) {
-        process->terminate();
-        process->waitForFinished(5000);
-    }
+    XServer x({QSize(1280, 800), {}, true, {"xdotool"}}); // with openbox, for xdotool
+    if (!x.isRunning())
+        QSKIP(qPrintable(x.error()));
+    runInOwnProcess("inputDuringUserCheckIsDiscarded", x.environment());
 }
 
 void TestUpdates::userCheckDropsStartRequest()

@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -20,11 +21,16 @@ template <typename Done> bool waitUntil(Done done, int timeoutMs)
 }
 } // namespace
 
-XServer::XServer(QSize size, const QList<Monitor>& monitors, bool windowManager)
+XServer::XServer(const Setup& setup)
 {
-    for (const char* program : {"Xvfb", "xrandr", "xprop", windowManager ? "openbox" : "xprop"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
-            fail(QStringLiteral("%1 is not installed").arg(QLatin1String(program)));
+    QStringList needed{QStringLiteral("Xvfb")};
+    if (!setup.monitors.isEmpty())
+        needed << QStringLiteral("xrandr");
+    if (setup.windowManager)
+        needed << QStringLiteral("openbox") << QStringLiteral("xprop");
+    for (const QString& program : needed + setup.clients) {
+        if (QStandardPaths::findExecutable(program).isEmpty()) {
+            fail(QStringLiteral("%1 is not installed").arg(program));
             return;
         }
     }
@@ -33,8 +39,8 @@ XServer::XServer(QSize size, const QList<Monitor>& monitors, bool windowManager)
     m_server = std::make_unique<QProcess>();
     m_server->start(QStringLiteral("Xvfb"),
                     {"-displayfd", "1", "-screen", "0",
-                     QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten",
-                     "tcp", "-noreset"});
+                     QStringLiteral("%1x%2x24").arg(setup.size.width()).arg(setup.size.height()),
+                     "-nolisten", "tcp", "-noreset"});
     QByteArray number;
     if (!m_server->waitForStarted(5000) ||
         !waitUntil(
@@ -45,26 +51,25 @@ XServer::XServer(QSize size, const QList<Monitor>& monitors, bool windowManager)
             },
             10000) ||
         number.trimmed().isEmpty()) {
-        fail(QStringLiteral("Xvfb did not start"));
+        fail(QStringLiteral("Xvfb did not start: ") +
+             QString::fromLocal8Bit(m_server->readAllStandardError()));
         return;
     }
     m_display = u':' + QString::fromLatin1(number.trimmed());
 
-    for (qsizetype i = 0; i < monitors.size(); ++i) {
-        if (!addMonitor(monitors[i], i == 0)) {
-            fail(QStringLiteral("xrandr could not set the monitor %1").arg(monitors[i].name));
+    for (qsizetype i = 0; i < setup.monitors.size(); ++i) {
+        if (!addMonitor(setup.monitors[i], i == 0)) {
+            fail(QStringLiteral("xrandr could not set the monitor %1").arg(setup.monitors[i].name));
             return;
         }
     }
-    if (windowManager) {
+    if (setup.windowManager) {
         m_windowManager = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        m_windowManager->setProcessEnvironment(env);
+        m_windowManager->setProcessEnvironment(environment());
         m_windowManager->start(QStringLiteral("openbox"), {"--sm-disable"});
-        // Up once it names itself on the root window.
-        if (!waitUntil([&] { return rootProperty("_NET_SUPPORTING_WM_CHECK").contains("0x"); },
-                       10000))
+        // It takes over the root window, then sets the current desktop and only then manages
+        // windows: up once that property is there.
+        if (!waitUntil([&] { return rootProperty("_NET_CURRENT_DESKTOP").contains(" = "); }, 10000))
             fail(QStringLiteral("openbox did not start"));
     }
 }
@@ -81,21 +86,41 @@ XServer::~XServer()
     }
 }
 
-bool XServer::fail(const QString& error)
+QProcessEnvironment XServer::environment() const
 {
-    m_error = error;
-    return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+void XServer::useInThisProcess() const
+{
+    if (!isRunning())
+        return;
+    qputenv("DISPLAY", m_display.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void XServer::kill()
+{
+    if (m_server) {
+        m_server->kill();
+        m_server->waitForFinished(10000);
+    }
 }
 
 bool XServer::client(const QString& program, const QStringList& arguments, QByteArray* output) const
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_display);
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(environment());
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return false;
     if (output)
         *output = process.readAllStandardOutput();
@@ -130,4 +155,18 @@ bool XServer::addMonitor(const Monitor& monitor, bool primary)
 bool XServer::removeMonitor(const QString& name)
 {
     return client(QStringLiteral("xrandr"), {"--delmonitor", name});
+}
+
+QString XServer::waitForWindow(const QString& name, int timeoutMs) const
+{
+    QString id;
+    [[maybe_unused]] const bool found = QTest::qWaitFor(
+        [&] {
+            QByteArray ids;
+            xdotool({"search", "--classname", u'^' + name + u'$'}, &ids);
+            id = QString::fromLatin1(ids.trimmed().split('\n').first());
+            return !id.isEmpty();
+        },
+        timeoutMs);
+    return id;
 }

@@ -3,22 +3,19 @@
 // never drops the last change, and what the window shows after changes drawn piece by piece is
 // pixel for pixel what a full repaint of it shows.
 #include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <optional>
 #include <vector>
 
 #include "platform/Controls.h"
 #include "platform/FramePacer.h"
 #include "support/Fixtures.h"
+#include "support/XServer.h"
 
 namespace {
 // A top-level widget that counts its paints and remembers the value it painted last.
@@ -209,51 +206,21 @@ void TestPaint::screenMatchesFullRepaint()
 
 // With --xvfb the test runs on an X server of its own (Xvfb, no window manager), so that what
 // it reads back is what the X server holds; without Xvfb it skips.
-namespace {
-pid_t g_xvfb = -1;
-
-bool startXvfb()
-{
-    for (int display = 120; display < 160; ++display) {
-        const QByteArray name = ":" + QByteArray::number(display);
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
-            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-            continue;
-        g_xvfb = fork();
-        if (g_xvfb == 0) {
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", name.constData(), "-screen", "0", "1280x1024x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200; ++i) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) {
-                qputenv("DISPLAY", name);
-                qputenv("QT_QPA_PLATFORM", "xcb");
-                return true;
-            }
-            if (waitpid(g_xvfb, nullptr, WNOHANG) == g_xvfb)
-                break;
-            usleep(20 * 1000);
-        }
-        g_xvfb = -1;
-        return false;
-    }
-    return false;
-}
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool xvfb = args.removeAll(QStringLiteral("--xvfb")) > 0;
-    if (xvfb && !startXvfb()) {
-        std::printf("SKIP   : TestPaint: Xvfb could not be started\n");
-        return 0;
+    // The server outlives the application, which must be gone before its X server is.
+    std::optional<XServer> x;
+    if (args.removeAll(QStringLiteral("--xvfb")) > 0) {
+        x.emplace(XServer::Setup{QSize(1280, 1024), {}, false, {}});
+        if (!x->isRunning()) {
+            std::printf("SKIP   : TestPaint: Xvfb could not be started: %s\n",
+                        qPrintable(x->error()));
+            return 0;
+        }
+        x->useInThisProcess();
     }
     std::vector<QByteArray> kept;
     std::vector<char*> rest;
@@ -268,10 +235,6 @@ int main(int argc, char* argv[])
         QApplication app(count, rest.data());
         TestPaint test;
         status = QTest::qExec(&test, count, rest.data());
-    }
-    if (g_xvfb > 0) {
-        kill(g_xvfb, SIGTERM);
-        waitpid(g_xvfb, nullptr, 0);
     }
     return status;
 }

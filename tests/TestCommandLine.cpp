@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <optional>
 
 #include "app/App.h"
@@ -78,6 +79,7 @@ private slots:
     void programWithoutDisplay();
     void badInputTouchesNothing_data();
     void badInputTouchesNothing();
+    void sceneAtStartIsSaved();
 
 private:
     // The user's folder for the parsing tests, with a scenes file of the user's own.
@@ -371,6 +373,30 @@ void TestCommandLine::badInputTouchesNothing()
              QStringList{App::PrefsFileName()});
     QCOMPARE(QDir(runtime.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{});
+}
+
+// The real program, started with a scene (the check of its name runs before the application
+// object exists) and the divider after it, keeps both and saves them at its end.
+void TestCommandLine::sceneAtStartIsSaved()
+{
+    PrivateConfigFolder config;
+    QTemporaryDir runtime;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {"--scene", "Glühlampe", "--divider", "100"});
+    QVERIFY(process.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(process.processId(), SIGTERM); }, 20000));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray saved = readFileBytes(config.prefsPath());
+    for (const char* entry : {"LumivarFensterFarbtemperatur1=2700\n", "LumivarFensterBlau2=255\n",
+                              "LumivarFensterTrennlinie=100\n"})
+        QVERIFY2(saved.contains(entry), saved.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -45,6 +45,7 @@ Messages readTs(const QString& path, QString* language, QString* error)
     QXmlStreamReader xml(&file);
     QString context, source;
     Message message;
+    int parts = 0; // sources and translations seen in the current message: one each
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -54,13 +55,18 @@ Messages readTs(const QString& path, QString* language, QString* error)
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             message = Message();
+            parts = 0;
         } else if (xml.name() == u"source") {
             source = xml.readElementText();
+            if (++parts != 1 && error->isEmpty())
+                *error = QStringLiteral("a message with more than one source: ") + source;
         } else if (xml.name() == u"extracomment") {
             message.comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.type = xml.attributes().value(QStringLiteral("type")).toString();
             message.translation = xml.readElementText();
+            if (++parts != 2 && error->isEmpty())
+                *error = QStringLiteral("a message with more than one translation: ") + source;
             messages.insert(context + u'.' + source, message);
         }
     }

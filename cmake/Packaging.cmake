@@ -1,11 +1,8 @@
+# SPDX-License-Identifier: MIT
 # Installing, desktop integration and packages. Everything the three platforms' builds need
-# beyond the program itself stands here.
+# beyond the program itself stands here; the version forms come from cmake/Version.cmake.
 
 set(LUMIVAR_APP_ID "${LUMIVAR_REVERSE_DOMAIN}.Lumivar")
-set(LUMIVAR_SHORT_VERSION "1.1.0b")
-set(LUMIVAR_STAGE_CODE 2)
-# Debian's "~" sorts before the release: 1.1.0~b1 < 1.1.0.
-set(LUMIVAR_PACKAGE_VERSION "1.1.0~b1")
 
 # macOS: an application bundle with its Info.plist. Windows: no console, version information.
 set_target_properties(lumivar PROPERTIES
@@ -14,10 +11,15 @@ set_target_properties(lumivar PROPERTIES
     MACOSX_BUNDLE_BUNDLE_NAME "Lumivar"
     MACOSX_BUNDLE_GUI_IDENTIFIER "${LUMIVAR_APP_ID}"
     MACOSX_BUNDLE_SHORT_VERSION_STRING "${PROJECT_VERSION}"
-    MACOSX_BUNDLE_BUNDLE_VERSION "${PROJECT_VERSION}b${LUMIVAR_STAGE_CODE}"
-    MACOSX_BUNDLE_COPYRIGHT "© 2026 The Lumivar developers"
+    MACOSX_BUNDLE_BUNDLE_VERSION "${LUMIVAR_SHORT_VERSION}"
+    MACOSX_BUNDLE_COPYRIGHT "${LUMIVAR_COPYRIGHT}"
     WIN32_EXECUTABLE ON)
 if(WIN32)
+    if(LUMIVAR_STAGE_CODE EQUAL 3)
+        set(LUMIVAR_RC_FILEFLAGS 0)
+    else()
+        set(LUMIVAR_RC_FILEFLAGS VS_FF_PRERELEASE)
+    endif()
     configure_file("${PROJECT_SOURCE_DIR}/dist/windows/lumivar.rc.in"
         "${CMAKE_CURRENT_BINARY_DIR}/lumivar.rc" @ONLY)
     target_sources(lumivar PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/lumivar.rc")
@@ -59,7 +61,7 @@ endif()
 
 # The Debian package: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME "lumivar")
-set(CPACK_PACKAGE_VENDOR "The Lumivar developers")
+set(CPACK_PACKAGE_VENDOR "${LUMIVAR_COPYRIGHT_HOLDER}")
 set(CPACK_PACKAGE_VERSION "${LUMIVAR_PACKAGE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turns a monitor into an adjustable light source")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/App.h"
+#include "app/Version.h"
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
@@ -46,7 +47,7 @@ void TestAbout::properties()
     QCOMPARE(about.geometry().center(),
              QGuiApplication::primaryScreen()->availableGeometry().center());
 
-    QCOMPARE(about.Versionsnummer()->text(), QStringLiteral("Version 1.1.0b"));
+    QCOMPARE(about.Versionsnummer()->text(), QStringLiteral("Version ") + Version::ShortVersion);
     QCOMPARE(about.Versionsnummer()->geometry(), QRect(174, 10, 200, 20));
     QCOMPARE(about.LogoCanvas()->geometry(), QRect(20, 14, 128, 128));
     // A screen reader meets the logo as a picture of the program, not as an empty filler.

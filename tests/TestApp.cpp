@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/App.h"
+#include "app/Version.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
 #include "updates/Updates.h"
@@ -137,7 +138,7 @@ void TestApp::aboutIsOneInstance()
     app.MenuBar().item("AppAbout")->trigger();
     AboutWindow& second = app.About();
     QVERIFY(second.isVisible());
-    QCOMPARE(second.Versionsnummer()->text(), QStringLiteral("Version 1.1.0b"));
+    QCOMPARE(second.Versionsnummer()->text(), QStringLiteral("Version ") + Version::ShortVersion);
 }
 
 void TestApp::quitItemSavesPreferences()

@@ -3,6 +3,8 @@
 # beyond the program itself stands here; the version forms come from cmake/Version.cmake.
 
 set(LUMIVAR_APP_ID "${LUMIVAR_REVERSE_DOMAIN}.Lumivar")
+# A placeholder until the project has a real address (the README says so).
+set(LUMIVAR_MAINTAINER "The Lumivar developers <maintainers@lumivar.example>")
 
 # macOS: an application bundle with its Info.plist. Windows: no console, version information.
 set_target_properties(lumivar PROPERTIES
@@ -28,6 +30,17 @@ endif()
 install(TARGETS lumivar
     BUNDLE DESTINATION .
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+if(NOT APPLE AND NOT WIN32)
+    # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes, as
+    # Debian's own packaging tools do.
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumivar\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endif()
 
 if(APPLE OR WIN32)
     # Qt's deploy script copies the Qt libraries and plugins beside the program.
@@ -57,6 +70,50 @@ else()
     add_custom_target(lumivar_icons ALL
         DEPENDS "${_lumivar_icons}/256x256/apps/${LUMIVAR_APP_ID}.png")
     install(DIRECTORY "${_lumivar_icons}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+
+    # The licence in Debian's machine-readable copyright format, its text taken from LICENSE
+    # (the permission notice and the disclaimer, each line indented, empty lines as " .").
+    file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" _lumivar_license_lines)
+    set(LUMIVAR_LICENSE_PARAGRAPH "")
+    set(_lumivar_in_notice FALSE)
+    foreach(_line IN LISTS _lumivar_license_lines)
+        if(_line MATCHES "^Permission is hereby granted")
+            set(_lumivar_in_notice TRUE)
+        endif()
+        if(NOT _lumivar_in_notice)
+            continue()
+        endif()
+        if(_line STREQUAL "")
+            string(APPEND LUMIVAR_LICENSE_PARAGRAPH " .\n")
+        else()
+            string(APPEND LUMIVAR_LICENSE_PARAGRAPH " ${_line}\n")
+        endif()
+    endforeach()
+    string(REGEX REPLACE "\n$" "" LUMIVAR_LICENSE_PARAGRAPH "${LUMIVAR_LICENSE_PARAGRAPH}")
+    set(_lumivar_doc "${CMAKE_CURRENT_BINARY_DIR}/doc")
+    configure_file("${PROJECT_SOURCE_DIR}/dist/debian/copyright.in" "${_lumivar_doc}/copyright"
+        @ONLY)
+
+    # The changelog and the man page, compressed as Debian wants them: gzip -9, without the
+    # file's name and time, so that the same sources give the same bytes.
+    configure_file("${PROJECT_SOURCE_DIR}/dist/debian/changelog.in" "${_lumivar_doc}/changelog"
+        @ONLY)
+    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/lumivar.1.in" "${_lumivar_doc}/lumivar.1"
+        @ONLY)
+    find_program(LUMIVAR_GZIP gzip REQUIRED)
+    set(_lumivar_compressed)
+    foreach(_name changelog lumivar.1)
+        add_custom_command(OUTPUT "${_lumivar_doc}/gz/${_name}.gz"
+            COMMAND "${CMAKE_COMMAND}" -E copy "${_lumivar_doc}/${_name}" "${_lumivar_doc}/gz/${_name}"
+            COMMAND "${LUMIVAR_GZIP}" -9 -n -f "${_lumivar_doc}/gz/${_name}"
+            DEPENDS "${_lumivar_doc}/${_name}"
+            COMMENT "Compressing ${_name}")
+        list(APPEND _lumivar_compressed "${_lumivar_doc}/gz/${_name}.gz")
+    endforeach()
+    add_custom_target(lumivar_docs ALL DEPENDS ${_lumivar_compressed})
+    install(FILES "${_lumivar_doc}/copyright" "${_lumivar_doc}/gz/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lumivar")
+    install(FILES "${_lumivar_doc}/gz/lumivar.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 
 # The Debian package: cpack -G DEB in the build folder.
@@ -64,18 +121,22 @@ set(CPACK_PACKAGE_NAME "lumivar")
 set(CPACK_PACKAGE_VENDOR "${LUMIVAR_COPYRIGHT_HOLDER}")
 set(CPACK_PACKAGE_VERSION "${LUMIVAR_PACKAGE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turns a monitor into an adjustable light source")
+# Lines of at most 79 characters, as Debian's tools show them in an 80-column terminal.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lumivar fills its window with two light areas, each coloured by red, green and blue
-sliders, a colour temperature, a hue strip and a white square, split by a movable line.
-A click or the space bar hides every control so that only light remains: a fill light for
-video calls, a photo light or a reading lamp.")
-set(CPACK_PACKAGE_CONTACT "The Lumivar developers <maintainers@lumivar.example>")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
+    "Lumivar fills its window with two light areas, each coloured by red, green
+and blue sliders, a colour temperature, a hue strip and a white square, and
+split by a movable line. A click or the space bar hides every control so
+that only light remains: a fill light for video calls, a photo light or a
+reading lamp.")
+set(CPACK_PACKAGE_CONTACT "${LUMIVAR_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMIVAR_MAINTAINER}")
+# "utils" is the section of the desktop entry's category, Utility.
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the program's shared libraries
-# Qt's own translations (standard buttons, key names) in the program's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Loaded at run time, so no library dependency names them: Qt's Wayland platform plug-in and the
+# translations of Qt's own texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

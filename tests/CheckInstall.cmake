@@ -1,6 +1,10 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the installed tree: the program, the desktop
-# entry and metainfo (validated), the icons and the translations.
-# Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DLANGUAGES=en,fr,... -P CheckInstall.cmake
+# entry and metainfo (validated), the icons and the translations. Then builds the Debian
+# package and checks it: lintian reports no error and no warning, and the licence, the changelog
+# and the man page are in it.
+# Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DPACKAGE_DIR=... -DAPP_ID=...
+#         -DCPACK=... -DLANGUAGES=en,fr,... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -11,7 +15,10 @@ endif()
 set(expected
     bin/lumivar
     share/applications/${APP_ID}.desktop
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/doc/lumivar/copyright
+    share/doc/lumivar/changelog.gz
+    share/man/man1/lumivar.1.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -49,3 +56,66 @@ if(NOT head STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "the 16x16 icon is not a PNG file")
 endif()
 message(STATUS "installed tree checked: ${PREFIX}")
+
+# The Debian package, made in a folder of its own so that it leaves the build folder's alone.
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+find_program(LINTIAN lintian REQUIRED)
+file(REMOVE_RECURSE "${PACKAGE_DIR}")
+execute_process(COMMAND "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake"
+        -B "${PACKAGE_DIR}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB package "${PACKAGE_DIR}/lumivar_*.deb")
+list(LENGTH package count)
+if(NOT result EQUAL 0 OR NOT count EQUAL 1)
+    message(FATAL_ERROR "cpack made no package: ${out}")
+endif()
+
+# Lintian's errors and warnings fail; its informational tags stay (CONTRIBUTING.md says which
+# and why).
+execute_process(COMMAND "${LINTIAN}" --no-cfg --info "${package}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" complaints "${out}")
+if(complaints OR result GREATER 1)
+    message(FATAL_ERROR "lintian on ${package}:\n${out}${err}")
+endif()
+
+set(unpacked "${PACKAGE_DIR}/unpacked")
+execute_process(COMMAND "${DPKG_DEB}" -x "${package}" "${unpacked}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb -x ${package} failed")
+endif()
+foreach(path
+        usr/bin/lumivar
+        usr/share/applications/${APP_ID}.desktop
+        usr/share/metainfo/${APP_ID}.metainfo.xml
+        usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
+        usr/share/doc/lumivar/copyright
+        usr/share/doc/lumivar/changelog.gz
+        usr/share/man/man1/lumivar.1.gz)
+    if(NOT EXISTS "${unpacked}/${path}")
+        message(FATAL_ERROR "missing from the package: /${path}")
+    endif()
+endforeach()
+
+# The copyright file is in Debian's machine-readable format and its licence is LICENSE's: read
+# as that format reads it (one space of indent off, " ." an empty line), it holds LICENSE's
+# permission notice and disclaimer word for word.
+file(READ "${unpacked}/usr/share/doc/lumivar/copyright" copyright)
+if(NOT copyright MATCHES
+        "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+    message(FATAL_ERROR "the copyright file is not in the machine-readable format:\n${copyright}")
+endif()
+if(NOT copyright MATCHES "\nFiles: \\*\nCopyright: [0-9][0-9][0-9][0-9] [^\n]+\nLicense: Expat\n")
+    message(FATAL_ERROR "the copyright file names no holder and licence for all files")
+endif()
+string(REGEX REPLACE "^.*\nLicense: Expat\n" "" license_paragraph "${copyright}")
+string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" license_paragraph "${license_paragraph}")
+string(REGEX REPLACE "(^|\n) " "\\1" license_paragraph "${license_paragraph}")
+file(READ "${SOURCE_DIR}/LICENSE" license)
+string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" notice "${license}")
+string(STRIP "${notice}" notice)
+string(STRIP "${license_paragraph}" license_paragraph)
+if(NOT license_paragraph STREQUAL notice)
+    message(FATAL_ERROR "the package's licence is not LICENSE's:\n${license_paragraph}")
+endif()
+message(STATUS "package checked: ${package}")

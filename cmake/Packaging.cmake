@@ -31,6 +31,13 @@ install(TARGETS lumivar
     BUNDLE DESTINATION .
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(NOT APPLE AND NOT WIN32)
+    # Built as Debian builds its packages: libc's checked functions where the size is known, and
+    # a read-only symbol table once the program has started. The checks need an optimised build.
+    set(_lumivar_fortify
+        "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${LUMIVAR_SANITIZE}>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    target_compile_options(lumivar_core PRIVATE "${_lumivar_fortify}")
+    target_compile_options(lumivar PRIVATE "${_lumivar_fortify}")
+    target_link_options(lumivar PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
     # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes, as
     # Debian's own packaging tools do.
     install(CODE "

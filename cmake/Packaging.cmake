@@ -147,4 +147,13 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
+# CPack stages the install component by component: each staging install then writes its list to
+# install_manifest_<component>.txt, and install_manifest.txt stays the list of the user's own
+# `cmake --install` (the README's uninstall reads it), however often a package is made.
+get_cmake_property(LUMIVAR_INSTALL_COMPONENTS COMPONENTS)
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+foreach(_component IN LISTS LUMIVAR_INSTALL_COMPONENTS)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS
+        "${PROJECT_BINARY_DIR}" "${PROJECT_NAME}" "${_component}" "/")
+endforeach()
 include(CPack)

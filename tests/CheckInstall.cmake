@@ -3,14 +3,28 @@
 # entry and metainfo (validated), the icons and the translations. Then builds the Debian
 # package and checks it: lintian reports no error and no warning, and the licence, the changelog
 # and the man page are in it.
+# Neither replaces the build folder's install_manifest.txt, the list of the user's own install.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DPACKAGE_DIR=... -DAPP_ID=...
-#         -DCPACK=... -DLANGUAGES=en,fr,... -P CheckInstall.cmake
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
-    RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed: ${result}")
+#         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -P CheckInstall.cmake
+# The user's own install list, which neither this test nor the package may replace.
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(manifest_before "(none)")
+if(EXISTS "${manifest}")
+    file(READ "${manifest}" manifest_before)
 endif()
+
+# Component by component (COMPONENTS, separated by commas), as the package is staged, so that
+# each install writes install_manifest_<component>.txt.
+file(REMOVE_RECURSE "${PREFIX}")
+string(REPLACE "," ";" components "${COMPONENTS}")
+foreach(component IN LISTS components)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+            --component "${component}"
+        RESULT_VARIABLE result OUTPUT_QUIET)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "cmake --install --component ${component} failed: ${result}")
+    endif()
+endforeach()
 
 set(expected
     bin/lumivar
@@ -117,5 +131,12 @@ string(STRIP "${notice}" notice)
 string(STRIP "${license_paragraph}" license_paragraph)
 if(NOT license_paragraph STREQUAL notice)
     message(FATAL_ERROR "the package's licence is not LICENSE's:\n${license_paragraph}")
+endif()
+set(manifest_after "(none)")
+if(EXISTS "${manifest}")
+    file(READ "${manifest}" manifest_after)
+endif()
+if(NOT manifest_after STREQUAL manifest_before)
+    message(FATAL_ERROR "install_manifest.txt was replaced; it lists:\n${manifest_after}")
 endif()
 message(STATUS "package checked: ${package}")

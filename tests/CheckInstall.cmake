@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the installed tree: the program, the desktop
 # entry and metainfo (validated), the icons and the translations. Then builds the Debian
-# package and checks it: lintian reports no error and no warning, and the licence, the changelog
-# and the man page are in it.
+# package and checks it: lintian reports no error and no warning, the licence, the changelog and
+# the man page are in it, and the man page documents the options of the program's --help.
 # Neither replaces the build folder's install_manifest.txt, the list of the user's own install.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DPACKAGE_DIR=... -DAPP_ID=...
 #         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -P CheckInstall.cmake
@@ -132,6 +132,35 @@ string(STRIP "${license_paragraph}" license_paragraph)
 if(NOT license_paragraph STREQUAL notice)
     message(FATAL_ERROR "the package's licence is not LICENSE's:\n${license_paragraph}")
 endif()
+# The man page documents every option of the program's own --help, and no other. --help needs no
+# display.
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=C
+        "${unpacked}/usr/bin/lumivar" --help
+    RESULT_VARIABLE result OUTPUT_VARIABLE help ERROR_VARIABLE help TIMEOUT 30)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lumivar --help failed (${result}):\n${help}")
+endif()
+execute_process(COMMAND "${GZIP}" -dc "${unpacked}/usr/share/man/man1/lumivar.1.gz"
+    OUTPUT_VARIABLE manual RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the man page does not decompress")
+endif()
+string(REGEX MATCHALL "--[a-z][a-z-]*" help_options "${help}")
+# In roff an option's dashes are written \-, inside the name too (\-\-left\-temperature).
+string(REGEX MATCHALL "\\\\-\\\\-[a-z]([a-z]|\\\\-)*" manual_options "${manual}")
+string(REPLACE "\\-" "-" manual_options "${manual_options}")
+list(REMOVE_DUPLICATES help_options)
+list(REMOVE_DUPLICATES manual_options)
+set(undocumented ${help_options})
+list(REMOVE_ITEM undocumented ${manual_options})
+set(stale ${manual_options})
+list(REMOVE_ITEM stale ${help_options})
+if(undocumented OR stale)
+    message(FATAL_ERROR "the man page and --help disagree: not in the man page: ${undocumented}; "
+        "not in --help: ${stale}")
+endif()
+
 set(manifest_after "(none)")
 if(EXISTS "${manifest}")
     file(READ "${manifest}" manifest_after)

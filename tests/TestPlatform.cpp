@@ -1,8 +1,10 @@
 // The conversions and helpers the program's code relies on.
 #include <QTest>
 
+#include "mainwindow/LumivarFenster.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
+#include "platform/Contrast.h"
 #include "platform/Shortcut.h"
 #include "platform/StartupTheme.h"
 
@@ -17,6 +19,9 @@ private slots:
     void shortcut();
     void hueColour_data();
     void hueColour();
+    void readableInk_data();
+    void readableInk();
+    void contrastRatio();
     void startupTheme_data();
     void startupTheme();
     void startupThemeRestoresDesktop();
@@ -108,6 +113,45 @@ void TestPlatform::hueColour()
     QFETCH(double, hue);
     QFETCH(QColor, expected);
     QCOMPARE(platform::HueColour(hue), expected);
+}
+
+void TestPlatform::readableInk_data()
+{
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<QColor>("ink");
+    const QColor black(Qt::black), white(Qt::white);
+    QTest::newRow("black") << black << white;
+    QTest::newRow("white") << white << black;
+    QTest::newRow("default left red") << QColor(255, 20, 20) << black;
+    QTest::newRow("default right blue") << QColor(20, 20, 255) << white;
+    QTest::newRow("mid grey") << QColor(128, 128, 128) << black;
+    QTest::newRow("2700 K white") << LumivarFenster::FarbtemperaturZuRGB(2700) << black;
+    QTest::newRow("dim 2700 K, a night light") << QColor(40, 26, 13) << white;
+    // Either side of where black and white contrast equally (relative luminance 0.179).
+    QTest::newRow("grey 117, just dark enough for white") << QColor(117, 117, 117) << white;
+    QTest::newRow("grey 119, just light enough for black") << QColor(119, 119, 119) << black;
+}
+
+void TestPlatform::readableInk()
+{
+    QFETCH(QColor, light);
+    QFETCH(QColor, ink);
+    QCOMPARE(platform::ReadableInk(light), ink);
+    const QColor other = ink == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+    QVERIFY(platform::ContrastRatio(ink, light) >= platform::ContrastRatio(other, light));
+}
+
+void TestPlatform::contrastRatio()
+{
+    // The figures the guidelines publish, and the one that made black text unreadable.
+    QCOMPARE(platform::ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(platform::ContrastRatio(Qt::white, Qt::black), 21.0);
+    QCOMPARE(platform::ContrastRatio(QColor(20, 20, 255), QColor(20, 20, 255)), 1.0);
+    QVERIFY(qAbs(platform::ContrastRatio(Qt::black, QColor(20, 20, 255)) - 2.57) < 0.01);
+    // Text over both areas takes the ink whose weaker contrast is the stronger.
+    QCOMPARE(platform::ReadableInk({QColor(Qt::white), QColor(20, 20, 255)}), QColor(Qt::black));
+    QCOMPARE(platform::ReadableInk({QColor(Qt::black), QColor(20, 20, 255)}), QColor(Qt::white));
+    QCOMPARE(platform::ReadableInk({QColor(Qt::black), QColor(Qt::white)}), QColor(Qt::black));
 }
 
 void TestPlatform::startupTheme_data()

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// Keeping the display awake through the session bus, against stand-in desktop services on a
+// private bus: which service is asked, that every hold is released with its own cookie or handle,
+// and what happens when the desktop is slow or absent.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/DisplayAwake.h"
+#include "support/Desktop.h"
+
+class TestDisplayAwake : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void holdAndRelease_data();
+    void holdAndRelease();
+    void releasedBeforeTheAnswer();
+    void noServiceCarriesOn();
+
+private:
+    std::unique_ptr<PrivateSessionBus> m_bus;
+};
+
+void TestDisplayAwake::initTestCase()
+{
+    m_bus = std::make_unique<PrivateSessionBus>();
+    if (!m_bus->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no private session bus: ") + m_bus->error()));
+    // Before the first use of the session bus in this process.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
+}
+
+void TestDisplayAwake::holdAndRelease_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("holdCall");
+    QTest::addColumn<QString>("releaseCall");
+    QTest::addColumn<QString>("via");
+    QTest::newRow("screen saver only") << QStringList() << "Inhibit "
+                                       << "UnInhibit "
+                                       << "screensaver";
+    QTest::newRow("portal preferred") << QStringList{QStringLiteral("--portal")} << "PortalInhibit "
+                                      << "PortalClose "
+                                      << "portal";
+}
+
+void TestDisplayAwake::holdAndRelease()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, holdCall);
+    QFETCH(QString, releaseCall);
+    QFETCH(QString, via);
+    FakeDesktopServices desktop(m_bus->address(), options);
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+
+    platform::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    QSignalSpy taken(&awake, &platform::DisplayAwake::holdTaken);
+    awake.setHeld(true);
+    awake.setHeld(true); // holding twice is holding once
+    QVERIFY(desktop.waitForCount(holdCall, 1));
+    QTRY_COMPARE(taken.count(), 1);
+    QCOMPARE(taken.at(0).at(0).toString(), via);
+    QVERIFY(awake.isHeld());
+
+    awake.setHeld(false);
+    QVERIFY(desktop.waitForCount(releaseCall, 1));
+    // A second hold is a new request, released with its own cookie or handle.
+    awake.setHeld(true);
+    QVERIFY(desktop.waitForCount(holdCall, 2));
+    QTRY_COMPARE(taken.count(), 2);
+    awake.setHeld(false);
+    awake.flush();
+    QVERIFY(desktop.waitForCount(releaseCall, 2));
+
+    const QStringList calls = desktop.calls();
+    QCOMPARE(calls.size(), 4);
+    const auto idOf = [](const QString& call) { return call.section(u' ', 1, 1); };
+    QCOMPARE(idOf(calls[1]), idOf(calls[0]));
+    QCOMPARE(idOf(calls[3]), idOf(calls[2]));
+    QVERIFY(idOf(calls[0]) != idOf(calls[2]));
+    if (via == QLatin1String("portal"))
+        QCOMPARE(calls[0].section(u' ', 2), QStringLiteral("8|Licht an")); // the idle flag
+    else
+        QCOMPARE(calls[0].section(u' ', 2), QStringLiteral("Lumivar|Licht an"));
+}
+
+void TestDisplayAwake::releasedBeforeTheAnswer()
+{
+    // The screen saver answers the first request only after 3 s; the light was minimised at once.
+    FakeDesktopServices desktop(m_bus->address(), {QStringLiteral("--hang-first")});
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    platform::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    awake.setHeld(true);
+    QTest::qWait(100);
+    awake.setHeld(false);
+    awake.setHeld(true); // and shown again while the first answer is still to come
+    awake.setHeld(false);
+    QVERIFY(desktop.waitForCount(QStringLiteral("UnInhibit 1"), 1, 8000));
+    QTest::qWait(200);
+    QCOMPARE(desktop.calls(), QStringList({QStringLiteral("Inhibit 1 Lumivar|Licht an"),
+                                           QStringLiteral("UnInhibit 1")}));
+}
+
+void TestDisplayAwake::noServiceCarriesOn()
+{
+    platform::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    QSignalSpy failed(&awake, &platform::DisplayAwake::holdFailed);
+    QSignalSpy taken(&awake, &platform::DisplayAwake::holdTaken);
+    awake.setHeld(true);
+    QTRY_COMPARE(failed.count(), 1);
+    awake.setHeld(false);
+    awake.setHeld(true);
+    QTRY_COMPARE(failed.count(), 2);
+    QCOMPARE(taken.count(), 0);
+    QVERIFY(awake.isHeld()); // still wanted: nothing broke
+}
+
+QTEST_GUILESS_MAIN(TestDisplayAwake)
+#include "TestDisplayAwake.moc"

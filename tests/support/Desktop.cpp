@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+#include "support/Desktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+namespace {
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    return QTest::qWaitFor(done, timeoutMs);
+}
+} // namespace
+
+void endProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+PrivateSessionBus::PrivateSessionBus()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty()) {
+        m_error = QStringLiteral("dbus-daemon is not installed");
+        return;
+    }
+    const QString config = m_dir.filePath(QStringLiteral("session.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("cannot write the bus configuration");
+        return;
+    }
+    file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                              "Configuration 1.0//EN\" "
+                              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                              "<busconfig><type>session</type>"
+                              "<listen>unix:dir=%1</listen>"
+                              "<policy context=\"default\"><allow send_destination=\"*\"/><allow "
+                              "receive_sender=\"*\"/>"
+                              "<allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n")
+                   .arg(m_dir.path())
+                   .toUtf8());
+    file.close();
+    m_daemon.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                            QStringLiteral("--print-address=1")});
+    if (!m_daemon.waitForStarted(5000)) {
+        m_error = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
+        return;
+    }
+    if (!waitUntil([this] { return m_daemon.canReadLine(); }, 5000)) {
+        m_error = QStringLiteral("dbus-daemon gave no address: ") +
+                  QString::fromLocal8Bit(m_daemon.readAllStandardError());
+        endProcess(m_daemon);
+        return;
+    }
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+}
+
+PrivateSessionBus::~PrivateSessionBus()
+{
+    endProcess(m_daemon);
+}
+
+FakeDesktopServices::FakeDesktopServices(const QString& busAddress, const QStringList& options)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(LUMIVAR_FAKE_DESKTOP_SERVICES), options);
+    if (!m_process.waitForStarted(5000)) {
+        m_error =
+            QStringLiteral("the fake desktop services do not start: ") + m_process.errorString();
+        return;
+    }
+    m_ready = waitForCount(QStringLiteral("ready"), 1, 5000);
+    if (!m_ready)
+        m_error = QStringLiteral("the fake desktop services did not register on the bus");
+}
+
+FakeDesktopServices::~FakeDesktopServices()
+{
+    endProcess(m_process);
+}
+
+void FakeDesktopServices::readLines()
+{
+    while (m_process.canReadLine())
+        m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
+}
+
+QStringList FakeDesktopServices::calls()
+{
+    readLines();
+    QStringList calls = m_lines;
+    calls.removeAll(QStringLiteral("ready"));
+    return calls;
+}
+
+int FakeDesktopServices::count(const QString& prefix)
+{
+    readLines();
+    int n = 0;
+    for (const QString& line : std::as_const(m_lines))
+        n += line.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+bool FakeDesktopServices::waitForCount(const QString& prefix, int n, int timeoutMs)
+{
+    return waitUntil([&] { return count(prefix) >= n; }, timeoutMs);
+}
+
+PrivateXServer::PrivateXServer()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (xvfb.isEmpty() || openbox.isEmpty()) {
+        m_error = QStringLiteral("Xvfb or openbox is not installed");
+        return;
+    }
+    // -displayfd 1: the server picks a free display and writes its number to stdout.
+    m_server.start(xvfb,
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_server.waitForStarted(5000) ||
+        !waitUntil([this] { return m_server.canReadLine(); }, 10000)) {
+        m_error = QStringLiteral("Xvfb does not start: ") +
+                  QString::fromLocal8Bit(m_server.readAllStandardError());
+        endProcess(m_server);
+        return;
+    }
+    const QString display = QStringLiteral(":") + QString::fromUtf8(m_server.readLine()).trimmed();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    m_windowManager.setProcessEnvironment(env);
+    m_windowManager.start(openbox, {QStringLiteral("--sm-disable")});
+    if (!m_windowManager.waitForStarted(5000)) {
+        m_error = QStringLiteral("openbox does not start");
+        endProcess(m_server);
+        return;
+    }
+    // openbox owns the selection WM_S0 once it manages the screen; give it a moment to get there.
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    const bool managed = waitUntil(
+        [&] {
+            probe.start(QStringLiteral("xprop"),
+                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            probe.waitForFinished(2000);
+            return probe.readAllStandardOutput().contains("window id");
+        },
+        10000);
+    if (!managed) {
+        m_error = QStringLiteral("openbox does not manage the screen");
+        endProcess(m_windowManager);
+        endProcess(m_server);
+        return;
+    }
+    m_display = display;
+}
+
+PrivateXServer::~PrivateXServer()
+{
+    endProcess(m_windowManager);
+    endProcess(m_server);
+}
+
+PrivateWayland::PrivateWayland()
+{
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    if (weston.isEmpty()) {
+        m_error = QStringLiteral("weston is not installed");
+        return;
+    }
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_compositor.setProcessEnvironment(env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"),
+                                QStringLiteral("--socket=") + socket(),
+                                QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")});
+    const QString socketPath = QDir(m_dir.path()).filePath(socket());
+    if (!m_compositor.waitForStarted(5000) ||
+        !waitUntil(
+            [&] {
+                return QFileInfo::exists(socketPath) ||
+                       m_compositor.state() == QProcess::NotRunning;
+            },
+            10000) ||
+        !QFileInfo::exists(socketPath)) {
+        m_error = QStringLiteral("weston does not start: ") +
+                  QString::fromLocal8Bit(m_compositor.readAll()).left(500);
+        endProcess(m_compositor);
+        return;
+    }
+    m_running = true;
+}
+
+PrivateWayland::~PrivateWayland()
+{
+    endProcess(m_compositor);
+}

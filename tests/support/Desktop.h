@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Real desktop pieces that a test starts for itself and ends with itself: a private session bus
+// with stand-in idle inhibitors, an X server with a window manager, a Wayland compositor. Each
+// says why it could not start, for the test's QSKIP.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// A dbus-daemon of its own, with no services to start on demand, so that nothing installed on
+// the machine answers in place of the test's stand-ins.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus();
+    ~PrivateSessionBus();
+    bool isRunning() const { return !m_address.isEmpty(); }
+    QString error() const { return m_error; }
+    QString address() const { return m_address; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QString m_address;
+    QString m_error;
+};
+
+// The stand-in screen saver (and portal) on a bus; it logs every call it gets.
+class FakeDesktopServices {
+public:
+    FakeDesktopServices(const QString& busAddress, const QStringList& options = {});
+    ~FakeDesktopServices();
+    bool isRunning() const { return m_ready; }
+    QString error() const { return m_error; }
+
+    // The calls logged so far ("Inhibit 1 Lumivar|...", "UnInhibit 1").
+    QStringList calls();
+    // How many logged calls start with prefix.
+    int count(const QString& prefix);
+    // Waits until count(prefix) reaches n; false after timeoutMs.
+    bool waitForCount(const QString& prefix, int n, int timeoutMs = 5000);
+
+private:
+    void readLines();
+
+    QProcess m_process;
+    QStringList m_lines;
+    bool m_ready = false;
+    QString m_error;
+};
+
+// An Xvfb server with openbox as its window manager.
+class PrivateXServer {
+public:
+    PrivateXServer();
+    ~PrivateXServer();
+    bool isRunning() const { return !m_display.isEmpty(); }
+    QString error() const { return m_error; }
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QProcess m_windowManager;
+    QString m_display;
+    QString m_error;
+};
+
+// A headless weston compositor.
+class PrivateWayland {
+public:
+    PrivateWayland();
+    ~PrivateWayland();
+    bool isRunning() const { return m_running; }
+    QString error() const { return m_error; }
+    QString runtimeDir() const { return m_dir.path(); }
+    QString socket() const { return QStringLiteral("lumivar-test"); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_compositor;
+    bool m_running = false;
+    QString m_error;
+};
+
+// Ends a process politely, then for certain.
+void endProcess(QProcess& process);

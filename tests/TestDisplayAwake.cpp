@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Keeping the display awake through the session bus, against stand-in desktop services on a
 // private bus: which service is asked, that every hold is released with its own cookie or handle,
-// and what happens when the desktop is slow or absent.
+// what happens when the desktop is slow or absent, and when the main window holds and releases.
+#include <QAction>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "platform/DisplayAwake.h"
 #include "support/Desktop.h"
+#include "support/Fixtures.h"
 
 class TestDisplayAwake : public QObject {
     Q_OBJECT
@@ -16,8 +18,11 @@ private slots:
     void holdAndRelease();
     void releasedBeforeTheAnswer();
     void noServiceCarriesOn();
+    void windowHoldsWhileShown();
+    void itemOffIsRemembered();
 
 private:
+    PrivateConfigFolder m_config;
     std::unique_ptr<PrivateSessionBus> m_bus;
 };
 
@@ -115,5 +120,61 @@ void TestDisplayAwake::noServiceCarriesOn()
     QVERIFY(awake.isHeld()); // still wanted: nothing broke
 }
 
-QTEST_GUILESS_MAIN(TestDisplayAwake)
+void TestDisplayAwake::windowHoldsWhileShown()
+{
+    FakeDesktopServices desktop(m_bus->address());
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    const QString hold = QStringLiteral("Inhibit ");
+    const QString release = QStringLiteral("UnInhibit ");
+    WindowFixture f;
+    LumivarFenster& w = *f.window;
+    QCOMPARE(desktop.count(hold), 0); // nothing before the window shows
+    f.open();
+    QVERIFY(desktop.waitForCount(hold, 1));
+
+    w.showMinimized();
+    QVERIFY(desktop.waitForCount(release, 1));
+    QVERIFY(!w.holdsDisplayAwake());
+    w.showNormal();
+    QVERIFY(desktop.waitForCount(hold, 2));
+
+    // The light alone still needs the screen.
+    w.BedienelementeEinUndAusblenden();
+    QVERIFY(w.holdsDisplayAwake());
+    w.BedienelementeEinUndAusblenden();
+
+    // The Window menu's item turns it off and on.
+    QAction* item = f.menuBar.item(QStringLiteral("WindowKeepAwake"));
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(desktop.waitForCount(release, 2));
+    w.showMinimized();
+    w.showNormal();
+    item->trigger();
+    QVERIFY(desktop.waitForCount(hold, 3));
+
+    // Closing releases it before the program could end.
+    w.close();
+    QVERIFY(desktop.waitForCount(release, 3, 1000));
+    QTest::qWait(200);
+    QCOMPARE(desktop.count(hold), 3);
+    QCOMPARE(desktop.count(release), 3);
+    QCOMPARE(f.prefs.GetPref(QStringLiteral("LumivarBildschirmWachHalten"), false), true);
+}
+
+void TestDisplayAwake::itemOffIsRemembered()
+{
+    FakeDesktopServices desktop(m_bus->address());
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    WindowFixture f;
+    f.prefs.parse("LumivarBildschirmWachHalten=False\n");
+    f.open();
+    QVERIFY(!f.menuBar.item(QStringLiteral("WindowKeepAwake"))->isChecked());
+    QTest::qWait(500);
+    QCOMPARE(desktop.calls(), QStringList());
+    f.window->close();
+    QCOMPARE(f.prefs.GetPref(QStringLiteral("LumivarBildschirmWachHalten"), true), false);
+}
+
+QTEST_MAIN(TestDisplayAwake)
 #include "TestDisplayAwake.moc"

@@ -182,7 +182,9 @@ void TestLayout::controls()
         QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
         QVERIFY(!label->wordWrap());
         QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        // Black or white, whichever reads better on the light behind it.
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        QVERIFY2(ink == QColor(Qt::black) || ink == QColor(Qt::white), qPrintable(ink.name()));
     }
     // Only the light canvas is opaque; everything else lets the light show through.
     QCOMPARE(control->testAttribute(Qt::WA_OpaquePaintEvent), name == u"HintergrundCanvas");
@@ -213,13 +215,20 @@ void TestLayout::windowProperties()
     QCOMPARE(content(w)->minimumSize(), QSize(564, 300));
     QCOMPARE(w.maximumSize(), QSize(32000, 32000));
     const Qt::WindowFlags flags = w.windowFlags();
-    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QVERIFY(!w.isFullScreen());
     QVERIFY(w.menuBar()->isVisible());
     QCOMPARE(w.Farbtemperatur1Farbe(), QColor(255, 255, 255));
     QCOMPARE(w.Farbtemperatur2Farbe(), QColor(255, 255, 255));
+
+    // A close button only in the Linux flavour, as every Linux window has one.
+    for (const BuildTraits* traits :
+         {&BuildTraits::MacOS(), &BuildTraits::Windows(), &BuildTraits::Linux()}) {
+        WindowFixture flavour(*traits);
+        QCOMPARE(bool(flavour.window->windowFlags() & Qt::WindowCloseButtonHint),
+                 traits->platform == BuildTraits::Platform::Linux);
+    }
 }
 
 void TestLayout::resizing_data()

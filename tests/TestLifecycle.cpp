@@ -142,6 +142,7 @@ void TestLifecycle::firstStart()
     f.window->close();
     QCOMPARE(f.prefs.PrefsDict().size(), kStoredKeys);
     QCOMPARE(f.prefs.PrefsDict().keyAt(14), QStringLiteral("LumivarFensterBildschirm"));
+    QCOMPARE(f.prefs.PrefsDict().keyAt(15), QStringLiteral("LumivarBildschirmWachHalten"));
     QCOMPARE(f.prefs.GetPref("LumivarErsterAufruf", true), false);
 }
 

@@ -83,7 +83,10 @@ void TestMenus::menus()
         itemsOf(f.menuBar.menu("WindowMenu")),
         QStringList({"WindowMinimize|Minimize|" + minimize + "|visible", "WindowZoom|Zoom||visible",
                      "WindowBringAllToFront|Bring all to front||visible",
-                     "WindowScreen|Bildschirm||visible"}));
+                     "WindowScreen|Bildschirm||visible", "|||visible",
+                     "WindowKeepAwake|Bildschirm wach halten||visible"}));
+    QVERIFY(f.menuBar.item("WindowKeepAwake")->isCheckable());
+    QVERIFY(f.menuBar.item("WindowKeepAwake")->isChecked());
     QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),
              QStringList(
                  {"AppAbout|Über Lumivar||visible", "HelpUpdates|Nach Updates suchen||visible"}));

@@ -38,7 +38,7 @@ private slots:
     void conversions();
     void lineOrderKeptAcrossRuns();
     void unsetKeyWrittenBackUnchanged();
-    void firstRunWritesFourteenLines();
+    void firstRunWritesEveryKey();
     void fallbackToCurrentFolder();
     void failedSaveKeepsOldFile();
     void saveOntoFullDiskKeepsOldFile();
@@ -180,7 +180,7 @@ void TestPrefs::unsetKeyWrittenBackUnchanged()
     QCOMPARE(readFile(path), QByteArray("Custom=  odd \t=text\r\n"));
 }
 
-void TestPrefs::firstRunWritesFourteenLines()
+void TestPrefs::firstRunWritesEveryKey()
 {
     PrivateConfigFolder config;
     WindowFixture f;
@@ -189,15 +189,17 @@ void TestPrefs::firstRunWritesFourteenLines()
     f.window->close();
     QVERIFY(f.prefs.SavePrefs(App::PrefsFileName()));
     const QList<QByteArray> lines = readFile(config.prefsPath()).split('\n');
-    QCOMPARE(lines.size(), 16); // fourteen lines and the screen's, each ended
+    // The window's fourteen keys, then the screen's and whether the display is kept awake,
+    // each line ended; keys new to the file come first, the latest first of all.
+    QCOMPARE(lines.size(), 17);
     QVERIFY(lines.last().isEmpty());
-    // The screen's key, written after the fourteen, comes first, as every key new to the file.
-    QCOMPARE(lines[0], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
-    QCOMPARE(lines[1], QByteArray("LumivarFensterTrennlinie=4000"));
-    QCOMPARE(lines[4], QByteArray("LumivarFensterGrün2=20"));
-    QCOMPARE(lines[10], QByteArray("LumivarErsterAufruf=False"));
-    QCOMPARE(lines[12], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
-    QCOMPARE(lines[14].left(19), QByteArray("LumivarFensterLeft="));
+    QCOMPARE(lines[0], QByteArray("LumivarBildschirmWachHalten=True"));
+    QCOMPARE(lines[1], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
+    QCOMPARE(lines[2], QByteArray("LumivarFensterTrennlinie=4000"));
+    QCOMPARE(lines[5], QByteArray("LumivarFensterGrün2=20"));
+    QCOMPARE(lines[11], QByteArray("LumivarErsterAufruf=False"));
+    QCOMPARE(lines[13], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
+    QCOMPARE(lines[15].left(19), QByteArray("LumivarFensterLeft="));
 }
 
 void TestPrefs::fallbackToCurrentFolder()

@@ -43,6 +43,8 @@ private slots:
     void fullScreenButtonThenSpace();
     void keys_data();
     void keys();
+    void largeStep_data();
+    void largeStep();
     void spaceToggles_data();
     void spaceToggles();
     void arrowKeysReachWindowAfterClick();
@@ -164,13 +166,15 @@ void TestVisibilityKeys::keys_data()
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, meta = Qt::MetaModifier;
     QTest::newRow("left") << 4000 << int(Qt::Key_Left) << none << "" << 3990 << true;
     QTest::newRow("Control+left") << 4000 << int(Qt::Key_Left) << ctrl << "" << 3900 << true;
-    QTest::newRow("Command (Meta)+left") << 4000 << int(Qt::Key_Left) << meta << "" << 3900 << true;
+    QTest::newRow("Super (Meta)+left is small")
+        << 4000 << int(Qt::Key_Left) << meta << "" << 3990 << true;
     QTest::newRow("up") << 4000 << int(Qt::Key_Up) << none << "" << 3990 << true;
     QTest::newRow("Control+up") << 4000 << int(Qt::Key_Up) << ctrl << "" << 3900 << true;
     QTest::newRow("right") << 4000 << int(Qt::Key_Right) << none << "" << 4010 << true;
     QTest::newRow("Control+right") << 4000 << int(Qt::Key_Right) << ctrl << "" << 4100 << true;
     QTest::newRow("down") << 4000 << int(Qt::Key_Down) << none << "" << 4010 << true;
-    QTest::newRow("Meta+down") << 4000 << int(Qt::Key_Down) << meta << "" << 4100 << true;
+    QTest::newRow("Super (Meta)+down is small")
+        << 4000 << int(Qt::Key_Down) << meta << "" << 4010 << true;
     QTest::newRow("Shift+left acts plain")
         << 4000 << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "" << 3990 << true;
     QTest::newRow("Alt+right acts plain")
@@ -204,6 +208,34 @@ void TestVisibilityKeys::keys()
     QCOMPARE(press(*f.window, key, Qt::KeyboardModifiers(modifiers), text), handled);
     QCOMPARE(f.window->TrennSlider()->value(), expected);
     QVERIFY(controlsShown(*f.window));
+}
+
+void TestVisibilityKeys::largeStep_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    const int ctrl = Qt::ControlModifier, meta = Qt::MetaModifier;
+    // On macOS Qt names Command Control and the Control key Meta: both select the large step.
+    QTest::newRow("macOS, Command") << "macOS" << ctrl << 3900;
+    QTest::newRow("macOS, Control (Meta)") << "macOS" << meta << 3900;
+    // Elsewhere Meta is the Super (Windows) key.
+    QTest::newRow("Windows, Control") << "Windows" << ctrl << 3900;
+    QTest::newRow("Windows, Super") << "Windows" << meta << 3990;
+    QTest::newRow("Linux, Control") << "Linux" << ctrl << 3900;
+    QTest::newRow("Linux, Super") << "Linux" << meta << 3990;
+    QTest::newRow("Linux, Super and Control") << "Linux" << (ctrl | meta) << 3900;
+}
+
+void TestVisibilityKeys::largeStep()
+{
+    QFETCH(QString, platform);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    WindowFixture f(*BuildTraits::named(platform));
+    f.open();
+    QVERIFY(press(*f.window, Qt::Key_Left, Qt::KeyboardModifiers(modifiers), QString()));
+    QCOMPARE(f.window->TrennSlider()->value(), expected);
 }
 
 void TestVisibilityKeys::spaceToggles_data()

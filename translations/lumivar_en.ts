@@ -393,6 +393,16 @@
         <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
         <translation>the name of a scene in the Scenes menu: %1</translation>
     </message>
+    <message>
+        <source>kWindowKeepAwake</source>
+        <extracomment>Bildschirm wach halten</extracomment>
+        <translation>Keep screen awake</translation>
+    </message>
+    <message>
+        <source>kWachHaltenGrund</source>
+        <extracomment>Lumivar leuchtet</extracomment>
+        <translation>Lumivar is in use as a light</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -393,6 +393,16 @@
         <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
         <translation>el nombre de una escena del menú «Escenas»: %1</translation>
     </message>
+    <message>
+        <source>kWindowKeepAwake</source>
+        <extracomment>Bildschirm wach halten</extracomment>
+        <translation>Mantener la pantalla encendida</translation>
+    </message>
+    <message>
+        <source>kWachHaltenGrund</source>
+        <extracomment>Lumivar leuchtet</extracomment>
+        <translation>Lumivar se está usando como luz</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -393,6 +393,16 @@
         <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
         <translation>de naam van een scène in het menu ‘Scènes’: %1</translation>
     </message>
+    <message>
+        <source>kWindowKeepAwake</source>
+        <extracomment>Bildschirm wach halten</extracomment>
+        <translation>Scherm aan houden</translation>
+    </message>
+    <message>
+        <source>kWachHaltenGrund</source>
+        <extracomment>Lumivar leuchtet</extracomment>
+        <translation>Lumivar wordt als lamp gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

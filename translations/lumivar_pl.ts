@@ -393,6 +393,16 @@
         <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
         <translation>nazwa sceny z menu „Sceny”: %1</translation>
     </message>
+    <message>
+        <source>kWindowKeepAwake</source>
+        <extracomment>Bildschirm wach halten</extracomment>
+        <translation>Nie wygaszaj ekranu</translation>
+    </message>
+    <message>
+        <source>kWachHaltenGrund</source>
+        <extracomment>Lumivar leuchtet</extracomment>
+        <translation>Lumivar służy jako oświetlenie</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -393,6 +393,16 @@
         <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
         <translation>o nome de uma cena do menu “Cenas”: %1</translation>
     </message>
+    <message>
+        <source>kWindowKeepAwake</source>
+        <extracomment>Bildschirm wach halten</extracomment>
+        <translation>Manter a tela ligada</translation>
+    </message>
+    <message>
+        <source>kWachHaltenGrund</source>
+        <extracomment>Lumivar leuchtet</extracomment>
+        <translation>O Lumivar está sendo usado como luz</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -37,7 +37,15 @@ App::~App()
 
 LumivarFenster::Switches App::WindowSwitches(const BuildTraits& traits)
 {
-    return {traits.hidingEntersFullScreen, traits.shiftsSlidersUpAtOpening};
+    const bool isLinux = traits.platform == BuildTraits::Platform::Linux;
+    LumivarFenster::Switches switches;
+    switches.hidingEntersFullScreen = traits.hidingEntersFullScreen;
+    switches.shiftsSlidersUpAtOpening = traits.shiftsSlidersUpAtOpening;
+    switches.onlyLightWhenHidden = isLinux;
+    switches.fullScreenKeys = isLinux;
+    switches.hasCloseButton = isLinux;
+    switches.metaSelectsLargeStep = traits.platform == BuildTraits::Platform::MacOS;
+    return switches;
 }
 
 MenuBar1::Shortcuts App::MenuShortcuts(const BuildTraits& traits)

@@ -14,6 +14,8 @@
 // conversion, _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands,
 // _Scenes.cpp the Szenen menu: scenes and the brightness and warmth steps, which all set sliders.
 // _Options.cpp the command line's options and the screen the window is on.
+// _Desktop.cpp what the window asks of the desktop (a display kept awake) and the ink of its
+// texts over the light.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -29,6 +31,7 @@
 
 class MenuBar1;
 class Prefs;
+class QAction;
 class QMenuBar;
 class QPainter;
 class QScreen;
@@ -38,6 +41,10 @@ namespace scenes {
 struct Scene;
 class ScenesStore;
 } // namespace scenes
+namespace platform {
+class DisplayAwake;
+class PointerHider;
+} // namespace platform
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
     Q_OBJECT
@@ -47,6 +54,10 @@ public:
     struct Switches {
         bool hidingEntersFullScreen = false;   // hiding the controls also makes it full screen
         bool shiftsSlidersUpAtOpening = false; // opening moves the nine sliders 10 units up
+        bool onlyLightWhenHidden = false;      // hidden controls hide the menu bar and pointer
+        bool fullScreenKeys = false;           // Escape shows the controls, F11 acts as space
+        bool hasCloseButton = false;           // the window has a close button
+        bool metaSelectsLargeStep = false;     // Meta counts as Control (Qt's Control on macOS)
     };
 
     // The user's own scenes come from scenes; without one, the window keeps them in memory.
@@ -104,6 +115,11 @@ public:
     scenes::Scene currentLight(const QString& name) const;
     // Asks whether to delete the user's scene called name, and does.
     void deleteScene(const QString& name);
+
+    // Whether the window keeps the display awake while it is shown (the Window menu's item).
+    bool keepsDisplayAwake() const;
+    // Whether it holds the display awake now.
+    bool holdsDisplayAwake() const;
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }
@@ -172,6 +188,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -214,6 +233,12 @@ private:
     void AddMenuHandlers();
     void wireScenes(MenuBar1& menuBar);
 
+    // Desktop.
+    void wireDesktop(MenuBar1& menuBar);
+    void updateDisplayAwake();
+    void followLightWithInk();
+    bool desktopKey(const QKeyEvent* event);
+
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
     void TrennSlider_ValueChanged();
@@ -255,4 +280,8 @@ private:
     std::array<ColourGroup, 2> m_groups;
     QSlider* m_TrennSlider = nullptr;
     platform::Label* m_AusblendenHinweisLabel = nullptr;
+
+    platform::DisplayAwake* m_displayAwake = nullptr;
+    platform::PointerHider* m_pointerHider = nullptr;
+    QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
 };

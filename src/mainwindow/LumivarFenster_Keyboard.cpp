@@ -1,11 +1,15 @@
 // The keyboard commands: the arrow keys move the dividing line, 10 units at a time or 100 with
-// Command or Control held; the space bar hides or shows the controls. Every other key is left to
-// the platform.
+// Command or Control held; the space bar hides or shows the controls. In the Linux flavour, keys
+// the handler declines get a second look: Escape brings the controls back and leaves full screen,
+// F11 acts as the space bar. Every other key is left to the platform. Keys that a focused slider
+// does not use come here too: the group boxes pass them on.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QKeyEvent>
 #include <QSlider>
 #include <algorithm>
+
+#include "platform/Controls.h"
 
 namespace {
 constexpr char16_t kLeft = 28;
@@ -33,17 +37,12 @@ QString keyText(const QKeyEvent* event)
         return event->text();
     }
 }
-
-// Command or Control: on macOS Qt reports Command as Control and Control as Meta.
-bool commandOrControl(Qt::KeyboardModifiers modifiers)
-{
-    return modifiers & (Qt::ControlModifier | Qt::MetaModifier);
-}
 } // namespace
 
 void LumivarFenster::keyPressEvent(QKeyEvent* event)
 {
-    if (Event_KeyDown(keyText(event), event->modifiers())) {
+    // The flavour's extra keys come only after the keyboard handler has declined a key.
+    if (Event_KeyDown(keyText(event), event->modifiers()) || desktopKey(event)) {
         event->accept();
         return;
     }
@@ -60,7 +59,12 @@ bool LumivarFenster::Tastendruck(const QString& key, Qt::KeyboardModifiers modif
     if (key.isEmpty())
         return false;
     const char16_t code = key.at(0).unicode();
-    const int step = commandOrControl(modifiers) ? 100 : 10;
+    // Command or Control: on macOS Qt reports Command as Control and Control as Meta. Elsewhere
+    // Meta is the Super (Windows) key, which is not Control.
+    const Qt::KeyboardModifiers large = m_switches.metaSelectsLargeStep
+                                            ? Qt::ControlModifier | Qt::MetaModifier
+                                            : Qt::KeyboardModifiers(Qt::ControlModifier);
+    const int step = (modifiers & large) ? 100 : 10;
     switch (code) {
     case kLeft:
     case kUp:
@@ -73,6 +77,32 @@ bool LumivarFenster::Tastendruck(const QString& key, Qt::KeyboardModifiers modif
     case kSpace:
         BedienelementeEinUndAusblenden();
         return true;
+    default:
+        return false;
+    }
+}
+
+bool LumivarFenster::desktopKey(const QKeyEvent* event)
+{
+    if (!m_switches.fullScreenKeys)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_F11:
+        BedienelementeEinUndAusblenden();
+        return true;
+    case Qt::Key_Escape:
+        // Back to the controls, and out of full screen.
+        if (!m_groups[0].box->isVisible()) {
+            BedienelementeEinUndAusblenden();
+            if (isFullScreen())
+                setWindowState(windowState() & ~Qt::WindowFullScreen);
+            return true;
+        }
+        if (isFullScreen()) {
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+            return true;
+        }
+        return false;
     default:
         return false;
     }

@@ -177,7 +177,9 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
 #ifdef Q_OS_MACOS
     flags |= Qt::WindowFullscreenButtonHint;
 #endif
-    setWindowFlags(flags); // no close button
+    if (m_switches.hasCloseButton)
+        flags |= Qt::WindowCloseButtonHint; // closing quits, through the closing steps
+    setWindowFlags(flags);
     // The window itself takes the keys while no slider has been tabbed into.
     setFocusPolicy(Qt::StrongFocus);
     // The light is painted at most once per screen refresh.
@@ -201,6 +203,7 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     AddMenuHandlers();
     wireScenes(menuBar);
     runOpeningHandlers();
+    wireDesktop(menuBar);
 }
 
 LumivarFenster::~LumivarFenster() = default;

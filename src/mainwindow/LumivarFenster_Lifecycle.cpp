@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/Basic.h"
+#include "platform/DisplayAwake.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
 
@@ -22,6 +23,14 @@ const QString kWidth = QStringLiteral("LumivarFensterWidth");
 const QString kHeight = QStringLiteral("LumivarFensterHeight");
 const QString kFirstRun = QStringLiteral("LumivarErsterAufruf");
 const QString kScreen = QStringLiteral("LumivarFensterBildschirm");
+const QString kKeepAwake = QStringLiteral("LumivarBildschirmWachHalten");
+
+// Wayland lets no window place itself: stored left and top are neither applied nor replaced
+// there, so the next session elsewhere still finds them.
+bool windowsPlaceThemselves()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 // Tells a key the store lacks from any value stored in it.
 constexpr qint64 kAbsent = std::numeric_limits<qint64>::min();
@@ -82,7 +91,7 @@ void LumivarFenster::Event_Opening()
     const QRect bounds = geometry();
     const qint64 left = prefs.GetPref(kLeft, kAbsent);
     const qint64 top = prefs.GetPref(kTop, kAbsent);
-    const bool placed = left != kAbsent || top != kAbsent;
+    const bool placed = (left != kAbsent || top != kAbsent) && windowsPlaceThemselves();
     if (placed) {
         setGeometry(QRect(QPoint(clampCoordinate(left != kAbsent ? left : bounds.x()),
                                  clampCoordinate(top != kAbsent ? top : bounds.y())),
@@ -112,6 +121,8 @@ void LumivarFenster::Event_Opening()
     }
 
     placeOnStartScreen();
+    if (m_keepAwakeItem)
+        m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
@@ -207,6 +218,9 @@ void LumivarFenster::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     noteChange();
+    // The controls keep their distances to the right and bottom edges while the divider keeps
+    // its share of the width, so a resize can move a control to the other light.
+    followLightWithInk();
 }
 
 void LumivarFenster::putStateIntoStore()
@@ -215,8 +229,10 @@ void LumivarFenster::putStateIntoStore()
     const StoredState state = storedState();
     if (state.bounds) {
         const QRect& bounds = *state.bounds;
-        prefs.SetPref(kLeft, qint64(bounds.x()));
-        prefs.SetPref(kTop, qint64(bounds.y()));
+        if (windowsPlaceThemselves()) {
+            prefs.SetPref(kLeft, qint64(bounds.x()));
+            prefs.SetPref(kTop, qint64(bounds.y()));
+        }
         prefs.SetPref(kWidth, qint64(bounds.width()));
         prefs.SetPref(kHeight, qint64(bounds.height()));
     }
@@ -231,6 +247,7 @@ void LumivarFenster::putStateIntoStore()
 
     if (const QScreen* current = screen())
         prefs.SetPref(kScreen, current->name());
+    prefs.SetPref(kKeepAwake, keepsDisplayAwake());
 }
 
 QString LumivarFenster::RememberedScreen() const
@@ -245,6 +262,9 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         Event_Closing();
+        // The release reaches the desktop before the program ends.
+        updateDisplayAwake();
+        m_displayAwake->flush();
     }
     event->accept();
     emit closed();

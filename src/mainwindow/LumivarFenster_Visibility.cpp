@@ -7,7 +7,10 @@
 #include <QMouseEvent>
 #include <QSlider>
 
+#include <QMenuBar>
+
 #include "platform/Controls.h"
+#include "platform/PointerHider.h"
 
 void LumivarFenster::BedienelementeEinUndAusblenden()
 {
@@ -17,6 +20,14 @@ void LumivarFenster::BedienelementeEinUndAusblenden()
     m_groups[1].box->setVisible(shown);
     m_TrennSlider->setVisible(shown);
     m_AusblendenHinweisLabel->setVisible(shown);
+
+    if (m_switches.onlyLightWhenHidden) {
+        // Nothing but light: no menu bar, and no pointer once the mouse rests.
+        if (m_menuBar)
+            m_menuBar->setVisible(shown);
+        if (m_pointerHider)
+            m_pointerHider->setEnabled(!shown);
+    }
 
     if (m_switches.hidingEntersFullScreen) {
         // Hidden controls put the window into full screen, shown ones take it out, also when the

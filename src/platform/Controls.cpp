@@ -1,10 +1,13 @@
 #include "platform/Controls.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -142,6 +145,55 @@ GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 void GroupBox::mousePressEvent(QMouseEvent* event)
 {
     event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+bool GroupBox::event(QEvent* event)
+{
+    // QGroupBox::event takes the space bar for its check box, also when it has none.
+    const QEvent::Type type = event->type();
+    if (!isCheckable() && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        event->ignore();
+        return false;
+    }
+    return QGroupBox::event(event);
+}
+
+void GroupBox::setInk(const QColor& ink)
+{
+    if (ink == m_ink)
+        return;
+    m_ink = ink;
+    update();
+}
+
+void GroupBox::paintEvent(QPaintEvent* event)
+{
+    if (!m_ink.isValid()) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    // The style lays out and draws the title in the ink; the frame, which some styles draw
+    // from a fixed picture, is drawn here in the ink along the style's frame rectangle.
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.textColor = m_ink;
+    option.palette.setColor(QPalette::WindowText, m_ink);
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+
+    const QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    const QRect title =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor line = m_ink;
+    line.setAlphaF(0.6f);
+    painter.setPen(QPen(line, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    // The frame's top line leaves room for the title where the two meet.
+    painter.setClipRegion(QRegion(rect()).subtracted(title.adjusted(-2, 0, 2, 0)));
+    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {}

@@ -7,6 +7,7 @@
 // label without a mouse-down handler, or whose handler returns false, leaves the press to its
 // parent; a label whose handler returns true keeps it, and a group box keeps every press on it.
 #include <QAccessible>
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStaticText>
@@ -66,14 +67,27 @@ private:
 // does, for comparison.
 void setStaticPartsKept(bool kept);
 
+// A group box that keeps the presses on it, leaves the keys its children do not use to its
+// parent (a plain QGroupBox takes the space bar even when it has no check box), and draws its
+// title and frame in an ink of its owner's choice. Its palette stays as it is, so the controls
+// inside keep their style's look.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 
 public:
     explicit GroupBox(QWidget* parent);
 
+    // The colour of the title and the frame; invalid (the default) leaves both to the style.
+    QColor ink() const { return m_ink; }
+    void setInk(const QColor& ink);
+
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_ink;
 };
 
 class Label : public QLabel {

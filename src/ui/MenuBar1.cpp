@@ -48,6 +48,12 @@ void MenuBar1::Untitled1()
     appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowBringAllToFront"),
                AppText::kWindowBringAllToFront(), QString(), QAction::NoRole);
     appendScreenMenu();
+    // The main window keeps the display awake while this is checked; it follows the toggle.
+    menu(QStringLiteral("WindowMenu"))->addSeparator();
+    QAction* keepAwake = appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowKeepAwake"),
+                                    AppText::kWindowKeepAwake(), QString(), QAction::NoRole);
+    keepAwake->setCheckable(true);
+    keepAwake->setChecked(true);
 }
 
 void MenuBar1::appendScreenMenu()

@@ -37,6 +37,12 @@ inline constexpr TextConstant kWindowBringAllToFront{
 //: Bildschirm
 inline constexpr TextConstant kWindowScreen{"App", QT_TRANSLATE_NOOP("App", "kWindowScreen"),
                                             "Bildschirm"};
+//: Bildschirm wach halten
+inline constexpr TextConstant kWindowKeepAwake{"App", QT_TRANSLATE_NOOP("App", "kWindowKeepAwake"),
+                                               "Bildschirm wach halten"};
+//: Lumivar leuchtet
+inline constexpr TextConstant kWachHaltenGrund{"App", QT_TRANSLATE_NOOP("App", "kWachHaltenGrund"),
+                                               "Lumivar leuchtet"};
 //: Hilfe
 inline constexpr TextConstant kHelpMenu{"App", QT_TRANSLATE_NOOP("App", "kHelpMenu"), "Hilfe"};
 //: Nach Updates suchen

@@ -84,8 +84,9 @@ QByteArray readFileBytes(const QString& path);
 // Replaces the file at path with bytes; false when it could not.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
-// How many keys a full store holds: the window's fourteen, then those added later (the screen).
-inline constexpr int kStoredKeys = 15;
+// How many keys a full store holds: the window's fourteen, then those added later (the screen,
+// whether the display is kept awake).
+inline constexpr int kStoredKeys = 16;
 
 // Counts the events of one type that an object receives, from construction on.
 class EventCounter : public QObject {

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// What the main window asks of the desktop, and how its texts stay readable over the light.
+//
+// The display is kept awake while the window is shown and not minimised, as long as the Window
+// menu's item is checked; minimising, closing and quitting release it, hiding the controls does
+// not. The captions, value labels, group boxes and the hint line are drawn in black or white,
+// whichever contrasts more with the light behind each; their palettes change only when that
+// choice flips, so the light's paints stay as cheap as before.
+#include "mainwindow/LumivarFenster.h"
+
+#include <QAction>
+#include <QSlider>
+#include <QStyle>
+#include <algorithm>
+
+#include "platform/Contrast.h"
+#include "platform/Controls.h"
+#include "platform/DisplayAwake.h"
+#include "platform/PointerHider.h"
+#include "ui/MenuBar1.h"
+#include "ui/Texts.h"
+
+namespace {
+// The columns a label's text covers, in its own coordinates: the light behind the letters is what
+// counts, not the light behind the label's empty part.
+QPair<int, int> textColumns(const QLabel* label)
+{
+    const QRect box = label->contentsRect();
+    const int width = std::min(box.width(), label->fontMetrics().horizontalAdvance(label->text()));
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int left = box.left();
+    if (alignment & Qt::AlignRight)
+        left = box.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = box.left() + (box.width() - width) / 2;
+    return {left, left + width};
+}
+
+void setInk(QLabel* label, const QColor& ink)
+{
+    if (label->palette().color(QPalette::WindowText) == ink)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ink);
+    label->setPalette(palette);
+}
+} // namespace
+
+void LumivarFenster::wireDesktop(MenuBar1& menuBar)
+{
+    m_displayAwake =
+        new platform::DisplayAwake(QStringLiteral("Lumivar"), AppText::kWachHaltenGrund(), this);
+    m_keepAwakeItem = menuBar.item(QStringLiteral("WindowKeepAwake"));
+    if (m_keepAwakeItem) {
+        connect(m_keepAwakeItem, &QAction::toggled, this, [this] {
+            updateDisplayAwake();
+            if (m_watchingChanges)
+                storeStateNow(); // the user's choice, kept at once
+        });
+    }
+    if (m_switches.onlyLightWhenHidden)
+        m_pointerHider = new platform::PointerHider(m_HintergrundCanvas);
+    followLightWithInk();
+}
+
+bool LumivarFenster::keepsDisplayAwake() const
+{
+    return !m_keepAwakeItem || m_keepAwakeItem->isChecked();
+}
+
+bool LumivarFenster::holdsDisplayAwake() const
+{
+    return m_displayAwake->isHeld();
+}
+
+void LumivarFenster::updateDisplayAwake()
+{
+    m_displayAwake->setHeld(keepsDisplayAwake() && !m_closed && isVisible() && !isMinimized());
+}
+
+void LumivarFenster::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    updateDisplayAwake();
+}
+
+void LumivarFenster::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    updateDisplayAwake();
+}
+
+void LumivarFenster::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateDisplayAwake();
+}
+
+void LumivarFenster::followLightWithInk()
+{
+    const QColor left = displayedColour(1);
+    const QColor right = displayedColour(2);
+    const QColor leftInk = platform::ReadableInk(left);
+    const QColor rightInk = platform::ReadableInk(right);
+    const QColor bothInk = platform::ReadableInk({left, right});
+    const int split = splitPosition(m_HintergrundCanvas->width());
+    // The ink for the columns [from, to) of control.
+    const auto inkBehind = [&](const QWidget* control, int from, int to) {
+        const int x = control->mapTo(m_HintergrundCanvas, QPoint(0, 0)).x();
+        if (x + to <= split)
+            return leftInk;
+        return x + from >= split ? rightInk : bothInk;
+    };
+    const auto followLabel = [&](QLabel* label) {
+        const auto [from, to] = textColumns(label);
+        setInk(label, inkBehind(label, from, to));
+    };
+    for (ColourGroup& group : m_groups) {
+        group.box->setInk(inkBehind(group.box, 0, group.box->width()));
+        for (int c = 0; c < ColourGroup::kChannels; ++c) {
+            followLabel(group.caption[c]);
+            followLabel(group.feld[c]);
+        }
+    }
+    followLabel(m_AusblendenHinweisLabel);
+}

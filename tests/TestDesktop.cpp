@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: MIT
+// The main window on a desktop: nothing but light while the controls are hidden (Linux flavour),
+// the keys that bring them back, the space bar from every focused control, and texts drawn in
+// the ink that reads best on the light behind them.
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTest>
+
+#include "platform/Contrast.h"
+#include "platform/Controls.h"
+#include "support/Fixtures.h"
+
+namespace {
+bool controlsShown(const LumivarFenster& w)
+{
+    return w.GroupBox1()->isVisible();
+}
+
+bool press(QWidget* target, int key, const QString& text = QString())
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
+QColor inkOf(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+void setArea(LumivarFenster& w, int area, int r, int g, int b)
+{
+    const ColourGroup& group = w.group(area);
+    group.slider[ColourGroup::Rot]->setValue(r);
+    group.slider[ColourGroup::Grün]->setValue(g);
+    group.slider[ColourGroup::Blau]->setValue(b);
+}
+
+// How many pixels of the window's rendering inside a control's rectangle are close to colour.
+int pixelsNear(LumivarFenster& w, const QWidget* control, const QColor& colour)
+{
+    const QRect r(control->mapTo(&w, QPoint(0, 0)), control->size());
+    const QImage image = w.grab(r).toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                             qAbs(c.blue() - colour.blue()) <
+                         60
+                     ? 1
+                     : 0;
+        }
+    }
+    return n;
+}
+
+// Counts the palette changes a widget receives.
+class PaletteChanges : public QObject {
+public:
+    explicit PaletteChanges(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::PaletteChange ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void menuBarWhileHidden_data();
+    void menuBarWhileHidden();
+    void pointerWhileHidden();
+    void escapeAndF11_data();
+    void escapeAndF11();
+    void spaceFromFocusedControl_data();
+    void spaceFromFocusedControl();
+    void inkFollowsTheLight();
+    void inkChangesOnlyWhenItFlips();
+
+private:
+    PrivateConfigFolder m_config;
+};
+
+void TestDesktop::menuBarWhileHidden_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("barHidden");
+    QTest::newRow("Linux") << "Linux" << true;
+    QTest::newRow("Windows") << "Windows" << false;
+    QTest::newRow("macOS") << "macOS" << false; // the bar is the application's there
+}
+
+void TestDesktop::menuBarWhileHidden()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, barHidden);
+    WindowFixture f(*BuildTraits::named(platform));
+    f.open();
+    QMenuBar* bar = f.window->findChild<QMenuBar*>();
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    f.window->BedienelementeEinUndAusblenden();
+    QCOMPARE(bar->isVisible(), !barHidden);
+    // The light then fills the whole window.
+    if (barHidden)
+        QTRY_COMPARE(f.window->HintergrundCanvas()->mapTo(f.window.get(), QPoint(0, 0)).y(), 0);
+    f.window->BedienelementeEinUndAusblenden();
+    QVERIFY(bar->isVisible());
+}
+
+void TestDesktop::pointerWhileHidden()
+{
+    WindowFixture f;
+    f.open();
+    QWidget* light = f.window->HintergrundCanvas();
+    QCOMPARE(light->cursor().shape(), Qt::ArrowCursor);
+    f.window->BedienelementeEinUndAusblenden();
+    QTest::qWait(1500);
+    QCOMPARE(light->cursor().shape(), Qt::ArrowCursor); // not before 2 s without motion
+    QTRY_COMPARE_WITH_TIMEOUT(light->cursor().shape(), Qt::BlankCursor, 1500);
+    // Motion brings it back, and the wait starts again.
+    QTest::mouseMove(light, QPoint(300, 200));
+    QCOMPARE(light->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(light->cursor().shape(), Qt::BlankCursor, 3000);
+    // Showing the controls shows the pointer for good.
+    f.window->BedienelementeEinUndAusblenden();
+    QCOMPARE(light->cursor().shape(), Qt::ArrowCursor);
+    QTest::qWait(2300);
+    QCOMPARE(light->cursor().shape(), Qt::ArrowCursor);
+
+    // The other flavours keep the pointer.
+    WindowFixture windows(BuildTraits::Windows());
+    windows.open();
+    windows.window->BedienelementeEinUndAusblenden();
+    QTest::qWait(2300);
+    QCOMPARE(windows.window->HintergrundCanvas()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestDesktop::escapeAndF11_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("hiddenFirst");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::addColumn<bool>("fullScreenAfter");
+    const int esc = Qt::Key_Escape, f11 = Qt::Key_F11;
+    QTest::newRow("Linux, Escape while hidden") << "Linux" << true << esc << true << true << false;
+    QTest::newRow("Linux, Escape while shown") << "Linux" << false << esc << false << true << false;
+    QTest::newRow("Linux, F11 hides") << "Linux" << false << f11 << true << false << true;
+    QTest::newRow("Linux, F11 shows") << "Linux" << true << f11 << true << true << false;
+    QTest::newRow("Windows, Escape is not a command")
+        << "Windows" << true << esc << false << false << false;
+    QTest::newRow("Windows, F11 is not a command")
+        << "Windows" << false << f11 << false << true << false;
+    QTest::newRow("macOS, Escape is not a command")
+        << "macOS" << true << esc << false << false << true;
+}
+
+void TestDesktop::escapeAndF11()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, hiddenFirst);
+    QFETCH(int, key);
+    QFETCH(bool, handled);
+    QFETCH(bool, shownAfter);
+    QFETCH(bool, fullScreenAfter);
+    WindowFixture f(*BuildTraits::named(platform));
+    f.open();
+    LumivarFenster& w = *f.window;
+    if (hiddenFirst)
+        w.BedienelementeEinUndAusblenden();
+    // The keyboard handler's table is unchanged: it declines both keys.
+    QVERIFY(!w.Tastendruck(key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(), {}));
+    QCOMPARE(press(&w, key), handled);
+    QCOMPARE(controlsShown(w), shownAfter);
+    QCOMPARE(w.isFullScreen(), fullScreenAfter);
+    QCOMPARE(w.TrennSlider()->value(), 4000);
+}
+
+void TestDesktop::spaceFromFocusedControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("colour slider in a group") << "Rot1Slider";
+    QTest::newRow("temperature slider") << "Farbtemperatur2Slider";
+    QTest::newRow("divider slider") << "TrennSlider";
+    QTest::newRow("nothing but the window") << "LumivarFenster";
+}
+
+void TestDesktop::spaceFromFocusedControl()
+{
+    QFETCH(QString, control);
+    WindowFixture f(BuildTraits::Windows());
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QWidget* target =
+        control == u"LumivarFenster" ? f.window.get() : f.window->findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Space);
+    QVERIFY(!controlsShown(*f.window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get(),
+                    Qt::Key_Space);
+    QVERIFY(controlsShown(*f.window));
+    // The arrow keys stay the focused slider's.
+    if (auto* slider = qobject_cast<QSlider*>(target)) {
+        slider->setFocus(Qt::TabFocusReason);
+        const int before = slider->value();
+        QTest::keyClick(slider, slider->value() > slider->minimum() ? Qt::Key_Left : Qt::Key_Right);
+        QVERIFY(slider->value() != before);
+        QCOMPARE(f.window->TrennSlider()->value(),
+                 slider == f.window->TrennSlider() ? slider->value() : 4000);
+    }
+}
+
+void TestDesktop::inkFollowsTheLight()
+{
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    const QColor black(Qt::black), white(Qt::white);
+    // The defaults: black on the red left area, white on the blue right one.
+    QCOMPARE(inkOf(w.Rot1Label()), black);
+    QCOMPARE(inkOf(w.Rot2Label()), white);
+    QCOMPARE(w.GroupBox2()->ink(), white);
+
+    // With the right area black, its captions are drawn light, on screen too.
+    setArea(w, 2, 0, 0, 0);
+    for (const QLabel* label :
+         {w.Rot2Label(), w.Grün2Label(), w.Blau2Label(), w.Farbtemperatur2Label(), w.Blau2Feld()})
+        QCOMPARE(inkOf(label), white);
+    QVERIFY(pixelsNear(w, w.Farbtemperatur2Label(), white) > 20);
+    QVERIFY(pixelsNear(w, w.GroupBox2(), white) > 100); // its title and frame
+
+    // A white light on the left takes black, the hint line over both areas follows the weaker.
+    setArea(w, 1, 255, 255, 255);
+    QCOMPARE(inkOf(w.Farbtemperatur1Label()), black);
+    QCOMPARE(inkOf(w.AusblendenHinweisLabel()), black);
+    // A warm dim light at 2700 K on the left takes white.
+    setArea(w, 1, 60, 60, 60);
+    w.Farbtemperatur1Slider()->setValue(2700);
+    QCOMPARE(inkOf(w.Rot1Label()), white);
+    QCOMPARE(inkOf(w.AusblendenHinweisLabel()), white);
+
+    // Moving the divider to the far left puts every control over the right area.
+    setArea(w, 1, 255, 255, 255);
+    setArea(w, 2, 20, 20, 255);
+    w.TrennSlider()->setValue(0);
+    QCOMPARE(inkOf(w.Rot1Label()), white);
+    QCOMPARE(w.GroupBox1()->ink(), white);
+    w.TrennSlider()->setValue(8000);
+    QCOMPARE(inkOf(w.Rot2Label()), black);
+    // The sliders keep their style's look.
+    QCOMPARE(w.Rot2Slider()->palette(), QApplication::palette(w.Rot2Slider()));
+}
+
+void TestDesktop::inkChangesOnlyWhenItFlips()
+{
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    PaletteChanges changes(w.Rot2Label());
+    for (int blue = 255; blue >= 100; --blue)
+        w.Blau2Slider()->setValue(blue); // blue stays dark enough for white
+    QCOMPARE(changes.count, 0);
+    setArea(w, 2, 255, 255, 255);
+    QCOMPARE(changes.count, 1);
+}
+
+QTEST_MAIN(TestDesktop)
+#include "TestDesktop.moc"

@@ -230,7 +230,7 @@ void TestDesktop::inkFollowsTheLight()
     // The defaults: black on the red left area, white on the blue right one.
     QCOMPARE(inkOf(w.Rot1Label()), black);
     QCOMPARE(inkOf(w.Rot2Label()), white);
-    QCOMPARE(w.GroupBox2()->ink(), white);
+    QCOMPARE(w.GroupBox2()->ink(), platform::SplitInk::single(white));
 
     // With the right area black, its captions are drawn light, on screen too.
     setArea(w, 2, 0, 0, 0);
@@ -240,22 +240,40 @@ void TestDesktop::inkFollowsTheLight()
     QVERIFY(pixelsNear(w, w.Farbtemperatur2Label(), white) > 20);
     QVERIFY(pixelsNear(w, w.GroupBox2(), white) > 100); // its title and frame
 
-    // A white light on the left takes black, the hint line over both areas follows the weaker.
+    // A white light on the left takes black; the hint line lies across the divider and takes
+    // black left of it and white right of it.
     setArea(w, 1, 255, 255, 255);
     QCOMPARE(inkOf(w.Farbtemperatur1Label()), black);
-    QCOMPARE(inkOf(w.AusblendenHinweisLabel()), black);
+    platform::Label* hint = w.AusblendenHinweisLabel();
+    QVERIFY(hint->ink().isSplit(hint->width()));
+    QCOMPARE(hint->ink().left, black);
+    QCOMPARE(hint->ink().right, white);
+    QCOMPARE(hint->mapTo(w.HintergrundCanvas(), QPoint(hint->ink().split, 0)).x(),
+             w.splitPosition(w.HintergrundCanvas()->width()));
+    const QRect hintRect(hint->mapTo(&w, QPoint(0, 0)), hint->size());
+    const QImage hintShot = w.grab(hintRect).toImage();
+    int darkOnLeft = 0, lightOnRight = 0;
+    for (int y = 0; y < hintShot.height(); ++y) {
+        for (int x = 0; x < hintShot.width(); ++x) {
+            const int grey = qGray(hintShot.pixel(x, y));
+            darkOnLeft += x < hint->ink().split && grey < 100 ? 1 : 0;
+            lightOnRight += x >= hint->ink().split && grey > 155 ? 1 : 0;
+        }
+    }
+    QVERIFY2(darkOnLeft > 50 && lightOnRight > 50,
+             qPrintable(QStringLiteral("%1 %2").arg(darkOnLeft).arg(lightOnRight)));
     // A warm dim light at 2700 K on the left takes white.
     setArea(w, 1, 60, 60, 60);
     w.Farbtemperatur1Slider()->setValue(2700);
     QCOMPARE(inkOf(w.Rot1Label()), white);
-    QCOMPARE(inkOf(w.AusblendenHinweisLabel()), white);
+    QCOMPARE(hint->ink(), platform::SplitInk::single(white));
 
     // Moving the divider to the far left puts every control over the right area.
     setArea(w, 1, 255, 255, 255);
     setArea(w, 2, 20, 20, 255);
     w.TrennSlider()->setValue(0);
     QCOMPARE(inkOf(w.Rot1Label()), white);
-    QCOMPARE(w.GroupBox1()->ink(), white);
+    QCOMPARE(w.GroupBox1()->ink(), platform::SplitInk::single(white));
     w.TrennSlider()->setValue(8000);
     QCOMPARE(inkOf(w.Rot2Label()), black);
     // The sliders keep their style's look.

@@ -74,7 +74,6 @@ void TestDisplayAwake::holdAndRelease()
     QVERIFY(desktop.waitForCount(holdCall, 2));
     QTRY_COMPARE(taken.count(), 2);
     awake.setHeld(false);
-    awake.flush();
     QVERIFY(desktop.waitForCount(releaseCall, 2));
 
     const QStringList calls = desktop.calls();

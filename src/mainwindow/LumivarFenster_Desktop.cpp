@@ -4,8 +4,9 @@
 // The display is kept awake while the window is shown and not minimised, as long as the Window
 // menu's item is checked; minimising, closing and quitting release it, hiding the controls does
 // not. The captions, value labels, group boxes and the hint line are drawn in black or white,
-// whichever contrasts more with the light behind each; their palettes change only when that
-// choice flips, so the light's paints stay as cheap as before.
+// whichever contrasts more with the light behind each; where one lies across the divider, each
+// side of it takes its own. Their palettes change only when that choice flips, so the light's
+// paints stay as cheap as before.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QAction>
@@ -37,14 +38,6 @@ QPair<int, int> textColumns(const QLabel* label)
     return {left, left + width};
 }
 
-void setInk(QLabel* label, const QColor& ink)
-{
-    if (label->palette().color(QPalette::WindowText) == ink)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ink);
-    label->setPalette(palette);
-}
 } // namespace
 
 void LumivarFenster::wireDesktop(MenuBar1& menuBar)
@@ -104,18 +97,20 @@ void LumivarFenster::followLightWithInk()
     const QColor right = displayedColour(2);
     const QColor leftInk = platform::ReadableInk(left);
     const QColor rightInk = platform::ReadableInk(right);
-    const QColor bothInk = platform::ReadableInk({left, right});
     const int split = splitPosition(m_HintergrundCanvas->width());
-    // The ink for the columns [from, to) of control.
+    // The ink for the columns [from, to) of control: one where they lie over one light, split
+    // at the divider where they cross it.
     const auto inkBehind = [&](const QWidget* control, int from, int to) {
-        const int x = control->mapTo(m_HintergrundCanvas, QPoint(0, 0)).x();
-        if (x + to <= split)
-            return leftInk;
-        return x + from >= split ? rightInk : bothInk;
+        const int localSplit = split - control->mapTo(m_HintergrundCanvas, QPoint(0, 0)).x();
+        if (to <= localSplit || leftInk == rightInk)
+            return platform::SplitInk::single(leftInk);
+        if (from >= localSplit)
+            return platform::SplitInk::single(rightInk);
+        return platform::SplitInk{leftInk, rightInk, localSplit};
     };
-    const auto followLabel = [&](QLabel* label) {
+    const auto followLabel = [&](platform::Label* label) {
         const auto [from, to] = textColumns(label);
-        setInk(label, inkBehind(label, from, to));
+        label->setInk(inkBehind(label, from, to));
     };
     for (ColourGroup& group : m_groups) {
         group.box->setInk(inkBehind(group.box, 0, group.box->width()));

@@ -262,9 +262,7 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         Event_Closing();
-        // The release reaches the desktop before the program ends.
-        updateDisplayAwake();
-        m_displayAwake->flush();
+        updateDisplayAwake(); // released before the program ends
     }
     event->accept();
     emit closed();

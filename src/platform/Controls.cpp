@@ -158,7 +158,7 @@ bool GroupBox::event(QEvent* event)
     return QGroupBox::event(event);
 }
 
-void GroupBox::setInk(const QColor& ink)
+void GroupBox::setInk(const SplitInk& ink)
 {
     if (ink == m_ink)
         return;
@@ -168,7 +168,7 @@ void GroupBox::setInk(const QColor& ink)
 
 void GroupBox::paintEvent(QPaintEvent* event)
 {
-    if (!m_ink.isValid()) {
+    if (!m_ink.left.isValid()) {
         QGroupBox::paintEvent(event);
         return;
     }
@@ -177,23 +177,35 @@ void GroupBox::paintEvent(QPaintEvent* event)
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    option.textColor = m_ink;
-    option.palette.setColor(QPalette::WindowText, m_ink);
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
-
     const QRect frame =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
     const QRect title =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor line = m_ink;
-    line.setAlphaF(0.6f);
-    painter.setPen(QPen(line, 1.0));
-    painter.setBrush(Qt::NoBrush);
-    // The frame's top line leaves room for the title where the two meet.
-    painter.setClipRegion(QRegion(rect()).subtracted(title.adjusted(-2, 0, 2, 0)));
-    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    const bool split = m_ink.isSplit(width());
+    const int columns = split ? m_ink.split : width();
+    for (const QRect side :
+         {QRect(0, 0, columns, height()), QRect(columns, 0, width() - columns, height())}) {
+        if (side.isEmpty())
+            continue;
+        const QColor ink = m_ink.at(side.left());
+        painter.save();
+        painter.setClipRect(side);
+        QStyleOptionGroupBox inked = option;
+        inked.textColor = ink;
+        inked.palette.setColor(QPalette::WindowText, ink);
+        painter.drawComplexControl(QStyle::CC_GroupBox, inked);
+
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor line = ink;
+        line.setAlphaF(0.6f);
+        painter.setPen(QPen(line, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        // The frame's top line leaves room for the title where the two meet.
+        painter.setClipRegion(QRegion(side).subtracted(title.adjusted(-2, 0, 2, 0)));
+        painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+        painter.restore();
+    }
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
@@ -207,7 +219,7 @@ void Label::paintEvent(QPaintEvent* event)
         indent() >= 0 || frameWidth() != 0 || (buddy() && line.contains(QLatin1Char('&'))) ||
         !pixmap().isNull() || layoutDirection() != Qt::LeftToRight || line.isRightToLeft() ||
         line.contains(QLatin1Char('\n')))
-        return QLabel::paintEvent(event);
+        return paintAsQLabel(event);
     if (line.isEmpty())
         return;
     QPainter painter(this);
@@ -229,13 +241,64 @@ void Label::paintEvent(QPaintEvent* event)
     // drawText clips to the rectangle only when the text does not fit in it.
     if (!QRectF(0, 0, r.width(), r.height()).contains(QRectF(QPointF(x, y), size)))
         painter.setClipRect(r, Qt::IntersectClip);
-    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-    painter.drawStaticText(QPointF(r.x() + x, r.y() + y), m_line);
+    const QPointF at(r.x() + x, r.y() + y);
+    if (!m_ink.isSplit(width())) {
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        painter.drawStaticText(at, m_line);
+        return;
+    }
+    // Across the divider: each side in its own ink.
+    for (const QRect& side : inkSides()) {
+        painter.save();
+        painter.setClipRect(side, Qt::IntersectClip);
+        painter.setPen(QPen(m_ink.at(side.left()), 1));
+        painter.drawStaticText(at, m_line);
+        painter.restore();
+    }
+}
+
+QList<QRect> Label::inkSides() const
+{
+    return {QRect(0, 0, m_ink.split, height()),
+            QRect(m_ink.split, 0, width() - m_ink.split, height())};
+}
+
+void Label::paintAsQLabel(QPaintEvent* event)
+{
+    if (!m_ink.isSplit(width())) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Plain text in two inks, each clipped to its side, laid out as QLabel lays it out.
+    QPainter painter(this);
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    for (const QRect& side : inkSides()) {
+        QPalette inked = palette();
+        inked.setColor(QPalette::WindowText, m_ink.at(side.left()));
+        painter.setClipRect(side);
+        style()->drawItemText(&painter, contentsRect(), align, inked, isEnabled(), text(),
+                              QPalette::WindowText);
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
     offerPress(onMouseDown, event);
+}
+
+void Label::setInk(const SplitInk& ink)
+{
+    if (ink == m_ink)
+        return;
+    const bool wasSplit = m_ink.isSplit(width());
+    m_ink = ink;
+    if (palette().color(QPalette::WindowText) != ink.left) {
+        QPalette inked = palette();
+        inked.setColor(QPalette::WindowText, ink.left);
+        setPalette(inked); // repaints
+    } else if (wasSplit || ink.isSplit(width())) {
+        update();
+    }
 }
 
 } // namespace platform

@@ -67,6 +67,24 @@ private:
 // does, for comparison.
 void setStaticPartsKept(bool kept);
 
+// The ink of a text over two lights side by side: the columns left of split (in the control's
+// own coordinates) take left, the others right. One ink when both are the same.
+struct SplitInk {
+    QColor left;
+    QColor right;
+    int split = 0;
+
+    static SplitInk single(const QColor& ink) { return {ink, ink, 0}; }
+    // Whether both inks show on a control of this width.
+    bool isSplit(int width) const { return left != right && split > 0 && split < width; }
+    QColor at(int x) const { return x < split ? left : right; }
+    bool operator==(const SplitInk& other) const
+    {
+        return left == other.left && right == other.right && split == other.split;
+    }
+    bool operator!=(const SplitInk& other) const { return !(*this == other); }
+};
+
 // A group box that keeps the presses on it, leaves the keys its children do not use to its
 // parent (a plain QGroupBox takes the space bar even when it has no check box), and draws its
 // title and frame in an ink of its owner's choice. Its palette stays as it is, so the controls
@@ -78,8 +96,8 @@ public:
     explicit GroupBox(QWidget* parent);
 
     // The colour of the title and the frame; invalid (the default) leaves both to the style.
-    QColor ink() const { return m_ink; }
-    void setInk(const QColor& ink);
+    const SplitInk& ink() const { return m_ink; }
+    void setInk(const SplitInk& ink);
 
 protected:
     bool event(QEvent* event) override;
@@ -87,7 +105,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_ink;
+    SplitInk m_ink;
 };
 
 class Label : public QLabel {
@@ -97,13 +115,22 @@ public:
     explicit Label(QWidget* parent);
     MouseDownHandler onMouseDown;
 
+    // The text's colour. One ink goes into the palette's window text; a split one is painted
+    // side by side (the palette then holds the left ink).
+    const SplitInk& ink() const { return m_ink; }
+    void setInk(const SplitInk& ink);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void paintAsQLabel(QPaintEvent* event);
+    QList<QRect> inkSides() const; // left and right of the split
+
     QStaticText m_line; // the text laid out with m_lineFont
     QFont m_lineFont;
+    SplitInk m_ink;
 };
 
 } // namespace platform

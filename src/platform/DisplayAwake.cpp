@@ -65,8 +65,6 @@ void DisplayAwake::release()
     m_assertion = 0;
 }
 
-void DisplayAwake::flush(int) {}
-
 #elif defined(Q_OS_WIN)
 
 void DisplayAwake::hold()
@@ -85,8 +83,6 @@ void DisplayAwake::release()
         SetThreadExecutionState(ES_CONTINUOUS);
     m_active = false;
 }
-
-void DisplayAwake::flush(int) {}
 
 #else
 
@@ -193,18 +189,6 @@ void DisplayAwake::release()
     }
     call.setAutoStartService(false);
     bus().send(call);
-}
-
-void DisplayAwake::flush(int timeoutMs)
-{
-    if (!bus().isConnected())
-        return;
-    // Messages on one connection arrive in order: once the bus has answered this, it has
-    // received everything sent before it.
-    const QDBusMessage ping = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
-    bus().call(ping, QDBus::Block, timeoutMs);
 }
 
 void DisplayAwake::reportUnavailable(const QString& why)

@@ -31,10 +31,6 @@ public:
     void setHeld(bool held);
     bool isHeld() const { return m_wanted; }
 
-    // Waits (at most timeoutMs) until the desktop has seen every request sent so far: call right
-    // before the program ends, so that the last release is not lost with the connection.
-    void flush(int timeoutMs = 1000);
-
 signals:
     // The desktop took the hold ("portal" or "screensaver" on D-Bus, "system" elsewhere).
     void holdTaken(const QString& via);

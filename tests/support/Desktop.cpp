@@ -8,11 +8,32 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
+#include <functional>
 
 namespace {
+// Waits without an event loop, so that a display can be started before the application object
+// that connects to it.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    return QTest::qWaitFor(done, timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool waitForLine(QProcess& process, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!process.canReadLine()) {
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return process.canReadLine();
+        process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    return true;
 }
 } // namespace
 
@@ -57,7 +78,7 @@ PrivateSessionBus::PrivateSessionBus()
         m_error = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
         return;
     }
-    if (!waitUntil([this] { return m_daemon.canReadLine(); }, 5000)) {
+    if (!waitForLine(m_daemon, 5000)) {
         m_error = QStringLiteral("dbus-daemon gave no address: ") +
                   QString::fromLocal8Bit(m_daemon.readAllStandardError());
         endProcess(m_daemon);
@@ -84,7 +105,7 @@ FakeDesktopServices::FakeDesktopServices(const QString& busAddress, const QStrin
             QStringLiteral("the fake desktop services do not start: ") + m_process.errorString();
         return;
     }
-    m_ready = waitForCount(QStringLiteral("ready"), 1, 5000);
+    m_ready = waitForLine(m_process, 5000) && count(QStringLiteral("ready")) == 1;
     if (!m_ready)
         m_error = QStringLiteral("the fake desktop services did not register on the bus");
 }
@@ -119,7 +140,7 @@ int FakeDesktopServices::count(const QString& prefix)
 
 bool FakeDesktopServices::waitForCount(const QString& prefix, int n, int timeoutMs)
 {
-    return waitUntil([&] { return count(prefix) >= n; }, timeoutMs);
+    return QTest::qWaitFor([&] { return count(prefix) >= n; }, timeoutMs);
 }
 
 PrivateXServer::PrivateXServer()
@@ -135,8 +156,7 @@ PrivateXServer::PrivateXServer()
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(5000) ||
-        !waitUntil([this] { return m_server.canReadLine(); }, 10000)) {
+    if (!m_server.waitForStarted(5000) || !waitForLine(m_server, 10000)) {
         m_error = QStringLiteral("Xvfb does not start: ") +
                   QString::fromLocal8Bit(m_server.readAllStandardError());
         endProcess(m_server);

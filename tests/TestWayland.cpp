@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// The window and the whole program on a Wayland compositor (a private headless weston), with
+// Qt's own wayland platform: windows cannot place themselves there, so stored left and top are
+// kept but not applied; hiding the controls and saving work as elsewhere.
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "app/App.h"
+#include "platform/Controls.h"
+#include "support/Desktop.h"
+#include "support/Fixtures.h"
+
+namespace {
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const char* const kPlaced =
+    "LumivarErsterAufruf=False\nLumivarFensterLeft=77\nLumivarFensterTop=55\n";
+} // namespace
+
+class TestWayland : public QObject {
+    Q_OBJECT
+public:
+    explicit TestWayland(const PrivateWayland* wayland) : m_wayland(wayland) {}
+
+private slots:
+    void initTestCase();
+    void windowOnWayland();
+    void programStartsAndSavesAtSigterm();
+
+private:
+    const PrivateWayland* m_wayland;
+    PrivateConfigFolder m_config;
+};
+
+void TestWayland::initTestCase()
+{
+    if (!m_wayland->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no headless Wayland compositor: ") + m_wayland->error()));
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QSKIP(qPrintable(QStringLiteral("Qt's wayland platform did not load (got ") +
+                         QGuiApplication::platformName() + u')'));
+}
+
+void TestWayland::windowOnWayland()
+{
+    WindowFixture f;
+    f.prefs.parse(kPlaced);
+    f.open();
+    LumivarFenster& w = *f.window;
+    QVERIFY(w.geometry().topLeft() != QPoint(77, 55));
+
+    QTest::keyClick(&w, Qt::Key_Space);
+    QVERIFY(!w.GroupBox1()->isVisible());
+    QTRY_VERIFY(w.isFullScreen());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(w.GroupBox1()->isVisible());
+    QTRY_VERIFY(!w.isFullScreen());
+
+    w.close();
+    QCOMPARE(f.prefs.GetPref("LumivarFensterLeft", 0), 77);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterTop", 0), 55);
+    QCOMPARE(f.prefs.GetPref("LumivarFensterWidth", 0), w.width());
+}
+
+void TestWayland::programStartsAndSavesAtSigterm()
+{
+    QTemporaryDir config;
+    const QString path = QDir(config.path()).filePath(App::PrefsFileName());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(kPlaced) + "LumivarFensterTrennlinie=1234\n");
+    }
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    // A GNOME Wayland session as the desktop sets it up, with no X server to fall back to: the
+    // program must pick the wayland platform itself.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    env.insert(QStringLiteral("XDG_SESSION_DESKTOP"), QStringLiteral("gnome"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_wayland->runtimeDir());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_wayland->socket());
+    // No session bus either: the program carries on with one line about the screen saver.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + config.filePath(QStringLiteral("no-bus")));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
+    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(program.processId(), SIGTERM); }, 20000));
+    QTest::qWait(500); // the window opens
+    QCOMPARE(program.state(), QProcess::Running);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    const QByteArray saved = readFile(path);
+    QVERIFY2(saved.contains("LumivarFensterLeft=77\n") && saved.contains("LumivarFensterTop=55\n"),
+             saved.constData());
+    QVERIFY(saved.contains("LumivarFensterTrennlinie=1234\n"));
+    QVERIFY(saved.contains("LumivarBildschirmWachHalten=True\n"));
+    const QByteArray errors = program.readAllStandardError();
+    QCOMPARE(errors.count("cannot keep the display awake"), 1);
+}
+
+int main(int argc, char* argv[])
+{
+    // The compositor starts before the application object connects to it.
+    PrivateWayland wayland;
+    if (wayland.isRunning()) {
+        qputenv("XDG_RUNTIME_DIR", wayland.runtimeDir().toLocal8Bit());
+        qputenv("WAYLAND_DISPLAY", wayland.socket().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        qunsetenv("DISPLAY");
+    }
+    QApplication app(argc, argv);
+    TestWayland test(&wayland);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestWayland.moc"

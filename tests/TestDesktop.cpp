@@ -111,6 +111,11 @@ void TestDesktop::menuBarWhileHidden()
     // The light then fills the whole window.
     if (barHidden)
         QTRY_COMPARE(f.window->HintergrundCanvas()->mapTo(f.window.get(), QPoint(0, 0)).y(), 0);
+    // The menu's shortcuts still work without the bar.
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(f.window->isMinimized());
+    f.window->showNormal();
     f.window->BedienelementeEinUndAusblenden();
     QVERIFY(bar->isVisible());
 }
@@ -125,8 +130,11 @@ void TestDesktop::pointerWhileHidden()
     QTest::qWait(1500);
     QCOMPARE(light->cursor().shape(), Qt::ArrowCursor); // not before 2 s without motion
     QTRY_COMPARE_WITH_TIMEOUT(light->cursor().shape(), Qt::BlankCursor, 1500);
-    // Motion brings it back, and the wait starts again.
+    // Motion brings it back, and the wait starts again; also motion that stays over the light.
     QTest::mouseMove(light, QPoint(300, 200));
+    QCOMPARE(light->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(light->cursor().shape(), Qt::BlankCursor, 3000);
+    QTest::mouseMove(light, QPoint(320, 210));
     QCOMPARE(light->cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE_WITH_TIMEOUT(light->cursor().shape(), Qt::BlankCursor, 3000);
     // Showing the controls shows the pointer for good.

@@ -52,8 +52,13 @@ void LumivarFenster::wireDesktop(MenuBar1& menuBar)
                 storeStateNow(); // the user's choice, kept at once
         });
     }
-    if (m_switches.onlyLightWhenHidden)
+    if (m_switches.onlyLightWhenHidden) {
         m_pointerHider = new platform::PointerHider(m_HintergrundCanvas);
+        // The menu bar hides with the controls, and a hidden bar's shortcuts do not fire: the
+        // window keeps the minimize shortcut itself (the quit one it has already).
+        if (QAction* minimize = menuBar.item(QStringLiteral("WindowMinimize")))
+            addAction(minimize);
+    }
     followLightWithInk();
 }
 

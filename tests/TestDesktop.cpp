@@ -29,12 +29,19 @@ QColor inkOf(const QLabel* label)
     return label->palette().color(QPalette::WindowText);
 }
 
+// The ink follows the light once per pass of the event loop.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
 void setArea(LumivarFenster& w, int area, int r, int g, int b)
 {
     const ColourGroup& group = w.group(area);
     group.slider[ColourGroup::Rot]->setValue(r);
     group.slider[ColourGroup::Grün]->setValue(g);
     group.slider[ColourGroup::Blau]->setValue(b);
+    settle();
 }
 
 // How many pixels of the window's rendering inside a control's rectangle are close to colour.
@@ -273,6 +280,7 @@ void TestDesktop::inkFollowsTheLight()
     // A warm dim light at 2700 K on the left takes white.
     setArea(w, 1, 60, 60, 60);
     w.Farbtemperatur1Slider()->setValue(2700);
+    settle();
     QCOMPARE(inkOf(w.Rot1Label()), white);
     QCOMPARE(hint->ink(), platform::SplitInk::single(white));
 
@@ -280,9 +288,11 @@ void TestDesktop::inkFollowsTheLight()
     setArea(w, 1, 255, 255, 255);
     setArea(w, 2, 20, 20, 255);
     w.TrennSlider()->setValue(0);
+    settle();
     QCOMPARE(inkOf(w.Rot1Label()), white);
     QCOMPARE(w.GroupBox1()->ink(), platform::SplitInk::single(white));
     w.TrennSlider()->setValue(8000);
+    settle();
     QCOMPARE(inkOf(w.Rot2Label()), black);
     // The sliders keep their style's look.
     QCOMPARE(w.Rot2Slider()->palette(), QApplication::palette(w.Rot2Slider()));
@@ -294,11 +304,24 @@ void TestDesktop::inkChangesOnlyWhenItFlips()
     f.open();
     LumivarFenster& w = *f.window;
     PaletteChanges changes(w.Rot2Label());
-    for (int blue = 255; blue >= 100; --blue)
+    for (int blue = 255; blue >= 100; --blue) {
         w.Blau2Slider()->setValue(blue); // blue stays dark enough for white
+        settle();
+    }
     QCOMPARE(changes.count, 0);
     setArea(w, 2, 255, 255, 255);
     QCOMPARE(changes.count, 1);
+    // Many changes in one pass of the event loop (a drag) are followed once, at its end.
+    const ColourGroup& right = w.group(2);
+    for (int i = 0; i < 50; ++i) {
+        for (QSlider* slider : {right.slider[ColourGroup::Rot], right.slider[ColourGroup::Grün],
+                                right.slider[ColourGroup::Blau]})
+            slider->setValue(i % 2 ? 0 : 255); // white, black, white, ... ending black
+    }
+    QCOMPARE(changes.count, 1);
+    settle();
+    QCOMPARE(changes.count, 2);
+    QCOMPARE(inkOf(w.Rot2Label()), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -237,6 +237,7 @@ private:
     void wireDesktop(MenuBar1& menuBar);
     void updateDisplayAwake();
     void followLightWithInk();
+    void followLightWithInkSoon();
     bool desktopKey(const QKeyEvent* event);
 
     // Light panel.
@@ -284,4 +285,5 @@ private:
     platform::DisplayAwake* m_displayAwake = nullptr;
     platform::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
+    bool m_inkPending = false;          // the ink follows the light at the next pass
 };

@@ -21,25 +21,6 @@
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
-namespace {
-// The columns a label's text covers, in its own coordinates: the light behind the letters is what
-// counts, not the light behind the label's empty part.
-QPair<int, int> textColumns(const QLabel* label)
-{
-    const QRect box = label->contentsRect();
-    const int width = std::min(box.width(), label->fontMetrics().horizontalAdvance(label->text()));
-    const Qt::Alignment alignment =
-        QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    int left = box.left();
-    if (alignment & Qt::AlignRight)
-        left = box.right() + 1 - width;
-    else if (alignment & Qt::AlignHCenter)
-        left = box.left() + (box.width() - width) / 2;
-    return {left, left + width};
-}
-
-} // namespace
-
 void LumivarFenster::wireDesktop(MenuBar1& menuBar)
 {
     m_displayAwake =
@@ -96,8 +77,19 @@ void LumivarFenster::changeEvent(QEvent* event)
         updateDisplayAwake();
 }
 
+// Once per pass of the event loop, however many changes it brings (a drag brings many), and
+// before the paint: a queued call comes before the low-priority update request.
+void LumivarFenster::followLightWithInkSoon()
+{
+    if (m_inkPending)
+        return;
+    m_inkPending = true;
+    QMetaObject::invokeMethod(this, &LumivarFenster::followLightWithInk, Qt::QueuedConnection);
+}
+
 void LumivarFenster::followLightWithInk()
 {
+    m_inkPending = false;
     const QColor left = displayedColour(1);
     const QColor right = displayedColour(2);
     const QColor leftInk = platform::ReadableInk(left);
@@ -114,8 +106,14 @@ void LumivarFenster::followLightWithInk()
         return platform::SplitInk{leftInk, rightInk, localSplit};
     };
     const auto followLabel = [&](platform::Label* label) {
-        const auto [from, to] = textColumns(label);
-        label->setInk(inkBehind(label, from, to));
+        platform::SplitInk ink = inkBehind(label, 0, label->width());
+        // Only a label across the divider needs to know where its letters are (measuring
+        // them is the dear part).
+        if (ink.isSplit(label->width())) {
+            const auto [from, to] = label->textColumns();
+            ink = inkBehind(label, from, to);
+        }
+        label->setInk(ink);
     };
     for (ColourGroup& group : m_groups) {
         group.box->setInk(inkBehind(group.box, 0, group.box->width()));

@@ -62,7 +62,7 @@ void LumivarFenster::TrennSlider_ValueChanged()
     m_HintergrundCanvas->update(
         QRect(std::min(s, m_split), 0, std::abs(s - m_split), m_HintergrundCanvas->height()));
     m_split = s;
-    followLightWithInk();
+    followLightWithInkSoon();
 }
 
 // Asks for a repaint of an area's part of the light at the next frame, without erasing.
@@ -72,5 +72,5 @@ void LumivarFenster::invalidateArea(int area)
     const int h = m_HintergrundCanvas->height();
     m_HintergrundCanvas->update(area == 1 ? QRect(0, 0, m_split, h)
                                           : QRect(m_split, 0, w - m_split, h));
-    followLightWithInk();
+    followLightWithInkSoon();
 }

@@ -2,6 +2,7 @@
 #include "platform/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -11,6 +12,19 @@ namespace {
 double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// The same for the 256 levels of an 8-bit channel, worked out once: the window asks at every
+// change of the light.
+double linear8(int level)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> levels{};
+        for (int i = 0; i < 256; ++i)
+            levels[std::size_t(i)] = linear(i / 255.0);
+        return levels;
+    }();
+    return table[std::size_t(qBound(0, level, 255))];
 }
 
 double weakestContrast(const QColor& ink, std::initializer_list<QColor> backgrounds)
@@ -25,8 +39,8 @@ double weakestContrast(const QColor& ink, std::initializer_list<QColor> backgrou
 double RelativeLuminance(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
-           0.0722 * linear(rgb.blueF());
+    return 0.2126 * linear8(rgb.red()) + 0.7152 * linear8(rgb.green()) +
+           0.0722 * linear8(rgb.blue());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace platform {
 
@@ -299,6 +300,30 @@ void Label::setInk(const SplitInk& ink)
     } else if (wasSplit || ink.isSplit(width())) {
         update();
     }
+}
+
+QPair<int, int> Label::textColumns() const
+{
+    if (m_measuredWidth < 0 || m_measuredText != text()) {
+        m_measuredText = text();
+        m_measuredWidth = fontMetrics().horizontalAdvance(m_measuredText);
+    }
+    const QRect box = contentsRect();
+    const int width = std::min(box.width(), m_measuredWidth);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    int left = box.left();
+    if (align & Qt::AlignRight)
+        left = box.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        left = box.left() + (box.width() - width) / 2;
+    return {left, left + width};
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_measuredWidth = -1;
+    QLabel::changeEvent(event);
 }
 
 } // namespace platform

@@ -120,9 +120,13 @@ public:
     const SplitInk& ink() const { return m_ink; }
     void setInk(const SplitInk& ink);
 
+    // The columns the text covers, in the label's coordinates, as it is laid out: [first, end).
+    QPair<int, int> textColumns() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintAsQLabel(QPaintEvent* event);
@@ -131,6 +135,9 @@ private:
     QStaticText m_line; // the text laid out with m_lineFont
     QFont m_lineFont;
     SplitInk m_ink;
+    // The text's width as last measured (measuring is dear; a value label's text changes often).
+    mutable QString m_measuredText;
+    mutable int m_measuredWidth = -1;
 };
 
 } // namespace platform

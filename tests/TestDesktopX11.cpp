@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "support/Desktop.h"
+#include "support/XServer.h"
 
 #ifdef LUMIVAR_HAVE_XFIXES
 #include <X11/Xlib.h>
@@ -161,7 +162,7 @@ QImage windowShot(const QString& window)
 class TestDesktopX11 : public QObject {
     Q_OBJECT
 public:
-    explicit TestDesktopX11(const PrivateXServer* x) : m_x(x) {}
+    explicit TestDesktopX11(const XServer* x) : m_x(x) {}
 
 private slots:
     void initTestCase();
@@ -174,7 +175,8 @@ private slots:
     void keepAwakeOff();
 
 private:
-    const PrivateXServer* m_x;
+    const XServer* m_x;
+    QString m_display;
     std::unique_ptr<PrivateSessionBus> m_bus;
     std::unique_ptr<FakeDesktopServices> m_desktop;
 };
@@ -183,9 +185,7 @@ void TestDesktopX11::initTestCase()
 {
     if (!m_x->isRunning())
         QSKIP(qPrintable(QStringLiteral("no private X server: ") + m_x->error()));
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-        QSKIP("xdotool and xprop are needed to drive the program");
+    m_display = m_x->display();
     m_bus = std::make_unique<PrivateSessionBus>();
     if (!m_bus->isRunning())
         QSKIP(qPrintable(QStringLiteral("no private session bus: ") + m_bus->error()));
@@ -204,7 +204,7 @@ void TestDesktopX11::cleanup()
 
 void TestDesktopX11::keepAwakeWhileShown()
 {
-    Program program(m_x->display(), m_bus->address(), {});
+    Program program(m_display, m_bus->address(), {});
     QVERIFY(!program.window().isEmpty());
     const QString hold = QStringLiteral("Inhibit ");
     const QString release = QStringLiteral("UnInhibit ");
@@ -232,7 +232,7 @@ void TestDesktopX11::keepAwakeWhileShown()
 
 void TestDesktopX11::onlyLightWhenHidden()
 {
-    Program program(m_x->display(), m_bus->address(), {});
+    Program program(m_display, m_bus->address(), {});
     QVERIFY(!program.window().isEmpty());
     QVERIFY(pixelsOtherThanLight(windowShot(program.window())) > 0); // controls and menu bar
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -243,11 +243,11 @@ void TestDesktopX11::onlyLightWhenHidden()
     QTRY_COMPARE_WITH_TIMEOUT(pixelsOtherThanLight(screenshot()), 0, 5000);
 
 #ifdef LUMIVAR_HAVE_XFIXES
-    QVERIFY(!pointerIsBlank(m_x->display()));
+    QVERIFY(!pointerIsBlank(m_display));
     QTest::qWait(3000);
-    QVERIFY(pointerIsBlank(m_x->display()));
+    QVERIFY(pointerIsBlank(m_display));
     program.movePointer(screen.width() / 2 + 40, screen.height() / 3);
-    QTRY_VERIFY(!pointerIsBlank(m_x->display()));
+    QTRY_VERIFY(!pointerIsBlank(m_display));
 #else
     qWarning("the pointer's image is not checked: built without the X11 XFixes headers");
 #endif
@@ -270,7 +270,7 @@ void TestDesktopX11::onlyLightWhenHidden()
 
 void TestDesktopX11::captionsReadableOnBlack()
 {
-    Program program(m_x->display(), m_bus->address(),
+    Program program(m_display, m_bus->address(),
                     "LumivarFensterRot2=0\nLumivarFensterGrün2=0\nLumivarFensterBlau2=0\n");
     QVERIFY(!program.window().isEmpty());
     QImage shot;
@@ -299,12 +299,12 @@ void TestDesktopX11::captionsReadableOnBlack()
 
 void TestDesktopX11::closeButtonQuitsAndSaves()
 {
-    Program program(m_x->display(), m_bus->address(), {});
+    Program program(m_display, m_bus->address(), {});
     QVERIFY(!program.window().isEmpty());
     // The window asks for a close button: the close function in the Motif hints, which window
     // managers read for the buttons they draw (flags, functions, decorations, ...).
     const QString hints =
-        xtool(m_x->display(), QStringLiteral("xprop"),
+        xtool(m_display, QStringLiteral("xprop"),
               {QStringLiteral("-id"), program.window(), QStringLiteral("_MOTIF_WM_HINTS")});
     bool ok = false;
     const uint functions = hints.section(u'=', 1).section(u',', 1, 1).trimmed().toUInt(&ok, 16);
@@ -323,7 +323,7 @@ void TestDesktopX11::closeButtonQuitsAndSaves()
 
 void TestDesktopX11::keepAwakeOff()
 {
-    Program program(m_x->display(), m_bus->address(), "LumivarBildschirmWachHalten=False\n");
+    Program program(m_display, m_bus->address(), "LumivarBildschirmWachHalten=False\n");
     QVERIFY(!program.window().isEmpty());
     program.keys(QStringLiteral("ctrl+m"));
     program.activate();
@@ -337,11 +337,10 @@ void TestDesktopX11::keepAwakeOff()
 int main(int argc, char* argv[])
 {
     // The server and its window manager start before the application object connects to them.
-    PrivateXServer x;
-    if (x.isRunning()) {
-        qputenv("DISPLAY", x.display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    XServer::Setup setup;
+    setup.clients = QStringList{QStringLiteral("xdotool"), QStringLiteral("xprop")};
+    XServer x(setup);
+    x.useInThisProcess();
     QApplication app(argc, argv);
     TestDesktopX11 test(&x);
     return QTest::qExec(&test, argc, argv);

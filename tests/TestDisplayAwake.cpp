@@ -168,9 +168,17 @@ void TestDisplayAwake::itemOffIsRemembered()
     WindowFixture f;
     f.prefs.parse("LumivarBildschirmWachHalten=False\n");
     f.open();
-    QVERIFY(!f.menuBar.item(QStringLiteral("WindowKeepAwake"))->isChecked());
+    QAction* item = f.menuBar.item(QStringLiteral("WindowKeepAwake"));
+    QVERIFY(!item->isChecked());
     QTest::qWait(500);
     QCOMPARE(desktop.calls(), QStringList());
+    // Choosing it again is kept at once, as a moved slider is.
+    QSignalSpy stored(f.window.get(), &LumivarFenster::stateStored);
+    item->trigger();
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(f.prefs.GetPref(QStringLiteral("LumivarBildschirmWachHalten"), false), true);
+    QVERIFY(desktop.waitForCount(QStringLiteral("Inhibit "), 1));
+    item->trigger();
     f.window->close();
     QCOMPARE(f.prefs.GetPref(QStringLiteral("LumivarBildschirmWachHalten"), true), false);
 }

@@ -143,62 +143,6 @@ bool FakeDesktopServices::waitForCount(const QString& prefix, int n, int timeout
     return QTest::qWaitFor([&] { return count(prefix) >= n; }, timeoutMs);
 }
 
-PrivateXServer::PrivateXServer()
-{
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty()) {
-        m_error = QStringLiteral("Xvfb or openbox is not installed");
-        return;
-    }
-    // -displayfd 1: the server picks a free display and writes its number to stdout.
-    m_server.start(xvfb,
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(5000) || !waitForLine(m_server, 10000)) {
-        m_error = QStringLiteral("Xvfb does not start: ") +
-                  QString::fromLocal8Bit(m_server.readAllStandardError());
-        endProcess(m_server);
-        return;
-    }
-    const QString display = QStringLiteral(":") + QString::fromUtf8(m_server.readLine()).trimmed();
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    m_windowManager.setProcessEnvironment(env);
-    m_windowManager.start(openbox, {QStringLiteral("--sm-disable")});
-    if (!m_windowManager.waitForStarted(5000)) {
-        m_error = QStringLiteral("openbox does not start");
-        endProcess(m_server);
-        return;
-    }
-    // openbox owns the selection WM_S0 once it manages the screen; give it a moment to get there.
-    QProcess probe;
-    probe.setProcessEnvironment(env);
-    const bool managed = waitUntil(
-        [&] {
-            probe.start(QStringLiteral("xprop"),
-                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            probe.waitForFinished(2000);
-            return probe.readAllStandardOutput().contains("window id");
-        },
-        10000);
-    if (!managed) {
-        m_error = QStringLiteral("openbox does not manage the screen");
-        endProcess(m_windowManager);
-        endProcess(m_server);
-        return;
-    }
-    m_display = display;
-}
-
-PrivateXServer::~PrivateXServer()
-{
-    endProcess(m_windowManager);
-    endProcess(m_server);
-}
-
 PrivateWayland::PrivateWayland()
 {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Real desktop pieces that a test starts for itself and ends with itself: a private session bus
-// with stand-in idle inhibitors, an X server with a window manager, a Wayland compositor. Each
-// says why it could not start, for the test's QSKIP.
+// with stand-in idle inhibitors and a Wayland compositor (the X server is XSession's). Each says
+// why it could not start, for the test's QSKIP.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -47,22 +47,6 @@ private:
     QProcess m_process;
     QStringList m_lines;
     bool m_ready = false;
-    QString m_error;
-};
-
-// An Xvfb server with openbox as its window manager.
-class PrivateXServer {
-public:
-    PrivateXServer();
-    ~PrivateXServer();
-    bool isRunning() const { return !m_display.isEmpty(); }
-    QString error() const { return m_error; }
-    QString display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QProcess m_windowManager;
-    QString m_display;
     QString m_error;
 };
 

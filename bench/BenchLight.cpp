@@ -74,6 +74,8 @@ void BenchLight::showControls(bool shown)
 
 void BenchLight::resizeLight(QSize size)
 {
+    // Hiding the controls hides the menu bar too (Linux flavour): let the window lay out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_window->resize(m_window->size() + size - m_window->centralWidget()->size());
     QTRY_COMPARE(m_window->centralWidget()->size(), size);
     m_floor.resize(m_window->HintergrundCanvas()->size());

@@ -155,10 +155,10 @@ void TestCommandLine::accepted()
     const ParsedCommandLine parsed = parse(arguments);
     QCOMPARE(parsed.output, QString());
     QCOMPARE(parsed.action, ParsedCommandLine::Action::Run);
-    QCOMPARE(parsed.options.toArguments(), expected);
+    QCOMPARE(ToArguments(parsed.options), expected);
     QCOMPARE(parsed.options.isEmpty(), expected.isEmpty());
     // What a later start hands over reads back to the same options.
-    QCOMPARE(parse(parsed.options.toArguments()).options, parsed.options);
+    QCOMPARE(parse(ToArguments(parsed.options)).options, parsed.options);
 }
 
 void TestCommandLine::rejected_data()

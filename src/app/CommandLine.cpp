@@ -102,13 +102,10 @@ QString acceptedScenes(const QStringList& names)
 
 } // namespace
 
-bool CommandLineOptions::isEmpty() const
+QStringList ToArguments(const CommandLineOptions& options)
 {
-    return *this == CommandLineOptions();
-}
-
-QStringList CommandLineOptions::toArguments() const
-{
+    const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider,
+                 hideControls, screen, scene] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -130,14 +127,6 @@ QStringList CommandLineOptions::toArguments() const
     if (!scene.isEmpty())
         add(kScene, scene);
     return arguments;
-}
-
-bool CommandLineOptions::operator==(const CommandLineOptions& other) const
-{
-    return leftColour == other.leftColour && rightColour == other.rightColour &&
-           leftTemperature == other.leftTemperature && rightTemperature == other.rightTemperature &&
-           divider == other.divider && hideControls == other.hideControls &&
-           screen == other.screen && scene == other.scene;
 }
 
 std::optional<QColor> ParseColourOption(const QString& text)

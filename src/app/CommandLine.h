@@ -10,24 +10,7 @@
 #include <QStringList>
 #include <optional>
 
-// What the options ask for; an option not given is empty.
-struct CommandLineOptions {
-    std::optional<QColor> leftColour;
-    std::optional<QColor> rightColour;
-    std::optional<int> leftTemperature; // kelvin
-    std::optional<int> rightTemperature;
-    std::optional<int> divider;
-    bool hideControls = false;
-    QString screen; // a screen's name or its number from 1; empty when not given
-    QString scene;  // a scene's name as the Szenen menu lists it; empty when not given
-
-    bool isEmpty() const;
-    // The options as arguments (without the program's name) that parse back to the same value.
-    QStringList toArguments() const;
-
-    bool operator==(const CommandLineOptions& other) const;
-    bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
-};
+#include "mainwindow/StartOptions.h"
 
 struct ParsedCommandLine {
     enum class Action {
@@ -58,6 +41,9 @@ inline constexpr int kDividerMax = 8000;
 // sceneNames, --scene must name one of them; without, any name is taken as it is.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments,
                                    const std::optional<QStringList>& sceneNames = std::nullopt);
+
+// The options as arguments (without the program's name) that parse back to the same value.
+QStringList ToArguments(const CommandLineOptions& options);
 
 // "#rrggbb" or "r,g,b" with each value from 0 to 255; nullopt for anything else.
 std::optional<QColor> ParseColourOption(const QString& text);

@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
 
     // One program per preferences file: a later start hands its options over and ends.
     platform::SingleInstance instance(App::InstanceKey());
-    switch (instance.handOff(parsed.options.toArguments())) {
+    switch (instance.handOff(ToArguments(parsed.options))) {
     case platform::SingleInstance::HandOff::Delivered:
         return 0;
     case platform::SingleInstance::HandOff::Failed:

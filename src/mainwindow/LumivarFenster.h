@@ -25,7 +25,7 @@
 #include <optional>
 #include <memory>
 
-#include "app/CommandLine.h"
+#include "mainwindow/StartOptions.h"
 #include "mainwindow/ColourGroup.h"
 #include "ui/MenuHandlers.h"
 

@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <cstdio>
 
-#include "app/ScreenChoice.h"
+#include "platform/ScreenChoice.h"
 #include "platform/Controls.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "app/ScreenChoice.h"
+#include "platform/ScreenChoice.h"
 #include "platform/Shortcut.h"
 #include "ui/MenuHandlers.h"
 #include "ui/Texts.h"

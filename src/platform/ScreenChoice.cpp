@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/ScreenChoice.h"
+#include "platform/ScreenChoice.h"
 
 #include <QScreen>
 

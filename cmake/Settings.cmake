@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Build settings of Lumivar. Every one is a cache entry, so `cmake -D NAME=VALUE` changes it;
 # the README lists them.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiler warnings and Qt hygiene shared by every target of the project.
 add_library(lumivar_warnings INTERFACE)
 if(MSVC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a manifest never crash; whenever an offer is made, its link is exactly a trusted
 // prefix followed by ASCII digits only, and its version has four parts newer than the running
 // one. The same bytes as a server's response: the reader keeps to its bounds, and reading them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes read as a preferences file never crash, and what the program then saves reads back
 // to the same store, in every flavour.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws Lumivar's logo, AppSymbol2x.png (256 x 256): a rounded monitor face lit by two light
 areas, warm on the left and cool on the right, split by a bright vertical line a little right of
 the centre. Standard library only; run it to regenerate the file beside it."""

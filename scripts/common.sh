@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by scripts/run and scripts/test: installs what a fresh Debian or Ubuntu machine lacks,
 # then configures (once) and builds incrementally.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window: its properties, controls, version text and the logo with its cache.
 #include <QAccessible>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object in one flavour (chosen by LUMIVAR_TEST_PLATFORM): the start's order,
 // the menus every window shows, the About window's single instance, quitting through the
 // platform's quit item, which writes the preferences, and the Szenen menu from any window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzz targets' checks, run on every seed in tests/data/fuzz, so that each seed (and every
 // crash a fuzz run ever finds, saved there) stays a regression test of the normal build.
 #include <QDir>

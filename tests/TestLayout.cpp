@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as built: every control at its place with its settings, the anchoring when the
 // window is resized, and the texts with and without a translation.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening and closing the main window against the store, and the real program's start and quit:
 // quitting by signal saves like quitting from the menu, and a broken preferences file never
 // stops the start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the light shows: the colour-temperature conversion, the slider handlers, the two fills
 // and their split, the spectrum strips and white squares, and that paints are coalesced.
 #include <QSlider>

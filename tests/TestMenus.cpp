@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar per flavour and the routing of its commands by item name.
 #include <QAction>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversions and helpers the program's code relies on.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preferences store and its file: the reading rules, the saved bytes per flavour, round
 // trips, and that a save or read that fails never costs the user's settings.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The update check: the manifest search and the response reader as tables, the texts cut for
 // the dialog, and end to end against a TLS server run by the test on this machine, with a
 // certificate trusted only inside this process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hiding and showing the controls by mouse and keyboard, and the keyboard commands that move
 // the dividing line.
 #include <QKeyEvent>

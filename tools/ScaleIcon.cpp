@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build tool: writes the logo scaled to the icon sizes the desktop wants.
 // Usage: lumivar_scale_icon SOURCE.png OUTPUT_FOLDER NAME SIZE...
 // Each size lands as OUTPUT_FOLDER/<size>x<size>/apps/NAME.png, the hicolor theme's layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object. Start, in order: version data; the menu bar; the menu handlers of the
 // application (About, update check); the channel later starts hand their options to; the opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/BuildTraits.h"
 
 #include "lumivar_config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The handful of points in which the macOS, Windows and Linux builds of Lumivar differ. The
 // executable follows the traits of the flavour it was built for (the build setting

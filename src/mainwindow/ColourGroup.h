@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One light area's colour group, kept apart from the window's header because moc does not read
 // names with umlauts in enumerations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: two light areas side by side, each coloured by its colour group.
 //

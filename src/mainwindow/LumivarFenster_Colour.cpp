@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour groups: each slider keeps its value label (and a temperature slider its group's
 // temperature colour) in step and asks for one repaint; the spectrum strips and white squares
 // only set the red, green and blue sliders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard commands: the arrow keys move the dividing line, 10 units at a time or 100 with
 // Command or Control held; the space bar hides or shows the controls. In the Linux flavour, keys
 // the handler declines get a second look: Escape brings the controls back and leaves full screen,

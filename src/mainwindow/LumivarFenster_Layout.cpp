@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the main window: its properties, its thirty-three controls and their wiring.
 #include "mainwindow/LumivarFenster.h"
 

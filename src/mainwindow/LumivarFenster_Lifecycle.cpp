@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening and closing the main window: its bounds, both colour groups and the divider are
 // restored from the preferences store and put back into it: at closing, and about a second
 // after the last change, so that a crash, a kill or a lost display costs at most that second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light panel: two fills divided at the divider's position. A change repaints only what it
 // changes: a colour its own area, a divider move the strip between the old and the new line;
 // Qt repaints the controls over that part with it, and the window's frame pacer draws all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour temperature to RGB, by fitted curves over the hundreds of kelvin. 6600 K is white;
 // lower temperatures take blue and green away, higher ones red.
 #include "mainwindow/LumivarFenster.h"

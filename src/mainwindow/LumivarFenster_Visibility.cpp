@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hiding and showing the controls, and the window's mouse handling. A press on the light (the
 // canvas ignores presses, so they reach the window) toggles the controls; a group box keeps the
 // presses on it and on its labels (Qt hands a press on a label without a handler to its

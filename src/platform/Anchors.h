@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Locks a child widget to edges of its parent, the way the program's layout is described: a child
 // locked to an edge keeps its distance from that edge when the parent changes size; locked to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number <-> text conversions with the semantics the program relies on throughout:
 //  - Val reads the longest leading decimal number after leading blanks and gives 0 when there is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The control kinds the windows are built from, on top of Qt's widgets. Painting and taking a
 // press are handlers the window sets (a paint handler draws with the painter it is given; a

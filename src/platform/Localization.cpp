@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Localization.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The localisation lookup. A text key is "Owner.name"; translations live in Qt translation files
 // named "lumivar_<language>.qm" in the program's translations folder, with the owner as context

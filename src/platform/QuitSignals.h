@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns the signals that ask a program to end (SIGTERM, SIGINT, SIGHUP: the session ending,
 // Ctrl+C in a terminal) into the Qt signal quitRequested() on the GUI thread, so that quitting by

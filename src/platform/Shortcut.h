@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shortcut texts as the menus are given them: a modifier and a key joined by "+", with the
 // modifier named as on the keyboard ("Cmd+Q", "Strg+Q", "Ctrl+M").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt gives GTK-based desktops (GNOME, Cinnamon, MATE, Xfce, ...) its GTK platform theme when no
 // theme is named. Loading that plug-in was measured here at about 55 ms and 65 MB more for every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's settings between runs: one in-memory store, filled from the preferences file at
 // start (ReadPrefs) and written back at quit (SavePrefs).

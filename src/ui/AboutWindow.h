@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The About window: logo, version and a line of description. At most one exists at a time; its
 // owner creates it on demand, and it deletes itself when closed.

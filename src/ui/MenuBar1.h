@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, and the
 // Bildschirm submenu of screens), Szenen (the scenes, saving and deleting one, brighter, dimmer,

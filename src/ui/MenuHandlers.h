@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Menu commands are bound by item name: a window or the application registers a handler under
 // the name of a menu item; a handler returns true when it has handled the command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Texts.h"
 
 #include "platform/Localization.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's user-visible texts by key. Each constant resolves its key ("App.kLabelRot")
 // through the localisation lookup at every use and falls back to its default text; the

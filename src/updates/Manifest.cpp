@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updates/Manifest.h"
 
 #include "platform/Basic.h"

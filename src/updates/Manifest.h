@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the update manifest: LF lines of five TAB fields (product, platform, version,
 // explanation, download link). The line nearest to the end for this product and platform

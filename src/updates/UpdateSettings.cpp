@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The update check's addresses as the build was configured. Kept apart from the library, so
 // that the tests link addresses on this machine and never reach out of it.
 #include "lumivar_config.h"

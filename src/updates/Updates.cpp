@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updates/Updates.h"
 
 Updates::Updates(UpdateSettings settings, Manifest::RunningVersion running, QObject* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The update check. It fetches the manifest, decides what it means and reports the result; the
 // messages and the browser are the business of whoever listens (UpdateMessages).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updates/UpdatesConnection.h"
 
 #include <QCoreApplication>

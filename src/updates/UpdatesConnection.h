@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The HTTPS connection of the update check. Each request is a GET over a TLS socket of its own,
 // closed when the request ends, so no half-open connection of an earlier request is ever reused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared pieces of the tests: a main window with its own store and menu bar, a private
 // preferences folder, and helpers to read what the light shows.

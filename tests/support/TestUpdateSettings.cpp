@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' update addresses: a port on this machine that refuses connections, so that a test
 // which starts the whole program never reaches past the machine. Tests of the update check run
 // their own server and give its address to the Updates object they make.

@@ -33,7 +33,6 @@ const QByteArray kOldStore = "LumivarFensterTrennlinie=4000\nLumivarFensterFarbt
 const QByteArray kNewStore =
     QByteArray(kOldStore).replace("=255", "=128").replace("=20\n", "=99\n");
 
-
 // Lowers the file-size limit of this process for the object's lifetime; writes past it fail
 // with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit {

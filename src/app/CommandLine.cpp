@@ -104,8 +104,8 @@ QString acceptedScenes(const QStringList& names)
 
 QStringList ToArguments(const CommandLineOptions& options)
 {
-    const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider,
-                 hideControls, screen, scene] = options;
+    const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
+                 screen, scene] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;

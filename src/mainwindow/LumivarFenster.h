@@ -23,11 +23,11 @@
 #include <QMainWindow>
 #include <QRect>
 #include <array>
-#include <optional>
 #include <memory>
+#include <optional>
 
-#include "mainwindow/StartOptions.h"
 #include "mainwindow/ColourGroup.h"
+#include "mainwindow/StartOptions.h"
 #include "ui/MenuHandlers.h"
 
 class MenuBar1;
@@ -273,7 +273,7 @@ private:
     StoredState m_lastStored;       // what was last put into the store
     QTimer* m_saveTimer = nullptr;
     bool m_painted = false;
-    int m_split = 0; // where the dividing line is painted, or asked to be painted next
+    int m_split = 0;   // where the dividing line is painted, or asked to be painted next
     QImage m_spectrum; // the spectrum strip as painted, shared by both strips
 
     QWidget* m_content = nullptr;  // the window's content area below the menu bar

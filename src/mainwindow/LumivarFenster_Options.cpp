@@ -9,8 +9,8 @@
 #include <QSlider>
 #include <cstdio>
 
-#include "platform/ScreenChoice.h"
 #include "platform/Controls.h"
+#include "platform/ScreenChoice.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"

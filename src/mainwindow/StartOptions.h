@@ -24,8 +24,7 @@ struct CommandLineOptions {
         return leftColour == other.leftColour && rightColour == other.rightColour &&
                leftTemperature == other.leftTemperature &&
                rightTemperature == other.rightTemperature && divider == other.divider &&
-               hideControls == other.hideControls && screen == other.screen &&
-               scene == other.scene;
+               hideControls == other.hideControls && screen == other.screen && scene == other.scene;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/Desktop.h"
+#include "support/XServer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,19 +13,6 @@
 #include <functional>
 
 namespace {
-// Waits without an event loop, so that a display can be started before the application object
-// that connects to it.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
 bool waitForLine(QProcess& process, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);

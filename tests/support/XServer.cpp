@@ -6,10 +6,7 @@
 #include <QTest>
 #include <QThread>
 
-namespace {
-// Polls until done() holds; the X server is started before any application object exists, so
-// this waits without an event loop.
-template <typename Done> bool waitUntil(Done done, int timeoutMs)
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
@@ -19,7 +16,6 @@ template <typename Done> bool waitUntil(Done done, int timeoutMs)
     }
     return true;
 }
-} // namespace
 
 XServer::XServer(const Setup& setup)
 {

@@ -11,7 +11,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+// Polls until done() holds or timeoutMs have passed, without an event loop: a display is started
+// before the application object that connects to it.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
 class XServer {
 public:

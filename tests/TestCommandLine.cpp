@@ -14,6 +14,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/Version.h"
 #include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
 #include "ui/Texts.h"
@@ -193,6 +194,8 @@ void TestCommandLine::rejected_data()
     number("divider: negative", "--divider", "-1", "0 bis 8000");
     number("divider: fraction", "--divider", "4000.5", "0 bis 8000");
     number("divider: letters", "--divider", "abc", "0 bis 8000");
+    QTest::newRow("divider: a line end in the value stays on the line")
+        << QStringList{"--divider", "1\n2"} << QStringList{"--divider", "„1\\n2“"};
     number("divider: blank", "--divider", " 40", "0 bis 8000");
     number("divider: too many digits", "--divider", "99999999999999999999", "0 bis 8000");
     number("temperature: below 1000", "--temperature", "999", "1000 bis 10000");
@@ -254,7 +257,7 @@ void TestCommandLine::helpAndVersion()
 
     const ParsedCommandLine version = parse({"--version"});
     QCOMPARE(version.action, ParsedCommandLine::Action::Version);
-    QCOMPARE(version.output, QStringLiteral("Lumivar 1.1.0b\n"));
+    QCOMPARE(version.output, QStringLiteral("Lumivar ") + Version::ShortVersion + u'\n');
     QCOMPARE(version.exitStatus(), 0);
 }
 
@@ -282,10 +285,9 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("--version") << QStringList{"--version"} << kNoDisplay << 0 << "Lumivar 1.1.0b\n"
-                               << "";
-    QTest::newRow("-v") << QStringList{"-v"} << kNoDisplay << 0 << "Lumivar 1.1.0b\n"
-                        << "";
+    const QString version = QStringLiteral("Lumivar ") + Version::ShortVersion + u'\n';
+    QTest::newRow("--version") << QStringList{"--version"} << kNoDisplay << 0 << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << kNoDisplay << 0 << version << "";
     QTest::newRow("nothing set") << QStringList{} << kNoDisplay << 1 << ""
                                  << "lumivar: cannot open a display: neither DISPLAY nor "
                                     "WAYLAND_DISPLAY is set\n";

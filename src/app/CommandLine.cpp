@@ -72,9 +72,11 @@ QString errorLine(const QString& message)
     return QStringLiteral("lumivar: ") + message + u'\n';
 }
 
+// The value is shown with the scenes file's escapes for line ends and other controls, so that the
+// message stays one line whatever was given.
 QString invalidValue(const QString& option, const QString& value, const QString& accepted)
 {
-    return errorLine(AppText::kOptionInvalid().arg(option, value, accepted));
+    return errorLine(AppText::kOptionInvalid().arg(option, scenes::EscapeName(value), accepted));
 }
 
 QString acceptedNumbers(int minimum, int maximum)
@@ -217,8 +219,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(
-            errorLine(AppText::kOptionUnexpected().arg(parser.positionalArguments().first())));
+        return fail(errorLine(AppText::kOptionUnexpected().arg(
+            scenes::EscapeName(parser.positionalArguments().first()))));
 
     CommandLineOptions& options = result.options;
     // A side's own option wins over the one for both, whatever their order.
@@ -271,8 +273,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
     if (parser.isSet(kScene)) {
         const QString value = parser.value(kScene);
         if (value.isEmpty() || (sceneNames && !sceneNames->contains(value))) {
-            return fail(invalidValue(kScene, scenes::EscapeName(value),
-                                     acceptedScenes(sceneNames.value_or(QStringList()))));
+            return fail(
+                invalidValue(kScene, value, acceptedScenes(sceneNames.value_or(QStringList()))));
         }
         options.scene = value;
     }

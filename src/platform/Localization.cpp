@@ -34,10 +34,16 @@ QSet<QString> availableLanguages(const QStringList& folders)
 {
     QSet<QString> languages;
     for (const QString& folder : folders) {
-        const QStringList files =
-            QDir(folder).entryList({kFilePrefix + QStringLiteral("*.qm")}, QDir::Files);
-        for (const QString& file : files)
-            languages.insert(file.mid(kFilePrefix.size()).chopped(3));
+        // Matched here rather than by a name filter: QDir turns a filter into a regular
+        // expression, and compiling it costs the start time and memory of the regex engine.
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        const QString suffix = QStringLiteral(".qm");
+        for (const QString& file : files) {
+            if (file.size() > kFilePrefix.size() + suffix.size() &&
+                file.startsWith(kFilePrefix, Qt::CaseInsensitive) &&
+                file.endsWith(suffix, Qt::CaseInsensitive))
+                languages.insert(file.mid(kFilePrefix.size()).chopped(suffix.size()));
+        }
     }
     return languages;
 }

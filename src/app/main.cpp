@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "platform/DisplayGuard.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Localization.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTheme.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
         break;
     }
 
+    const platform::FontWarmUp fonts;
     platform::StartupTheme theme;
     auto display = std::make_unique<platform::DisplayGuard>();
     App app(argc, argv);

@@ -17,6 +17,8 @@
 namespace {
 // Two fills, as little as a light can be.
 class FloorLight : public QWidget {
+    Q_OBJECT
+
 public:
     FloorLight() { setAttribute(Qt::WA_OpaquePaintEvent); }
 

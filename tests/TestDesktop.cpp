@@ -65,6 +65,8 @@ int pixelsNear(LumivarFenster& w, const QWidget* control, const QColor& colour)
 
 // Counts the palette changes a widget receives.
 class PaletteChanges : public QObject {
+    Q_OBJECT
+
 public:
     explicit PaletteChanges(QWidget* widget) { widget->installEventFilter(this); }
     int count = 0;

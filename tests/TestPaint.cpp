@@ -20,6 +20,8 @@
 namespace {
 // A top-level widget that counts its paints and remembers the value it painted last.
 class Painted : public QWidget {
+    Q_OBJECT
+
 public:
     Painted()
     {

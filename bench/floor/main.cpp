@@ -14,6 +14,8 @@
 namespace {
 
 class FloorWindow : public QWidget {
+    Q_OBJECT
+
 public:
     explicit FloorWindow(bool withSlider)
     {
@@ -65,3 +67,5 @@ int main(int argc, char* argv[])
     window.show();
     return app.exec();
 }
+
+#include "main.moc"

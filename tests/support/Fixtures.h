@@ -91,6 +91,8 @@ inline constexpr int kStoredKeys = 16;
 
 // Counts the events of one type that an object receives, from construction on.
 class EventCounter : public QObject {
+    Q_OBJECT
+
 public:
     EventCounter(QObject* watched, QEvent::Type type);
     int count = 0;

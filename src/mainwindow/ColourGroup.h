@@ -17,6 +17,9 @@ struct ColourGroup {
     // The group's four sliders, each with a caption and a value label.
     enum Channel { Rot, Grün, Blau, Temperatur };
     static constexpr int kChannels = 4;
+    // Each channel's word in the names of its controls ("Rot1Slider") and stored keys
+    // ("LumivarFensterRot1").
+    static constexpr const char* kWords[kChannels] = {"Rot", "Grün", "Blau", "Farbtemperatur"};
 
     int area = 0; // 1 left, 2 right
     platform::GroupBox* box = nullptr;

@@ -71,14 +71,14 @@ constexpr ControlRow kGroup2Rows[] = {
     {Kind::Feld, C::Temperatur, {725, 300, 41, 20}},
 };
 
-struct GroupSpec {
+struct GroupLayout {
     QRect box;
     const TextConstant& caption;
     std::array<int, ColourGroup::kChannels> initialValues;
     const ControlRow* rowsBegin;
     const ControlRow* rowsEnd;
 };
-const GroupSpec kGroupSpecs[2] = {
+const GroupLayout kGroupLayouts[2] = {
     {{105, 268, 331, 225},
      AppText::kLabelLinks,
      {255, 20, 20, 6600},
@@ -91,20 +91,18 @@ const GroupSpec kGroupSpecs[2] = {
      std::end(kGroup2Rows)},
 };
 
-// Per channel: the word in the control names, the caption's text, the slider's spoken name
-// (a translation may shorten the caption to a letter), range and steps.
-struct ChannelSpec {
-    const char* word;
+// Per channel: the caption's text, the slider's spoken name (a translation may shorten the
+// caption to a letter), range and steps.
+struct ChannelLayout {
     const TextConstant& caption;
     const TextConstant& spoken;
     int minimum, maximum, lineStep, pageStep;
 };
-const ChannelSpec kChannelSpecs[ColourGroup::kChannels] = {
-    {"Rot", AppText::kLabelRot, AppText::kNameRot, 0, 255, 1, 10},
-    {"Grün", AppText::kLabelGrün, AppText::kNameGrün, 0, 255, 1, 10},
-    {"Blau", AppText::kLabelBlau, AppText::kNameBlau, 0, 255, 1, 10},
-    {"Farbtemperatur", AppText::kLabelFarbtemperatur, AppText::kNameFarbtemperatur, 1000, 10000,
-     100, 1000},
+const ChannelLayout kChannelLayouts[ColourGroup::kChannels] = {
+    {AppText::kLabelRot, AppText::kNameRot, 0, 255, 1, 10},
+    {AppText::kLabelGrün, AppText::kNameGrün, 0, 255, 1, 10},
+    {AppText::kLabelBlau, AppText::kNameBlau, 0, 255, 1, 10},
+    {AppText::kLabelFarbtemperatur, AppText::kNameFarbtemperatur, 1000, 10000, 100, 1000},
 };
 
 // Places a new control. The rectangle is in window coordinates (from the top left of the
@@ -231,18 +229,18 @@ void LumivarFenster::buildControls()
 
 void LumivarFenster::buildGroup(ColourGroup& group, QWidget* canvas)
 {
-    const GroupSpec& spec = kGroupSpecs[group.area - 1];
+    const GroupLayout& layout = kGroupLayouts[group.area - 1];
     const QString digit = QString::number(group.area);
     QWidget* w = m_content;
 
     group.box = new platform::GroupBox(canvas);
-    group.box->setTitle(spec.caption());
-    place(group.box, w, QStringLiteral("GroupBox") + digit, spec.box, kRightBottom);
+    group.box->setTitle(layout.caption());
+    place(group.box, w, QStringLiteral("GroupBox") + digit, layout.box, kRightBottom);
 
-    for (const ControlRow* row = spec.rowsBegin; row != spec.rowsEnd; ++row) {
-        const ChannelSpec& channel = kChannelSpecs[row->channel];
-        const QString word = QString::fromUtf8(channel.word);
-        const int value = spec.initialValues[row->channel];
+    for (const ControlRow* row = layout.rowsBegin; row != layout.rowsEnd; ++row) {
+        const ChannelLayout& channel = kChannelLayouts[row->channel];
+        const QString word = QString::fromUtf8(ColourGroup::kWords[row->channel]);
+        const int value = layout.initialValues[row->channel];
         switch (row->kind) {
         case Kind::Slider:
             group.slider[row->channel] = makeSlider(
@@ -280,7 +278,7 @@ void LumivarFenster::nameForScreenReaders()
     for (ColourGroup& group : m_groups) {
         for (int c = 0; c < ColourGroup::kChannels; ++c) {
             group.slider[c]->setAccessibleName(group.box->title() + QStringLiteral(", ") +
-                                               kChannelSpecs[c].spoken());
+                                               kChannelLayouts[c].spoken());
             group.caption[c]->setBuddy(group.slider[c]);
             group.feld[c]->setBuddy(group.slider[c]);
         }

@@ -64,11 +64,10 @@ bool topPartOnAScreen(const QRect& bounds)
 QList<LumivarFenster::StoredSlider> LumivarFenster::storedSliders() const
 {
     QList<StoredSlider> sliders;
-    const char* const words[ColourGroup::kChannels] = {"Rot", "Grün", "Blau", "Farbtemperatur"};
     for (const ColourGroup& group : m_groups) {
         for (int c = 0; c < ColourGroup::kChannels; ++c) {
             sliders.append({group.slider[c], QStringLiteral("LumivarFenster") +
-                                                 QString::fromUtf8(words[c]) +
+                                                 QString::fromUtf8(ColourGroup::kWords[c]) +
                                                  QString::number(group.area)});
         }
     }

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -174,9 +175,71 @@ void GroupBox::paintEvent(QPaintEvent* event)
         QGroupBox::paintEvent(event);
         return;
     }
-    // The style lays out and draws the title in the ink; the frame, which some styles draw
-    // from a fixed picture, is drawn here in the ink along the style's frame rectangle.
     QStylePainter painter(this);
+    if (keepsStaticParts(this) && paintKept(painter))
+        return;
+    paintInked(painter);
+}
+
+namespace {
+// The frame's line: the ink at 60 %, along the style's frame rectangle, with a gap for the title.
+QPen frameLine(const QColor& ink)
+{
+    QColor line = ink;
+    line.setAlphaF(0.6f);
+    return QPen(line, 1.0);
+}
+
+QRegion frameClip(const QRect& side, const QRect& title)
+{
+    return QRegion(side).subtracted(title.adjusted(-2, 0, 2, 0));
+}
+
+// The pixels a painting lands in, when they are an image whose blending is the one the frame's
+// strips were made for.
+bool blendsLikeStrips(QPainter& painter)
+{
+    const QPaintDevice* device =
+        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+// The parts of a control of this size that take one ink each, left to right.
+QList<QRect> inkedSides(const SplitInk& ink, QSize size)
+{
+    if (!ink.isSplit(size.width()))
+        return {QRect(QPoint(0, 0), size)};
+    return {QRect(0, 0, ink.split, size.height()),
+            QRect(ink.split, 0, size.width() - ink.split, size.height())};
+}
+
+// Draws image at `at` a few rows at a time: Qt blends a clipped image of many rows on threads of
+// its own, which costs far more than the blending for a strip a few pixels wide.
+void drawInRuns(QPainter& painter, QPoint at, const QImage& image)
+{
+    constexpr int kRows = 48;
+    for (int y = 0; y < image.height(); y += kRows)
+        painter.drawImage(at + QPoint(0, y), image,
+                          QRect(0, y, image.width(), std::min(kRows, image.height() - y)));
+}
+} // namespace
+
+void GroupBox::drawFrame(QPainter& painter, const QColor& ink) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(frameLine(ink));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(m_kept.frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    painter.restore();
+}
+
+// The style lays out and draws the title in the ink; the frame, which some styles draw from a
+// fixed picture, is drawn here in the ink along the style's frame rectangle.
+void GroupBox::paintInked(QPainter& painter)
+{
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
@@ -184,30 +247,110 @@ void GroupBox::paintEvent(QPaintEvent* event)
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
     const QRect title =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-    const bool split = m_ink.isSplit(width());
-    const int columns = split ? m_ink.split : width();
-    for (const QRect side :
-         {QRect(0, 0, columns, height()), QRect(columns, 0, width() - columns, height())}) {
-        if (side.isEmpty())
-            continue;
+    for (const QRect& side : inkedSides(m_ink, size())) {
         const QColor ink = m_ink.at(side.left());
         painter.save();
         painter.setClipRect(side);
         QStyleOptionGroupBox inked = option;
         inked.textColor = ink;
         inked.palette.setColor(QPalette::WindowText, ink);
-        painter.drawComplexControl(QStyle::CC_GroupBox, inked);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &inked, &painter, this);
 
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor line = ink;
-        line.setAlphaF(0.6f);
-        painter.setPen(QPen(line, 1.0));
+        painter.setPen(frameLine(ink));
         painter.setBrush(Qt::NoBrush);
-        // The frame's top line leaves room for the title where the two meet.
-        painter.setClipRegion(QRegion(side).subtracted(title.adjusted(-2, 0, 2, 0)));
+        painter.setClipRegion(frameClip(side, title));
         painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
         painter.restore();
     }
+}
+
+// As paintInked paints, with the title laid out and most of the frame drawn once: the title a
+// kept QStaticText where the style's drawText puts it, the frame's straight edges its strips.
+// False, having drawn nothing, where that would not give the same pixels.
+bool GroupBox::paintKept(QPainter& painter)
+{
+    const QString text = title();
+    if (isCheckable() || !isEnabled() || hasFocus() || text.isEmpty() ||
+        text.contains(QLatin1Char('&')) || text.contains(QLatin1Char('\n')) ||
+        text.isRightToLeft() || layoutDirection() != Qt::LeftToRight ||
+        (alignment() & Qt::AlignHorizontal_Mask) != Qt::AlignLeft || devicePixelRatioF() != 1.0 ||
+        !blendsLikeStrips(painter))
+        return false;
+    if (m_kept.size != size() || m_kept.title != text || m_kept.font != painter.font()) {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        m_kept = Kept();
+        m_kept.size = size();
+        m_kept.title = text;
+        m_kept.font = painter.font();
+        m_kept.frame =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        m_kept.titleRect =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        // The straight edges four pixels deep between corners of four by four: the rounded
+        // corners (radius 2) lie within three.
+        const QRect f = m_kept.frame;
+        m_kept.stripRects = {QRect(f.left() + 4, f.top(), f.width() - 8, 4),
+                             QRect(f.left() + 4, f.bottom() - 3, f.width() - 8, 4),
+                             QRect(f.left(), f.top() + 4, 4, f.height() - 8),
+                             QRect(f.right() - 3, f.top() + 4, 4, f.height() - 8)};
+        for (const QPoint corner :
+             {f.topLeft(), QPoint(f.right() - 3, f.top()), QPoint(f.left(), f.bottom() - 3),
+              QPoint(f.right() - 3, f.bottom() - 3)})
+            m_kept.corners += QRect(corner, QSize(4, 4));
+        m_kept.titleText.setText(text);
+        m_kept.titleText.setTextFormat(Qt::PlainText);
+        m_kept.titleText.prepare(QTransform(), painter.font());
+    }
+    const QRect& r = m_kept.titleRect;
+    if (m_kept.frame.width() < 8 || m_kept.frame.height() < 8 ||
+        m_kept.titleText.size().width() > r.width() ||
+        m_kept.titleText.size().height() > r.height())
+        return false;
+
+    for (const QRect& side : inkedSides(m_ink, size())) {
+        const QColor ink = m_ink.at(side.left());
+        const FrameStrips& frame = stripsFor(ink);
+        painter.save();
+        painter.setClipRect(side, Qt::IntersectClip);
+        painter.setPen(QPen(ink, 1));
+        painter.drawStaticText(r.topLeft(), m_kept.titleText);
+        for (size_t i = 0; i < frame.strips.size(); ++i)
+            drawInRuns(painter, m_kept.stripRects[i].topLeft(), frame.strips[i]);
+        painter.restore();
+        // The corners' curves are drawn where they land: their points' rounding depends on
+        // where in the window the box is.
+        painter.save();
+        painter.setClipRegion(frameClip(side, r).intersected(m_kept.corners));
+        drawFrame(painter, ink);
+        painter.restore();
+    }
+    return true;
+}
+
+const GroupBox::FrameStrips& GroupBox::stripsFor(const QColor& ink)
+{
+    for (const FrameStrips& made : m_kept.inks) {
+        if (made.ink == ink)
+            return made;
+    }
+    // Two inks show at most: the one made longer ago makes room.
+    m_kept.inks[0] = std::move(m_kept.inks[1]);
+    FrameStrips& made = m_kept.inks[1];
+    made = FrameStrips();
+    made.ink = ink;
+    // Drawn over the whole box and then cut: a thin pen's lines are clipped to the bounds of what
+    // they are drawn on, and lines cut short there would be drawn with other rounding.
+    QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter p(&whole);
+    p.setClipRegion(frameClip(rect(), m_kept.titleRect));
+    drawFrame(p, ink);
+    p.end();
+    for (size_t i = 0; i < made.strips.size(); ++i)
+        made.strips[i] = whole.copy(m_kept.stripRects[i]);
+    return made;
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
@@ -305,12 +448,16 @@ void Label::setInk(const SplitInk& ink)
 
 QPair<int, int> Label::textColumns() const
 {
-    if (m_measuredWidth < 0 || m_measuredText != text()) {
-        m_measuredText = text();
-        m_measuredWidth = fontMetrics().horizontalAdvance(m_measuredText);
+    // A value label shows one of a few hundred texts, each measured once.
+    const QString line = text();
+    auto known = m_measuredWidths.constFind(line);
+    if (known == m_measuredWidths.constEnd()) {
+        if (m_measuredWidths.size() >= 1024)
+            m_measuredWidths.clear();
+        known = m_measuredWidths.insert(line, fontMetrics().horizontalAdvance(line));
     }
     const QRect box = contentsRect();
-    const int width = std::min(box.width(), m_measuredWidth);
+    const int width = std::min(box.width(), *known);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     int left = box.left();
     if (align & Qt::AlignRight)
@@ -323,7 +470,7 @@ QPair<int, int> Label::textColumns() const
 void Label::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_measuredWidth = -1;
+        m_measuredWidths.clear();
     QLabel::changeEvent(event);
 }
 

@@ -10,9 +10,12 @@
 #include <QAccessible>
 #include <QColor>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QStaticText>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QPainter;
@@ -106,7 +109,33 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The frame's straight edges, drawn once per ink: each strip holds the pixels the frame's
+    // stroke gives there over nothing (premultiplied), which drawn over the light are the pixels
+    // the stroke gives over it.
+    struct FrameStrips {
+        QColor ink;
+        std::array<QImage, 4> strips;
+    };
+    // What stays the same from paint to paint: laid out for one size, title and font.
+    struct Kept {
+        QSize size;
+        QString title;
+        QFont font;
+        QRect frame;
+        QRect titleRect;
+        std::array<QRect, 4> stripRects;
+        QRegion corners;
+        QStaticText titleText;
+        std::array<FrameStrips, 2> inks; // black and white at most
+    };
+
+    void paintInked(QPainter& painter);
+    bool paintKept(QPainter& painter);
+    const FrameStrips& stripsFor(const QColor& ink);
+    void drawFrame(QPainter& painter, const QColor& ink) const;
+
     SplitInk m_ink;
+    Kept m_kept;
 };
 
 class Label : public QLabel {
@@ -136,9 +165,9 @@ private:
     QStaticText m_line; // the text laid out with m_lineFont
     QFont m_lineFont;
     SplitInk m_ink;
-    // The text's width as last measured (measuring is dear; a value label's text changes often).
-    mutable QString m_measuredText;
-    mutable int m_measuredWidth = -1;
+    // The widths of the texts shown so far (measuring is dear; a value label's text changes
+    // often, among few texts).
+    mutable QHash<QString, int> m_measuredWidths;
 };
 
 } // namespace platform

@@ -4,14 +4,32 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
 #include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <QLocalServer>
+#include <QLocalSocket>
+#else
+#include <QPointer>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
+#endif
 
 namespace platform {
 
@@ -61,7 +79,9 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(pa
         std::make_unique<QLockFile>(QDir(privateFolder()).filePath(base + QStringLiteral(".lock")));
 }
 
+#ifdef Q_OS_WIN
 SingleInstance::~SingleInstance() = default;
+#endif
 
 void SingleInstance::unlock()
 {
@@ -69,6 +89,7 @@ void SingleInstance::unlock()
         m_lock->unlock();
 }
 
+#ifdef Q_OS_WIN
 SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
@@ -78,10 +99,6 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int 
     if (!m_lock->isLocked())
         (void)m_lock->tryLock(int(deadline.remainingTime()));
 
-#ifndef Q_OS_WIN
-    if (!QFileInfo::exists(m_name))
-        return HandOff::NoInstance;
-#endif
     const QByteArray bytes = encode(request);
     if (bytes.size() > kMaxHeaderBytes + kMaxRequestBytes) {
         m_error = QStringLiteral("the request is too long");
@@ -204,6 +221,484 @@ void SingleInstance::readFrom(QLocalSocket* socket)
     socket->disconnectFromServer(); // after the answer has gone out
 }
 
+#else
+namespace {
+// The longest answer a later start waits for ("OK\n" and room for what it is not).
+constexpr qsizetype kMaxAnswerBytes = 16;
+// Connections the system queues before they are accepted (and the ones past kMaxConnections
+// closed at once), for a burst of starts.
+constexpr int kBacklog = 50;
+
+#ifdef MSG_NOSIGNAL
+constexpr int kSendFlags = MSG_NOSIGNAL; // a peer gone: EPIPE, not a SIGPIPE that ends us
+#else
+constexpr int kSendFlags = 0; // SO_NOSIGPIPE is set on each socket instead
+#endif
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The address of the socket at path. False when the path does not fit: a cut one would name
+// another file.
+bool addressOf(const QString& path, sockaddr_un* address)
+{
+    *address = {};
+    address->sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.isEmpty() || bytes.contains('\0') ||
+        bytes.size() >= qsizetype(sizeof(address->sun_path)))
+        return false;
+    std::memcpy(address->sun_path, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+// Close-on-exec (the program starts a browser, which must not hold our sockets), non-blocking,
+// and without SIGPIPE where send() has no flag for it.
+[[maybe_unused]] bool prepare(int fd)
+{
+    const int descriptorFlags = ::fcntl(fd, F_GETFD);
+    const int statusFlags = ::fcntl(fd, F_GETFL);
+    if (descriptorFlags < 0 || ::fcntl(fd, F_SETFD, descriptorFlags | FD_CLOEXEC) < 0 ||
+        statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags | O_NONBLOCK) < 0)
+        return false;
+#ifdef SO_NOSIGPIPE
+    const int on = 1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof(on)) < 0)
+        return false;
+#endif
+    return true;
+}
+
+// A Unix stream socket, prepared; -1 (and errno) when there is none.
+int newSocket()
+{
+#ifdef SOCK_CLOEXEC
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+#else
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0 && !prepare(fd)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+#endif
+}
+
+// The next connection waiting on listener, prepared; -1 (and errno) when there is none.
+int acceptOne(int listener)
+{
+#ifdef SOCK_CLOEXEC
+    return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+#else
+    const int fd = ::accept(listener, nullptr, nullptr);
+    if (fd >= 0 && !prepare(fd)) {
+        ::close(fd);
+        errno = ECONNABORTED;
+        return -1;
+    }
+    return fd;
+#endif
+}
+
+// Closes the socket at the end of the scope.
+struct OwnedSocket {
+    int fd;
+    explicit OwnedSocket(int socket) : fd(socket) {}
+    ~OwnedSocket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OwnedSocket(const OwnedSocket&) = delete;
+    OwnedSocket& operator=(const OwnedSocket&) = delete;
+};
+
+// Waits until fd is ready for events or the deadline passes (false).
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd entry = {fd, events, 0};
+        const qint64 left = deadline.remainingTime();
+        const int ready = ::poll(&entry, 1, left < 0 ? -1 : int(std::min<qint64>(left, INT_MAX)));
+        if (ready > 0)
+            return true;
+        if (ready == 0)
+            return false;
+        if (errno != EINTR)
+            return true; // the next call on fd says what is wrong
+    }
+}
+
+enum class Reached {
+    Yes,
+    Nobody, // no socket file, or nobody listens on it (a crashed run's)
+    Busy,   // the listener's queue stayed full, or the connection unfinished, until the deadline
+    Error,  // errno says why
+};
+
+Reached connectTo(int fd, const sockaddr_un& address, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            return Reached::Yes;
+        int error = errno;
+        if (error == EAGAIN || error == EWOULDBLOCK) {
+            // Linux: the listener's queue is full. It is there, and may take us in a moment.
+            if (deadline.hasExpired())
+                return Reached::Busy;
+            (void)::poll(nullptr, 0, int(std::clamp<qint64>(deadline.remainingTime(), 1, 5)));
+            continue;
+        }
+        if (error == EINTR || error == EINPROGRESS) {
+            // The connection goes on without us; it is made once the socket is writable.
+            if (!waitFor(fd, POLLOUT, deadline))
+                return Reached::Busy;
+            socklen_t size = sizeof(error);
+            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) < 0)
+                return Reached::Error;
+            if (error == 0)
+                return Reached::Yes;
+        }
+        errno = error;
+        return error == ENOENT || error == ECONNREFUSED ? Reached::Nobody : Reached::Error;
+    }
+}
+
+// Binds fd to address with a socket file only the user can reach, whatever the folder's mode.
+int bindPrivately(int fd, const sockaddr_un& address)
+{
+    // The file's mode comes from the umask at this moment. The umask is the whole process's: it
+    // is only ever narrowed, for this one call.
+    const mode_t previous = ::umask(S_IRWXG | S_IRWXO);
+    const int result = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    const int error = errno;
+    ::umask(previous);
+    errno = error;
+    return result;
+}
+} // namespace
+
+// One later start's connection: its request is read until the deadline, then answered, then
+// the connection closes; one that does not make it in time is closed unanswered.
+class LocalConnection : public QObject {
+    Q_OBJECT
+public:
+    LocalConnection(int fd, int& connections, QObject* parent)
+        : QObject(parent), m_fd(fd), m_connections(connections),
+          m_reader(fd, QSocketNotifier::Read), m_writer(fd, QSocketNotifier::Write)
+    {
+        m_writer.setEnabled(false);
+        connect(&m_reader, &QSocketNotifier::activated, this, &LocalConnection::readable);
+        connect(&m_writer, &QSocketNotifier::activated, this, &LocalConnection::write);
+        m_deadline.setSingleShot(true);
+        m_deadline.setTimerType(Qt::PreciseTimer);
+        connect(&m_deadline, &QTimer::timeout, this, &LocalConnection::close);
+        m_deadline.start(SingleInstance::kRequestTimeoutMs);
+    }
+    ~LocalConnection() override { release(); }
+
+    LocalConnection(const LocalConnection&) = delete;
+    LocalConnection& operator=(const LocalConnection&) = delete;
+
+    // Reads what has arrived, up to limit bytes in all. False once the peer is gone.
+    bool read(qsizetype limit)
+    {
+        while (m_fd >= 0 && m_bytes.size() < limit) {
+            char buffer[4096];
+            const qsizetype wanted = std::min<qsizetype>(limit - m_bytes.size(), sizeof(buffer));
+            const ssize_t got = ::recv(m_fd, buffer, size_t(wanted), 0);
+            if (got > 0)
+                m_bytes.append(buffer, qsizetype(got));
+            else if (got < 0 && errno == EINTR)
+                continue;
+            else
+                return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+        return m_fd >= 0;
+    }
+    const QByteArray& bytes() const { return m_bytes; }
+
+    // Nothing more is read: one request per connection.
+    void stopReading() { m_reader.setEnabled(false); }
+    // Sends text and closes once it is out (or at the deadline).
+    void answer(const QByteArray& text)
+    {
+        stopReading();
+        m_pending = text;
+        write();
+    }
+
+    // Closes at once, unanswered if it was not answered yet.
+    void close()
+    {
+        if (m_fd < 0)
+            return;
+        release();
+        --m_connections;
+        deleteLater();
+    }
+
+signals:
+    void readable();
+
+private:
+    void write()
+    {
+        while (m_fd >= 0 && !m_pending.isEmpty()) {
+            const ssize_t sent =
+                ::send(m_fd, m_pending.constData(), size_t(m_pending.size()), kSendFlags);
+            if (sent >= 0) {
+                m_pending.remove(0, qsizetype(sent));
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                m_writer.setEnabled(true);
+                return;
+            } else if (errno != EINTR) {
+                break; // the peer is gone
+            }
+        }
+        close();
+    }
+
+    void release()
+    {
+        if (m_fd < 0)
+            return;
+        m_reader.setEnabled(false);
+        m_writer.setEnabled(false);
+        m_deadline.stop();
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+    int m_fd;
+    int& m_connections;
+    QSocketNotifier m_reader;
+    QSocketNotifier m_writer;
+    QTimer m_deadline;
+    QByteArray m_bytes;
+    QByteArray m_pending;
+};
+
+SingleInstance::~SingleInstance()
+{
+    if (m_listener < 0)
+        return;
+    delete m_listenerNotifier;
+    ::close(m_listener);
+    // The socket file goes with the listener, unless another instance has put its own there since.
+    struct stat file = {};
+    if (::lstat(QFile::encodeName(m_name).constData(), &file) == 0 &&
+        quint64(file.st_dev) == m_socketDevice && quint64(file.st_ino) == m_socketInode)
+        ::unlink(QFile::encodeName(m_name).constData());
+}
+
+SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    m_error.clear();
+    // Two starts at once: the second waits here until the first listens, then finds it. A lock
+    // that cannot be had in time (or at all) is no reason not to start.
+    if (!m_lock->isLocked())
+        (void)m_lock->tryLock(int(deadline.remainingTime()));
+
+    if (!QFileInfo::exists(m_name))
+        return HandOff::NoInstance;
+    const QByteArray bytes = encode(request);
+    if (bytes.size() > kMaxHeaderBytes + kMaxRequestBytes) {
+        m_error = QStringLiteral("the request is too long");
+        return HandOff::Failed;
+    }
+    sockaddr_un address;
+    if (!addressOf(m_name, &address))
+        return HandOff::NoInstance; // nobody can listen there; listen() says why
+
+    const OwnedSocket socket(newSocket());
+    if (socket.fd < 0) {
+        m_error = systemError(errno);
+        return HandOff::Failed;
+    }
+    switch (connectTo(socket.fd, address, deadline)) {
+    case Reached::Yes:
+        break;
+    case Reached::Nobody:
+        return HandOff::NoInstance; // a crashed run's socket: listen() takes it over
+    case Reached::Busy:
+        m_error = QStringLiteral("no connection within %1 ms").arg(timeoutMs);
+        return HandOff::Failed;
+    case Reached::Error:
+        m_error = systemError(errno);
+        return HandOff::Failed;
+    }
+
+    // The request goes out whole, then the answer comes in, both within the one deadline.
+    int error = 0;
+    bool timedOut = false;
+    for (qsizetype sent = 0; sent < bytes.size() && !error && !timedOut;) {
+        const ssize_t done =
+            ::send(socket.fd, bytes.constData() + sent, size_t(bytes.size() - sent), kSendFlags);
+        if (done >= 0)
+            sent += qsizetype(done);
+        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            timedOut = !waitFor(socket.fd, POLLOUT, deadline);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    QByteArray answer;
+    bool closed = false;
+    while (!error && !timedOut && !closed && !answer.contains('\n') &&
+           answer.size() < kMaxAnswerBytes) {
+        char buffer[kMaxAnswerBytes];
+        const ssize_t got = ::recv(socket.fd, buffer, size_t(kMaxAnswerBytes - answer.size()), 0);
+        if (got > 0)
+            answer.append(buffer, qsizetype(got));
+        else if (got == 0)
+            closed = true;
+        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            timedOut = !waitFor(socket.fd, POLLIN, deadline);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (answer == "OK\n") {
+        unlock();
+        return HandOff::Delivered;
+    }
+    if (timedOut)
+        m_error = QStringLiteral("no answer within %1 ms").arg(timeoutMs);
+    else if (closed || error == EPIPE || error == ECONNRESET)
+        m_error = answer.isEmpty() ? QStringLiteral("the connection closed without an answer")
+                                   : QStringLiteral("an answer of another kind");
+    else if (error)
+        m_error = systemError(error);
+    else
+        m_error = QStringLiteral("an answer of another kind");
+    return HandOff::Failed;
+}
+
+bool SingleInstance::someoneListens() const
+{
+    sockaddr_un address;
+    const OwnedSocket probe(addressOf(m_name, &address) ? newSocket() : -1);
+    if (probe.fd < 0)
+        return false;
+    const Reached reached = connectTo(probe.fd, address, QDeadlineTimer(500, Qt::PreciseTimer));
+    // A full queue is a live instance too.
+    return reached == Reached::Yes || reached == Reached::Busy;
+}
+
+bool SingleInstance::listen()
+{
+    if (m_listener >= 0)
+        return true;
+    const auto fail = [this](const QString& reason) {
+        unlock();
+        warn(QStringLiteral("cannot wait for later starts at %1: %2").arg(m_name, reason));
+        return false;
+    };
+    sockaddr_un address;
+    if (!addressOf(m_name, &address))
+        return fail(QStringLiteral("the path is longer than a local socket's address can hold "
+                                   "(%1 bytes)")
+                        .arg(sizeof(address.sun_path) - 1));
+    // Only a socket that nobody answers on (a crashed run's) is taken over.
+    const QString anotherListens = QStringLiteral("another instance listens there");
+    if (someoneListens())
+        return fail(anotherListens);
+    OwnedSocket socket(newSocket());
+    if (socket.fd < 0)
+        return fail(systemError(errno));
+    const QByteArray path = QFile::encodeName(m_name);
+    int result = bindPrivately(socket.fd, address);
+    if (result < 0 && errno == EADDRINUSE) {
+        // Asked once more right before the file goes: a start that did not get the lock may have
+        // begun to listen since.
+        if (someoneListens())
+            return fail(anotherListens);
+        result = ::unlink(path.constData()) < 0 && errno != ENOENT
+                     ? -1
+                     : bindPrivately(socket.fd, address);
+    }
+    if (result < 0)
+        return fail(systemError(errno));
+    if (::listen(socket.fd, kBacklog) < 0) {
+        const int error = errno;
+        ::unlink(path.constData()); // just made, by this call
+        return fail(systemError(error));
+    }
+    unlock();
+
+    struct stat file = {};
+    if (::stat(path.constData(), &file) == 0) {
+        m_socketDevice = quint64(file.st_dev);
+        m_socketInode = quint64(file.st_ino);
+    }
+    m_listener = std::exchange(socket.fd, -1);
+    m_listenerNotifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_listenerNotifier, &QSocketNotifier::activated, this,
+            &SingleInstance::acceptConnections);
+    return true;
+}
+
+bool SingleInstance::isListening() const
+{
+    return m_listener >= 0;
+}
+
+void SingleInstance::acceptConnections()
+{
+    for (;;) {
+        const int fd = acceptOne(m_listener);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors, say: what waits is left a moment rather than spun on.
+                m_listenerNotifier->setEnabled(false);
+                QTimer::singleShot(100, m_listenerNotifier,
+                                   [notifier = m_listenerNotifier] { notifier->setEnabled(true); });
+            }
+            return;
+        }
+        if (m_connections >= kMaxConnections) {
+            ::close(fd);
+            continue;
+        }
+        ++m_connections;
+        auto* connection = new LocalConnection(fd, m_connections, this);
+        connect(connection, &LocalConnection::readable, this,
+                [this, connection] { readFrom(connection); });
+        readFrom(connection);
+    }
+}
+
+void SingleInstance::readFrom(LocalConnection* connection)
+{
+    const bool open = connection->read(kMaxHeaderBytes + kMaxRequestBytes + 1);
+    QStringList request;
+    switch (decode(connection->bytes(), &request)) {
+    case Decoded::Incomplete:
+        if (!open)
+            connection->close();
+        return;
+    case Decoded::Malformed:
+        connection->close();
+        return;
+    case Decoded::Complete:
+        break;
+    }
+    // Whoever takes the request may run an event loop, in which the deadline can end the
+    // connection.
+    connection->stopReading();
+    const QPointer<LocalConnection> guard(connection);
+    emit requestReceived(request);
+    if (guard)
+        guard->answer(QByteArrayLiteral("OK\n"));
+}
+#endif
+
 QByteArray SingleInstance::encode(const QStringList& request)
 {
     QByteArray payload;
@@ -252,3 +747,7 @@ SingleInstance::Decoded SingleInstance::decode(const QByteArray& bytes, QStringL
 }
 
 } // namespace platform
+
+#ifndef Q_OS_WIN
+#include "SingleInstance.moc"
+#endif

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One running program per user and key. The first start listens on a local socket (in the
-// user's runtime folder on Linux, a pipe on Windows) whose name only that user can reach; a later
-// start connects to it, hands over its request (a list of texts) and ends.
+// One running program per user and key. The first start listens on a local socket (a Unix socket
+// in the user's runtime folder on Linux and macOS, a pipe on Windows) that only that user can
+// reach; a later start connects to it, hands over its request (a list of texts) and ends. Outside
+// Windows this needs nothing but QtCore: the socket is the system's own, watched by a
+// QSocketNotifier.
 //
 // Use: create the object before the application object, call handOff(); if it returns
 // NoInstance, create the application and call listen(), which takes over a socket that a
@@ -17,11 +19,19 @@
 #include <QStringList>
 #include <memory>
 
+class QLockFile;
+#ifdef Q_OS_WIN
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
+#else
+class QSocketNotifier;
+#endif
 
 namespace platform {
+
+#ifndef Q_OS_WIN
+class LocalConnection;
+#endif
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -49,9 +59,10 @@ public:
     // Why the last handOff() failed.
     QString errorString() const { return m_error; }
 
-    // Listens for later starts; takes over a socket left behind by a crash. Needs the
-    // application object. Returns false (after a line on stderr) when it cannot: the program
-    // then runs on alone.
+    // Listens for later starts; takes over a socket left behind by a crash, never one a live
+    // instance answers on. Needs the application object. Returns false (after a line on stderr)
+    // when it cannot, a path too long for a socket address among the reasons: the program then
+    // runs on alone.
     bool listen();
     bool isListening() const;
 
@@ -69,15 +80,26 @@ signals:
 
 private:
     void acceptConnections();
-    void readFrom(QLocalSocket* socket);
     bool someoneListens() const;
     void unlock();
 
     QString m_name;
     QString m_error;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
     int m_connections = 0;
+#ifdef Q_OS_WIN
+    void readFrom(QLocalSocket* socket);
+
+    QLocalServer* m_server = nullptr;
+#else
+    void readFrom(LocalConnection* connection);
+
+    int m_listener = -1;
+    QSocketNotifier* m_listenerNotifier = nullptr;
+    // The socket file this instance made, so that it removes that one only.
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
+#endif
 };
 
 } // namespace platform

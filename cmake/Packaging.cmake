@@ -30,23 +30,35 @@ endif()
 install(TARGETS lumivar
     BUNDLE DESTINATION .
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The update check's module, with the program that can use it: a build without a manifest
+# address never loads it, so its package does not carry it (nor depend on Qt Network for it).
+set(_lumivar_installed_binaries "${CMAKE_INSTALL_BINDIR}/lumivar")
+if(NOT LUMIVAR_MANIFEST_URL STREQUAL "")
+    install(TARGETS lumivar_updates LIBRARY DESTINATION "${LUMIVAR_UPDATES_MODULE_DESTINATION}")
+    list(APPEND _lumivar_installed_binaries
+        "${LUMIVAR_UPDATES_MODULE_DESTINATION}/$<TARGET_FILE_NAME:lumivar_updates>")
+endif()
 if(NOT APPLE AND NOT WIN32)
     # Built as Debian builds its packages: libc's checked functions where the size is known, and
     # a read-only symbol table once the program has started. The checks need an optimised build.
     set(_lumivar_fortify
         "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${LUMIVAR_SANITIZE}>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-    target_compile_options(lumivar_core PRIVATE "${_lumivar_fortify}")
-    target_compile_options(lumivar PRIVATE "${_lumivar_fortify}")
+    foreach(_target lumivar_core lumivar lumivar_updates_transport lumivar_updates)
+        target_compile_options(${_target} PRIVATE "${_lumivar_fortify}")
+    endforeach()
     target_link_options(lumivar PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+    target_link_options(lumivar_updates PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
     # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes, as
     # Debian's own packaging tools do.
-    install(CODE "
-        if(CMAKE_INSTALL_DO_STRIP)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                --remove-section=.note
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumivar\"
-                COMMAND_ERROR_IS_FATAL ANY)
-        endif()")
+    foreach(_binary IN LISTS _lumivar_installed_binaries)
+        install(CODE "
+            if(CMAKE_INSTALL_DO_STRIP)
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                    --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_binary}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endif()")
+    endforeach()
 endif()
 
 if(APPLE OR WIN32)

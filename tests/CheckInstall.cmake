@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Installs the build into a fresh prefix and checks the installed tree: the program, the desktop
-# entry and metainfo (validated), the icons and the translations. Then builds the Debian
+# Installs the build into a fresh prefix and checks the installed tree: the program, the update
+# check's module exactly when the build has a manifest address (UPDATES_MODULE, its path under
+# the prefix, empty without one), the desktop entry and metainfo (validated), the icons and the
+# translations. Then builds the Debian
 # package and checks it: lintian reports no error and no warning, the licence, the changelog and
 # the man page are in it, and the man page documents the options of the program's --help.
 # Neither replaces the build folder's install_manifest.txt, the list of the user's own install.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DPACKAGE_DIR=... -DAPP_ID=...
-#         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -P CheckInstall.cmake
+#         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -DUPDATES_MODULE=... -P CheckInstall.cmake
 # The user's own install list, which neither this test nor the package may replace.
 set(manifest "${BUILD_DIR}/install_manifest.txt")
 set(manifest_before "(none)")
@@ -48,6 +50,19 @@ endforeach()
 execute_process(COMMAND test -x "${PREFIX}/bin/lumivar" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "bin/lumivar is not executable")
+endif()
+# The update module: only where the program can use it, a private library without the
+# executable bit, which the program finds from its own folder.
+file(GLOB_RECURSE modules RELATIVE "${PREFIX}" "${PREFIX}/*lumivar_updates*")
+if(NOT modules STREQUAL "${UPDATES_MODULE}")
+    message(FATAL_ERROR "the installed update module is '${modules}', not '${UPDATES_MODULE}'")
+endif()
+if(UPDATES_MODULE)
+    file(READ "${PREFIX}/${UPDATES_MODULE}" head LIMIT 4 HEX)
+    execute_process(COMMAND test -x "${PREFIX}/${UPDATES_MODULE}" RESULT_VARIABLE result)
+    if(NOT head STREQUAL "7f454c46" OR result EQUAL 0)
+        message(FATAL_ERROR "${UPDATES_MODULE} is no ELF file, or it is executable")
+    endif()
 endif()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
@@ -110,6 +125,10 @@ foreach(path
         message(FATAL_ERROR "missing from the package: /${path}")
     endif()
 endforeach()
+file(GLOB_RECURSE modules RELATIVE "${unpacked}/usr" "${unpacked}/*lumivar_updates*")
+if(NOT modules STREQUAL "${UPDATES_MODULE}")
+    message(FATAL_ERROR "the package's update module is '${modules}', not '${UPDATES_MODULE}'")
+endif()
 
 # The copyright file is in Debian's machine-readable format and its licence is LICENSE's: read
 # as that format reads it (one space of indent off, " ." an empty line), it holds LICENSE's

@@ -6,10 +6,13 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
 #include <QSslKey>
@@ -20,6 +23,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "app/Version.h"
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
 #include "support/XServer.h"
@@ -27,6 +31,8 @@
 #include "updates/HttpResponse.h"
 #include "updates/Manifest.h"
 #include "updates/Updates.h"
+#include "updates/UpdatesConnection.h"
+#include "updates/UpdatesModule.h"
 
 namespace {
 const QStringList kPrefixes{"https://www.example.com/", "https://www.example.net/",
@@ -35,6 +41,10 @@ const QStringList kPrefixes{"https://www.example.com/", "https://www.example.net
 const Manifest::RunningVersion kRunning{{1, 1, 0, 2}};
 const QString kNoUpdate = QStringLiteral("Es ist keine neuere Version verfügbar.");
 const QString kFailed = QStringLiteral("Die Suche nach Updates ist fehlgeschlagen.");
+const QString kNoModule =
+    QStringLiteral("Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.");
+// The folder of the build's update module (the copy beside the tests).
+const QString kModuleFolder = QFileInfo(QStringLiteral(LUMIVAR_UPDATES_MODULE)).absolutePath();
 
 QByteArray readData(const QString& name)
 {
@@ -55,6 +65,13 @@ QString line(const QString& platform, const QString& version, const QString& lin
              const QString& explanation = QStringLiteral("Neu"))
 {
     return QStringLiteral("Lumivar\t%1\t%2\t%3\t%4").arg(platform, version, explanation, link);
+}
+
+// What the process has mapped, one file a line (/proc/PID/maps).
+QByteArray mappings(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
 // Resident memory of this process, in bytes.
@@ -330,8 +347,8 @@ struct Check {
             settings.trustedPrefixes = kPrefixes;
             settings.asyncTimeoutSeconds = asyncTimeout;
             settings.syncTimeoutSeconds = syncTimeout;
-            settings.extraCaCertificates = {QSslCertificate(readData("trusted.pem"))};
-            made = std::make_unique<Updates>(settings, kRunning);
+            settings.extraCaCertificates = {readData("trusted.pem")};
+            made = std::make_unique<Updates>(settings, kRunning, makeTransport);
             new UpdateMessages(*made);
             QObject::connect(made.get(), &Updates::resultReady, made.get(),
                              [this](const UpdateResult& r) { results << r; });
@@ -351,6 +368,8 @@ struct Check {
     ManifestServer server;
     Browser browser;
     ModalAnswerer answerer;
+    // The connection in this process, unless a test takes it from a module.
+    Updates::TransportFactory makeTransport = [] { return std::make_unique<UpdatesConnection>(); };
     std::unique_ptr<Updates> made;
     QList<UpdateResult> results;
 };
@@ -389,7 +408,13 @@ private slots:
     void networkTextIsPlain();
     void connectionMadeOnFirstCheck();
     void translatedButtonCaption();
+    void missingModuleFailsTheCheck_data();
+    void missingModuleFailsTheCheck();
+    void moduleFromTheFirstFolderThatHoldsIt();
+    void moduleMakesTransportsForItsVersionOnly();
     void noManifestAddressNoRequest();
+    void programLoadsModuleForItsCheck_data();
+    void programLoadsModuleForItsCheck();
 };
 
 void TestUpdates::initTestCase()
@@ -1048,7 +1073,7 @@ void TestUpdates::connectionMadeOnFirstCheck()
     c.server.body = "nothing";
     QVERIFY(!c.updates().myUpdatesConnection); // nothing is set up before the first check
     c.atStart();
-    UpdatesConnection* first = c.updates().myUpdatesConnection.get();
+    UpdatesTransport* first = c.updates().myUpdatesConnection.get();
     QVERIFY(first);
     QTRY_VERIFY(!first->HasPending());
     c.updates().CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Windows"));
@@ -1071,9 +1096,127 @@ void TestUpdates::translatedButtonCaption()
     QTRY_COMPARE(c.browser.opened.size(), 1);
 }
 
+// Each way the module can be missing or broken fails the check, after one line on stderr that
+// says what went wrong: the user's check says that part of Lumivar is missing, the start's says
+// nothing, and each check tries the module again. Nothing is sent, and nothing crashes.
+void TestUpdates::missingModuleFailsTheCheck_data()
+{
+    QTest::addColumn<QString>("folder");     // empty: a fresh one, holding `content` if not null
+    QTest::addColumn<QByteArray>("content"); // under the module's name
+    QTest::addColumn<QString>("said");       // the stderr line, a pattern
+    const QString name = QRegularExpression::escape(UpdatesModule::FileName());
+    QTest::newRow("no module in the folder")
+        << QString() << QByteArray() << "^cannot check for updates: no " + name + " in /";
+    QTest::newRow("not a library") << QString() << QByteArray("not a library\n")
+                                   << "^cannot check for updates: .*/" + name + ".*file too short";
+    QTest::newRow("no entry point")
+        << QStringLiteral(LUMIVAR_FAKE_UPDATES_NO_ENTRY) << QByteArray()
+        << "^cannot check for updates: /.*" + name + " has no lumivarCreateUpdatesTransport$";
+    QTest::newRow("needs what the program lacks")
+        << QStringLiteral(LUMIVAR_FAKE_UPDATES_NEEDS_MISSING) << QByteArray()
+        << "^cannot check for updates: .*/" + name + ".*lumivarNotInAnyProgram";
+    QTest::newRow("built for another version")
+        << QStringLiteral(LUMIVAR_FAKE_UPDATES_REFUSING) << QByteArray()
+        << "^cannot check for updates: /.*" + name + " is not for Lumivar " +
+               QRegularExpression::escape(Version::ShortVersion) + "$";
+}
+
+void TestUpdates::missingModuleFailsTheCheck()
+{
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, said);
+    QTemporaryDir fresh;
+    if (folder.isEmpty()) {
+        folder = fresh.path();
+        QFile file(fresh.filePath(UpdatesModule::FileName()));
+        QVERIFY(content.isNull() || (file.open(QIODevice::WriteOnly) && file.write(content) > 0));
+    }
+    const QRegularExpression saidLine(said);
+    QVERIFY(saidLine.isValid());
+    Check c;
+    c.server.body = line("Linux", "9.0.0.0", "https://www.example.com/").toUtf8();
+    c.makeTransport = [folder] { return UpdatesModule::Load({folder}); };
+
+    QTest::ignoreMessage(QtWarningMsg, saidLine);
+    c.onRequest();
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].name, QStringLiteral("lumivarUpdateFailedMessage"));
+    QCOMPARE(c.answerer.seen[0].text, kFailed);
+    QCOMPARE(c.answerer.seen[0].informative, kNoModule);
+    QVERIFY(!c.updates().myUpdatesConnection);
+
+    QTest::ignoreMessage(QtWarningMsg, saidLine);
+    c.atStart();
+    QCOMPARE(c.results.size(), 2);
+    QCOMPARE(c.results[1].kind, UpdateResult::Kind::Failed);
+    QCOMPARE(c.results[1].failure, UpdateFailure::NoModule);
+    QVERIFY(c.results[1].AskP);
+    QTest::qWait(100);
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QVERIFY(c.browser.opened.isEmpty());
+    QCOMPARE(c.server.requests, 0);
+}
+
+// The first folder that holds the module decides: an empty one before it is passed over, and a
+// broken module is not made up for by a good one after it. The module's own connection checks as
+// the one linked into this test does: TLS trusted through the PEM data given, a redirect, an offer.
+void TestUpdates::moduleFromTheFirstFolderThatHoldsIt()
+{
+    QTemporaryDir empty, broken;
+    QFile garbage(broken.filePath(UpdatesModule::FileName()));
+    QVERIFY(garbage.open(QIODevice::WriteOnly) && garbage.write("not a library\n") > 0);
+    garbage.close();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^cannot check for updates: .*file too short"));
+    QVERIFY(!UpdatesModule::Load({broken.path(), kModuleFolder}));
+
+    Check c;
+    c.makeTransport = [&] { return UpdatesModule::Load({empty.path(), kModuleFolder}); };
+    c.server.mode = ManifestServer::Mode::Redirect;
+    c.server.body = line("Linux", "1.1.1.0", "https://www.example.com/7").toUtf8();
+    c.onRequest();
+    QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/7")});
+    QCOMPARE(c.server.requests, 2);
+    const UpdatesTransport* transport = c.updates().myUpdatesConnection.get();
+    QVERIFY(transport);
+    // Made by the module's code, not by the copy linked into this test.
+    QCOMPARE(transport->metaObject()->className(), "UpdatesConnection");
+    QVERIFY(transport->metaObject() != &UpdatesConnection::staticMetaObject);
+#ifdef Q_OS_LINUX
+    QVERIFY(
+        mappings(QCoreApplication::applicationPid())
+            .contains(
+                QFileInfo(QStringLiteral(LUMIVAR_UPDATES_MODULE)).canonicalFilePath().toUtf8()));
+#endif
+}
+
+// A module makes a transport only for a program of its own version: another version's module
+// may hold another interface.
+void TestUpdates::moduleMakesTransportsForItsVersionOnly()
+{
+    QLibrary module(QStringLiteral(LUMIVAR_UPDATES_MODULE));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    const auto create =
+        reinterpret_cast<UpdatesTransportFactory>(module.resolve(kUpdatesTransportFactoryName));
+    QVERIFY(create);
+    for (const QByteArray& other :
+         {QByteArray(), QByteArray(""), QByteArray("0.9.0"),
+          (Version::ShortVersion + u'1').toUtf8(), Version::ShortVersion.chopped(1).toUtf8()}) {
+        const std::unique_ptr<UpdatesTransport> refused(
+            create(other.isNull() ? nullptr : other.constData()));
+        QVERIFY2(!refused, other.constData());
+    }
+    const std::unique_ptr<UpdatesTransport> made(
+        create(Version::ShortVersion.toUtf8().constData()));
+    QVERIFY(made);
+    QVERIFY(!made->HasPending());
+}
+
 // The program built here without a manifest address never sets up the network for the check:
-// no TLS back-end is loaded after its first frame, while the same program with an address (the
-// tests' own, on this machine) loads one at once.
+// after its first frame it has mapped no update module, no TLS back-end and (once nothing else of
+// it needs Qt Network) no Qt Network, while the same program with an address (the tests' own, on
+// this machine) loads the module and a TLS back-end at once.
 void TestUpdates::noManifestAddressNoRequest()
 {
 #ifndef Q_OS_LINUX
@@ -1082,9 +1225,9 @@ void TestUpdates::noManifestAddressNoRequest()
     if (LUMIVAR_PROGRAM_HAS_MANIFEST)
         QSKIP("This build was configured with a manifest address");
     PrivateConfigFolder config;
-    const auto tlsLoaded = [](const QProcess& process) {
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/tls/libq");
+    const QByteArray module = '/' + UpdatesModule::FileName().toUtf8();
+    const auto mapped = [](const QProcess& process, const QByteArray& file) {
+        return mappings(process.processId()).contains(file);
     };
     // Each program its own preferences folder: two starts that share one are one instance.
     QTemporaryDir withAddressConfig, withoutConfig;
@@ -1100,14 +1243,103 @@ void TestUpdates::noManifestAddressNoRequest()
     QProcess withAddress, without;
     QVERIFY(start(withAddress, QStringLiteral(LUMIVAR_EXECUTABLE), withAddressConfig));
     QVERIFY(start(without, QStringLiteral(LUMIVAR_PROGRAM), withoutConfig));
-    QTRY_VERIFY_WITH_TIMEOUT(tlsLoaded(withAddress), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(mapped(withAddress, "/tls/libq"), 10000);
+    const bool withAddressModule = mapped(withAddress, module);
     QTest::qWait(1000);
-    const bool loaded = tlsLoaded(without);
+    const QByteArray maps = mappings(without.processId());
     for (QProcess* process : {&withAddress, &without}) {
         process->terminate();
         QVERIFY(process->waitForFinished(10000));
     }
-    QVERIFY(!loaded);
+    QVERIFY(withAddressModule);
+    QVERIFY(maps.contains("/libQt6Core.so")); // the map was read
+    QVERIFY(!maps.contains("/tls/libq"));
+    QVERIFY(!maps.contains(module));
+    // Until the single-instance channel no longer needs it, every start maps Qt Network.
+    if (!LUMIVAR_CORE_LINKS_QT_NETWORK)
+        QVERIFY(!maps.contains("/libQt6Network.so"));
+}
+
+void TestUpdates::programLoadsModuleForItsCheck_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("beside the program, as built") << "build";
+    QTest::newRow("where it is installed") << "installed";
+    QTest::newRow("missing") << "missing";
+}
+
+// The test build of the program, given this test's server: at its check it loads the module,
+// from beside itself as in the build folder or from where it is installed relative to itself,
+// and the check reaches the server over TLS and follows its redirect. Without the module the
+// check fails with one line on stderr, and the program runs on until it is asked to quit.
+void TestUpdates::programLoadsModuleForItsCheck()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Reads the process's mapped libraries from /proc");
+#endif
+    QFETCH(QString, layout);
+    ManifestServer server;
+    server.mode = ManifestServer::Mode::Redirect;
+    server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8(); // nothing newer
+
+    QString program = QStringLiteral(LUMIVAR_EXECUTABLE);
+    QString module = QStringLiteral(LUMIVAR_UPDATES_MODULE);
+    QTemporaryDir prefix;
+    if (layout != u"build") {
+        // A copy of the program in an installed tree of its own, with or without the module.
+        const QString bin = prefix.filePath(QStringLiteral(LUMIVAR_PROGRAM_DESTINATION));
+        QVERIFY(QDir().mkpath(bin));
+        const QString copy = bin + u'/' + QFileInfo(program).fileName();
+        QVERIFY(QFile::copy(program, copy));
+        program = copy;
+        if (layout == u"installed") {
+            const QString folder =
+                prefix.filePath(QStringLiteral(LUMIVAR_UPDATES_MODULE_DESTINATION));
+            QVERIFY(QDir().mkpath(folder));
+            const QString target = folder + u'/' + UpdatesModule::FileName();
+            QVERIFY(QFile::copy(module, target));
+            module = target;
+        }
+    }
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("LUMIVAR_TEST_MANIFEST_URL"), server.url().toString());
+    environment.insert(QStringLiteral("LUMIVAR_TEST_CA_CERTIFICATE"),
+                       QStringLiteral(LUMIVAR_TEST_DATA "/tls/trusted.pem"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    QVERIFY(process.waitForStarted());
+    QByteArray errors;
+    const auto said = [&](const QByteArray& text) {
+        errors += process.readAllStandardError();
+        return errors.contains(text);
+    };
+
+    if (layout == u"missing") {
+        QTRY_VERIFY_WITH_TIMEOUT(said("cannot check for updates: no "), 10000);
+        QTest::qWait(500);
+        QCOMPARE(process.state(), QProcess::Running);
+        const QByteArray maps = mappings(process.processId());
+        QVERIFY(!maps.contains('/' + UpdatesModule::FileName().toUtf8()));
+        QVERIFY(!maps.contains("/tls/libq"));
+        QCOMPARE(server.requests, 0);
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(server.requests == 2 || said("cannot check for updates"),
+                                  errors.constData(), 10000);
+        QVERIFY2(server.requests == 2, errors.constData());
+        QCOMPARE(server.requestLines,
+                 (QList<QByteArray>{"GET /updates.txt HTTP/1.1", "GET /moved HTTP/1.1"}));
+        QVERIFY(mappings(process.processId())
+                    .contains(QFileInfo(module).canonicalFilePath().toUtf8() + '\n'));
+    }
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    said({});
+    QCOMPARE(errors.count("cannot check for updates"), layout == u"missing" ? 1 : 0);
 }
 
 QTEST_MAIN(TestUpdates)

@@ -456,5 +456,10 @@
         <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
         <translation>The server answered with status %1.</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Part of Lumivar is missing or damaged. Please reinstall Lumivar.</translation>
+    </message>
 </context>
 </TS>

@@ -456,5 +456,10 @@
         <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
         <translation>El servidor respondió con el estado %1.</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Falta una parte de Lumivar o está dañada. Vuelva a instalar Lumivar.</translation>
+    </message>
 </context>
 </TS>

@@ -456,5 +456,10 @@
         <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
         <translation>Le serveur a répondu avec le statut %1.</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Une partie de Lumivar manque ou est endommagée. Réinstallez Lumivar.</translation>
+    </message>
 </context>
 </TS>

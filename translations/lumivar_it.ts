@@ -456,5 +456,10 @@
         <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
         <translation>Il server ha risposto con lo stato %1.</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Una parte di Lumivar manca o è danneggiata. Reinstalla Lumivar.</translation>
+    </message>
 </context>
 </TS>

@@ -456,5 +456,10 @@
         <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
         <translation>De server antwoordde met status %1.</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Een deel van Lumivar ontbreekt of is beschadigd. Installeer Lumivar opnieuw.</translation>
+    </message>
 </context>
 </TS>

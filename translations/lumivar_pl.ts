@@ -456,5 +456,10 @@
         <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
         <translation>Serwer odpowiedział kodem stanu %1.</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Brakuje części programu Lumivar lub jest ona uszkodzona. Zainstaluj Lumivar ponownie.</translation>
+    </message>
 </context>
 </TS>

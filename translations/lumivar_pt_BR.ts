@@ -456,5 +456,10 @@
         <extracomment>Der Server antwortete mit dem Status %1.</extracomment>
         <translation>O servidor respondeu com o status %1.</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Uma parte do Lumivar está faltando ou danificada. Reinstale o Lumivar.</translation>
+    </message>
 </context>
 </TS>

@@ -324,4 +324,9 @@ inline constexpr TextConstant kGrundAntwort{
 //: Der Server antwortete mit dem Status %1.
 inline constexpr TextConstant kGrundStatus{"Updates", QT_TRANSLATE_NOOP("Updates", "kGrundStatus"),
                                            "Der Server antwortete mit dem Status %1."};
+// The part of the program that connects to the server is missing or does not load.
+//: Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.
+inline constexpr TextConstant kGrundModul{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundModul"),
+    "Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu."};
 } // namespace UpdatesText

@@ -1,38 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "updates/Updates.h"
 
-Updates::Updates(UpdateSettings settings, Manifest::RunningVersion running, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_running(running)
+#include "updates/UpdatesModule.h"
+
+Updates::Updates(UpdateSettings settings, Manifest::RunningVersion running,
+                 TransportFactory makeTransport, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings)), m_running(running),
+      m_makeTransport(makeTransport ? std::move(makeTransport)
+                                    : TransportFactory([] { return UpdatesModule::Load(); }))
 {}
 
 Updates::~Updates() = default;
 
-void Updates::prepare(const QString& productName, const QString& platformName)
+bool Updates::prepare(const QString& productName, const QString& platformName)
 {
     AppName = productName;
     AppPlatform = platformName;
     if (!myUpdatesConnection) {
-        myUpdatesConnection = std::make_unique<UpdatesConnection>();
+        myUpdatesConnection = m_makeTransport();
+        if (!myUpdatesConnection) {
+            failed(UpdateFailure::NoModule);
+            return false;
+        }
         myUpdatesConnection->setExtraCaCertificates(m_settings.extraCaCertificates);
-        connect(myUpdatesConnection.get(), &UpdatesConnection::contentReceived, this,
+        connect(myUpdatesConnection.get(), &UpdatesTransport::contentReceived, this,
                 [this](const QUrl&, int status, const QString& body) { answered(status, body); });
-        connect(myUpdatesConnection.get(), &UpdatesConnection::requestFailed, this,
+        connect(myUpdatesConnection.get(), &UpdatesTransport::requestFailed, this,
                 [this](UpdateFailure failure) { failed(failure); });
     }
+    return true;
 }
 
 void Updates::CheckForUpdates(const QString& productName, const QString& platformName)
 {
-    prepare(productName, platformName);
     AskP = true;
-    myUpdatesConnection->Send("GET", m_settings.manifestUrl, m_settings.asyncTimeoutSeconds);
+    if (prepare(productName, platformName))
+        myUpdatesConnection->Send("GET", m_settings.manifestUrl, m_settings.asyncTimeoutSeconds);
 }
 
 void Updates::CheckForUpdatesSync(const QString& productName, const QString& platformName)
 {
-    prepare(productName, platformName);
     AskP = false;
-    myUpdatesConnection->SendSync("GET", m_settings.manifestUrl, m_settings.syncTimeoutSeconds);
+    if (prepare(productName, platformName))
+        myUpdatesConnection->SendSync("GET", m_settings.manifestUrl, m_settings.syncTimeoutSeconds);
 }
 
 void Updates::answered(int status, const QString& body)

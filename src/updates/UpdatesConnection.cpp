@@ -103,7 +103,7 @@ struct UpdatesConnection::Request {
     }
 };
 
-UpdatesConnection::UpdatesConnection(QObject* parent) : QObject(parent) {}
+UpdatesConnection::UpdatesConnection(QObject* parent) : UpdatesTransport(parent) {}
 
 UpdatesConnection::~UpdatesConnection()
 {
@@ -134,6 +134,13 @@ void UpdatesConnection::SendSync(const QByteArray& method, const QUrl& url, int 
     DropPending();
     if (const std::optional<Outcome> outcome = std::exchange(m_syncOutcome, std::nullopt))
         deliver(*outcome);
+}
+
+void UpdatesConnection::setExtraCaCertificates(const QList<QByteArray>& pem)
+{
+    m_extraCaCertificates.clear();
+    for (const QByteArray& data : pem)
+        m_extraCaCertificates += QSslCertificate::fromData(data, QSsl::Pem);
 }
 
 void UpdatesConnection::DropPending()

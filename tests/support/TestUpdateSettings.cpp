@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The tests' update addresses: a port on this machine that refuses connections, so that a test
 // which starts the whole program never reaches past the machine. Tests of the update check run
-// their own server and give its address to the Updates object they make.
+// their own server and give its address to the Updates object they make, or to the program they
+// start: LUMIVAR_TEST_MANIFEST_URL, and LUMIVAR_TEST_CA_CERTIFICATE, a PEM file the program then
+// trusts.
+#include <QFile>
+
 #include "updates/Updates.h"
 
 UpdateSettings UpdateSettings::fromBuild()
@@ -11,5 +15,12 @@ UpdateSettings UpdateSettings::fromBuild()
     settings.trustedPrefixes = {QStringLiteral("https://www.example.com/"),
                                 QStringLiteral("https://www.example.net/"),
                                 QStringLiteral("https://www.example.org/")};
+    if (const QString url = qEnvironmentVariable("LUMIVAR_TEST_MANIFEST_URL"); !url.isEmpty())
+        settings.manifestUrl = QUrl(url);
+    if (const QString ca = qEnvironmentVariable("LUMIVAR_TEST_CA_CERTIFICATE"); !ca.isEmpty()) {
+        QFile file(ca);
+        if (file.open(QIODevice::ReadOnly))
+            settings.extraCaCertificates = {file.readAll()};
+    }
     return settings;
 }

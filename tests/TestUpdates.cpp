@@ -1214,9 +1214,10 @@ void TestUpdates::moduleMakesTransportsForItsVersionOnly()
 }
 
 // The program built here without a manifest address never sets up the network for the check:
-// after its first frame it has mapped no update module, no TLS back-end and (once nothing else of
-// it needs Qt Network) no Qt Network, while the same program with an address (the tests' own, on
-// this machine) loads the module and a TLS back-end at once.
+// after its first frame it has mapped no update module, no TLS back-end and no Qt Network, while
+// the same program with an address (the tests' own, on this machine) loads the module and a TLS
+// back-end at once. Nor has it mapped an image plug-in: its pictures are PNGs read without asking
+// the plug-ins, and the menu bar's overflow icon is not read until it shows.
 void TestUpdates::noManifestAddressNoRequest()
 {
 #ifndef Q_OS_LINUX
@@ -1255,9 +1256,8 @@ void TestUpdates::noManifestAddressNoRequest()
     QVERIFY(maps.contains("/libQt6Core.so")); // the map was read
     QVERIFY(!maps.contains("/tls/libq"));
     QVERIFY(!maps.contains(module));
-    // Until the single-instance channel no longer needs it, every start maps Qt Network.
-    if (!LUMIVAR_CORE_LINKS_QT_NETWORK)
-        QVERIFY(!maps.contains("/libQt6Network.so"));
+    QVERIFY(!maps.contains("/libQt6Network.so"));
+    QVERIFY(!maps.contains("/imageformats/"));
 }
 
 void TestUpdates::programLoadsModuleForItsCheck_data()

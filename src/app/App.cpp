@@ -8,6 +8,7 @@
 #include "app/Version.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
+#include "platform/DeferredIcons.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
@@ -29,6 +30,9 @@ App::App(int& argc, char** argv, const BuildTraits& traits)
     setDesktopFileName(QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar"));
     // The main window decides when the program ends, not the last window that closes.
     setQuitOnLastWindowClosed(false);
+    // The style Qt chose (or the user named), with the menu bar's overflow icon made only when it
+    // shows.
+    setStyle(new platform::DeferredIconsStyle(style()));
 }
 
 App::~App()
@@ -147,8 +151,8 @@ void App::Start()
             m_mainWindow->storeStateNow();
     });
     // What the first frame of the light does not need waits until that frame is on screen: the
-    // first run's About window, the window icon (it loads image plug-ins), and the update check
-    // (it sets up the network and TLS).
+    // first run's About window, the window icon, and the update check (it loads the module that
+    // sets up the network and TLS).
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
     m_mainWindow->open(m_startOptions);
@@ -183,7 +187,8 @@ void App::afterFirstFrame()
         m_aboutAtFirstFrame = false;
         showAbout();
     }
-    setWindowIcon(QIcon(QStringLiteral(":/AppSymbol2x.png")));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(platform::ReadPng(QStringLiteral(":/AppSymbol2x.png")))));
     startUpdateCheck();
 }
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DeferredIcons.h"
+
 namespace platform {
 
 namespace {
@@ -94,7 +96,9 @@ bool keepsStaticParts(const QWidget* widget)
 {
     const qreal ratio = widget->devicePixelRatioF();
     return g_staticPartsKept && ratio == std::floor(ratio) &&
-           widget->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+           DeferredIconsStyle::drawingStyle(widget->style())
+                   ->name()
+                   .compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 } // namespace
 

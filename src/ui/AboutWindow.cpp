@@ -9,6 +9,7 @@
 
 #include "platform/Anchors.h"
 #include "platform/Controls.h"
+#include "platform/DeferredIcons.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
@@ -42,7 +43,8 @@ QImage LogoCache::logo(const QString& resourceName)
 
 QImage LogoCache::loadFromResources(const QString& resourceName)
 {
-    return QImage(QStringLiteral(":/") + resourceName);
+    // Every flavour's logo is a PNG picture, under whatever name.
+    return platform::ReadPng(QStringLiteral(":/") + resourceName);
 }
 
 AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)

@@ -13,6 +13,9 @@
 //
 //   lumivar_bench_startup --program LUMIVAR --floor FLOOR [--runs N] [--keys N] [--rate N]
 //
+// Each start has a configuration folder of its own, and XDG_RUNTIME_DIR on a tmpfs (/dev/shm)
+// as a login session has it (the lock file of the one-instance check is synced to disk).
+//
 // Frames are seen through the DAMAGE extension, one report per flush of the window. CPU time is the
 // sum of every thread's run time (/proc/PID/task/*/schedstat). Prints one table; it passes or fails
 // nothing.
@@ -74,6 +77,10 @@ struct Program {
     std::vector<std::string> argv;
 };
 
+// The runtime folder of the measured programs: a tmpfs, as a login session's
+// (/run/user/<uid>) is, where one can be had; else a folder under the work folder.
+std::string runtimeFolder;
+
 // Starts the program with a fresh configuration folder under `work`; returns its pid.
 pid_t spawn(const Program& program, const std::string& work, int run)
 {
@@ -83,7 +90,7 @@ pid_t spawn(const Program& program, const std::string& work, int run)
         std::fputs(kPreferences, prefs);
         std::fclose(prefs);
     }
-    const std::string runtime = work + "/runtime";
+    const std::string runtime = runtimeFolder.empty() ? work + "/runtime" : runtimeFolder;
     mkdir(runtime.c_str(), 0700);
     std::vector<char*> argv;
     for (const std::string& arg : program.argv)
@@ -440,6 +447,9 @@ int main(int argc, char* argv[])
     if (!mkdtemp(pattern))
         return 1;
     const std::string work = pattern;
+    char runtimePattern[] = "/dev/shm/lumivar-bench-runtime.XXXXXX";
+    if (mkdtemp(runtimePattern))
+        runtimeFolder = runtimePattern;
     const Program lumivar{"Lumivar", {program}};
     const Program bare{"floor", {floor}};
     const Program bareSlider{"floor with a slider", {floor, "--slider"}};
@@ -548,6 +558,8 @@ int main(int argc, char* argv[])
                     fixed(idle[0][0], 1) + " / " + fixed(idle[0][1], 1), "-", "0"});
 
     std::string remove = "rm -rf '" + work + "'";
+    if (!runtimeFolder.empty())
+        remove += " '" + runtimeFolder + "'";
     if (std::system(remove.c_str()) != 0)
         std::fprintf(stderr, "could not remove %s\n", work.c_str());
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
@@ -387,6 +388,8 @@ private slots:
     void laterStartChoosesAScene_data();
     void laterStartChoosesAScene();
     void startThatCannotListenStillRuns();
+    void simultaneousStartsMakeOneFirst_data();
+    void simultaneousStartsMakeOneFirst();
 
 private:
     App& m_app;
@@ -878,6 +881,46 @@ void TestSingleInstance::startThatCannotListenStillRuns()
     QFile saved(config.prefsPath());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("LumivarFensterTrennlinie=42\n"));
+}
+
+void TestSingleInstance::simultaneousStartsMakeOneFirst_data()
+{
+    QTest::addColumn<bool>("firstListens"); // or ends without listening, as a start that crashes
+    QTest::newRow("the first listens") << true;
+    QTest::newRow("the first ends first") << false;
+}
+
+// Two starts at the same moment: the one that came second waits while the first, which found no
+// instance, is getting ready, and then hands its request to it; a first start that ends before
+// it listens lets the second go on as the first.
+void TestSingleInstance::simultaneousStartsMakeOneFirst()
+{
+    QFETCH(bool, firstListens);
+    auto first = std::make_unique<SingleInstance>(QStringLiteral("simultaneous"));
+    QCOMPARE(first->handOff({}, 2000), SingleInstance::HandOff::NoInstance);
+    SingleInstance second(QStringLiteral("simultaneous"));
+    std::atomic<int> outcome{-1};
+    std::thread later(
+        [&] { outcome = int(second.handOff({QStringLiteral("--hide-controls")}, 5000)); });
+    const auto joined = qScopeGuard([&] { later.join(); });
+    QTest::qWait(300);
+    const bool waited = outcome == -1;
+    std::optional<QSignalSpy> received;
+    if (firstListens) {
+        QVERIFY(first->listen());
+        received.emplace(first.get(), &SingleInstance::requestReceived);
+    } else {
+        first.reset();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outcome != -1, 6000);
+    QVERIFY(waited);
+    if (firstListens) {
+        QCOMPARE(outcome.load(), int(SingleInstance::HandOff::Delivered));
+        QTRY_COMPARE(received->count(), 1);
+    } else {
+        QCOMPARE(outcome.load(), int(SingleInstance::HandOff::NoInstance));
+        QVERIFY(second.listen());
+    }
 }
 
 int main(int argc, char** argv)

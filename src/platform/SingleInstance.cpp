@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
@@ -14,6 +13,7 @@
 
 #ifdef Q_OS_WIN
 #include <QLocalServer>
+#include <QLockFile>
 #include <QLocalSocket>
 #else
 #include <QPointer>
@@ -24,6 +24,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -32,6 +33,79 @@
 #endif
 
 namespace platform {
+
+// The lock that keeps two starts at the same moment from both becoming the first. Elsewhere than
+// on Windows it is flock() on a file in the private folder: the system lets it go when its holder
+// ends, however it ends, and taking it writes nothing (a QLockFile writes and syncs its file).
+// A QLockFile holds the same flock, so a running older Lumivar's lock is honoured too.
+class SingleInstance::StartLock {
+public:
+    explicit StartLock(const QString& path)
+#ifdef Q_OS_WIN
+        : m_file(path)
+#else
+        : m_path(QFile::encodeName(path))
+#endif
+    {}
+    ~StartLock()
+    {
+        unlock();
+    }
+
+#ifdef Q_OS_WIN
+    bool isLocked() const
+    {
+        return m_file.isLocked();
+    }
+    bool tryLock(int timeoutMs)
+    {
+        return m_file.tryLock(timeoutMs);
+    }
+    void unlock()
+    {
+        if (m_file.isLocked())
+            m_file.unlock();
+    }
+
+private:
+    QLockFile m_file;
+#else
+    bool isLocked() const
+    {
+        return m_fd >= 0;
+    }
+    bool tryLock(int timeoutMs)
+    {
+        if (m_fd >= 0)
+            return true;
+        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return false;
+        const QDeadlineTimer deadline(std::max(0, timeoutMs));
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                m_fd = fd;
+                return true;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+                break;
+            ::poll(nullptr, 0, 5);
+        }
+        ::close(fd);
+        return false;
+    }
+    void unlock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // lets the lock go; the file stays for the next start
+        m_fd = -1;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+#endif
+};
 
 namespace {
 const QByteArray kHeader = QByteArrayLiteral("LUMIVAR 1 ");
@@ -76,7 +150,7 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(pa
     m_name = QDir(privateFolder()).filePath(base + QStringLiteral(".socket"));
 #endif
     m_lock =
-        std::make_unique<QLockFile>(QDir(privateFolder()).filePath(base + QStringLiteral(".lock")));
+        std::make_unique<StartLock>(QDir(privateFolder()).filePath(base + QStringLiteral(".lock")));
 }
 
 #ifdef Q_OS_WIN
@@ -85,7 +159,7 @@ SingleInstance::~SingleInstance() = default;
 
 void SingleInstance::unlock()
 {
-    if (m_lock && m_lock->isLocked())
+    if (m_lock)
         m_lock->unlock();
 }
 

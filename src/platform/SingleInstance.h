@@ -19,7 +19,6 @@
 #include <QStringList>
 #include <memory>
 
-class QLockFile;
 #ifdef Q_OS_WIN
 class QLocalServer;
 class QLocalSocket;
@@ -85,7 +84,8 @@ private:
 
     QString m_name;
     QString m_error;
-    std::unique_ptr<QLockFile> m_lock;
+    class StartLock;
+    std::unique_ptr<StartLock> m_lock;
     int m_connections = 0;
 #ifdef Q_OS_WIN
     void readFrom(QLocalSocket* socket);

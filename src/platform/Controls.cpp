@@ -281,13 +281,15 @@ bool GroupBox::paintKept(QPainter& painter)
         (alignment() & Qt::AlignHorizontal_Mask) != Qt::AlignLeft || devicePixelRatioF() != 1.0 ||
         !blendsLikeStrips(painter))
         return false;
-    if (m_kept.size != size() || m_kept.title != text || m_kept.font != painter.font()) {
+    if (m_kept.size != size() || m_kept.title != text || m_kept.font != painter.font() ||
+        m_kept.style != style()) {
         QStyleOptionGroupBox option;
         initStyleOption(&option);
         m_kept = Kept();
         m_kept.size = size();
         m_kept.title = text;
         m_kept.font = painter.font();
+        m_kept.style = style();
         m_kept.frame =
             style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
         m_kept.titleRect =

@@ -116,11 +116,12 @@ private:
         QColor ink;
         std::array<QImage, 4> strips;
     };
-    // What stays the same from paint to paint: laid out for one size, title and font.
+    // What stays the same from paint to paint: laid out for one size, title, font and style.
     struct Kept {
         QSize size;
         QString title;
         QFont font;
+        const QStyle* style = nullptr;
         QRect frame;
         QRect titleRect;
         std::array<QRect, 4> stripRects;

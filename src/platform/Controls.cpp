@@ -186,12 +186,18 @@ void GroupBox::paintEvent(QPaintEvent* event)
 }
 
 namespace {
-// The frame's line: the ink at 60 %, along the style's frame rectangle, with a gap for the title.
-QPen frameLine(const QColor& ink)
+// The frame's line: the ink at 60 %, along the style's frame rectangle (the clip leaves the gap
+// for the title).
+void strokeFrame(QPainter& painter, const QRect& frame, const QColor& ink)
 {
     QColor line = ink;
     line.setAlphaF(0.6f);
-    return QPen(line, 1.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(line, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    painter.restore();
 }
 
 QRegion frameClip(const QRect& side, const QRect& title)
@@ -230,16 +236,6 @@ void drawInRuns(QPainter& painter, QPoint at, const QImage& image)
 }
 } // namespace
 
-void GroupBox::drawFrame(QPainter& painter, const QColor& ink) const
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(frameLine(ink));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(m_kept.frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
-    painter.restore();
-}
-
 // The style lays out and draws the title in the ink; the frame, which some styles draw from a
 // fixed picture, is drawn here in the ink along the style's frame rectangle.
 void GroupBox::paintInked(QPainter& painter)
@@ -259,12 +255,8 @@ void GroupBox::paintInked(QPainter& painter)
         inked.textColor = ink;
         inked.palette.setColor(QPalette::WindowText, ink);
         style()->drawComplexControl(QStyle::CC_GroupBox, &inked, &painter, this);
-
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(frameLine(ink));
-        painter.setBrush(Qt::NoBrush);
         painter.setClipRegion(frameClip(side, title));
-        painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+        strokeFrame(painter, frame, ink);
         painter.restore();
     }
 }
@@ -329,7 +321,7 @@ bool GroupBox::paintKept(QPainter& painter)
         // where in the window the box is.
         painter.save();
         painter.setClipRegion(frameClip(side, r).intersected(m_kept.corners));
-        drawFrame(painter, ink);
+        strokeFrame(painter, m_kept.frame, ink);
         painter.restore();
     }
     return true;
@@ -352,7 +344,7 @@ const GroupBox::FrameStrips& GroupBox::stripsFor(const QColor& ink)
     whole.fill(Qt::transparent);
     QPainter p(&whole);
     p.setClipRegion(frameClip(rect(), m_kept.titleRect));
-    drawFrame(p, ink);
+    strokeFrame(p, m_kept.frame, ink);
     p.end();
     for (size_t i = 0; i < made.strips.size(); ++i)
         made.strips[i] = whole.copy(m_kept.stripRects[i]);
@@ -399,19 +391,13 @@ void Label::paintEvent(QPaintEvent* event)
         return;
     }
     // Across the divider: each side in its own ink.
-    for (const QRect& side : inkSides()) {
+    for (const QRect& side : inkedSides(m_ink, QWidget::size())) {
         painter.save();
         painter.setClipRect(side, Qt::IntersectClip);
         painter.setPen(QPen(m_ink.at(side.left()), 1));
         painter.drawStaticText(at, m_line);
         painter.restore();
     }
-}
-
-QList<QRect> Label::inkSides() const
-{
-    return {QRect(0, 0, m_ink.split, height()),
-            QRect(m_ink.split, 0, width() - m_ink.split, height())};
 }
 
 void Label::paintAsQLabel(QPaintEvent* event)
@@ -423,7 +409,7 @@ void Label::paintAsQLabel(QPaintEvent* event)
     // Plain text in two inks, each clipped to its side, laid out as QLabel lays it out.
     QPainter painter(this);
     const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-    for (const QRect& side : inkSides()) {
+    for (const QRect& side : inkedSides(m_ink, size())) {
         QPalette inked = palette();
         inked.setColor(QPalette::WindowText, m_ink.at(side.left()));
         painter.setClipRect(side);

@@ -133,7 +133,6 @@ private:
     void paintInked(QPainter& painter);
     bool paintKept(QPainter& painter);
     const FrameStrips& stripsFor(const QColor& ink);
-    void drawFrame(QPainter& painter, const QColor& ink) const;
 
     SplitInk m_ink;
     Kept m_kept;
@@ -161,7 +160,6 @@ protected:
 
 private:
     void paintAsQLabel(QPaintEvent* event);
-    QList<QRect> inkSides() const; // left and right of the split
 
     QStaticText m_line; // the text laid out with m_lineFont
     QFont m_lineFont;

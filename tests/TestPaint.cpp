@@ -3,6 +3,8 @@
 // never drops the last change, and what the window shows after changes drawn piece by piece is
 // pixel for pixel what a full repaint of it shows.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
@@ -75,11 +77,27 @@ QImage fullRepaint(QWidget* window)
     platform::setStaticPartsKept(true);
     return image;
 }
+
+// The threads of this process that Qt's GUI thread pool started. Qt hands large drawings to
+// that pool; starting it costs a start of the program time and memory that the light does not
+// need.
+QStringList pooledThreads()
+{
+    QStringList pooled;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
+            pooled << task;
+    }
+    return pooled;
+}
 } // namespace
 
 class TestPaint : public QObject {
     Q_OBJECT
 private slots:
+    void framesStartNoThreadPool(); // first: no other painting may have run before it
     void singleChangeDrawnAtOnce();
     void burstDrawnOncePerRefresh();
     void idleRunsNoTimer();
@@ -89,6 +107,23 @@ private slots:
 private:
     PrivateConfigFolder m_config;
 };
+
+void TestPaint::framesStartNoThreadPool()
+{
+    if (!QDir(QStringLiteral("/proc/self/task")).exists())
+        QSKIP("no /proc/self/task to list the threads in");
+    QVERIFY2(pooledThreads().isEmpty(), "the pool was started before the window was opened");
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    // The first frame, then frames of colour and divider changes, each drawn on its own.
+    for (int i = 0; i < 12; ++i) {
+        w.Rot1Slider()->setValue(255 - 7 * i);
+        w.TrennSlider()->setValue(4000 + 90 * i);
+        QTest::qWait(20);
+    }
+    QCOMPARE(pooledThreads(), QStringList());
+}
 
 void TestPaint::singleChangeDrawnAtOnce()
 {

@@ -186,6 +186,10 @@ void GroupBox::paintEvent(QPaintEvent* event)
 }
 
 namespace {
+// Rows of the frame drawn or blended at a time. Qt hands a drawing of more than about a hundred
+// lines' pieces to its thread pool.
+constexpr int kRunRows = 48;
+
 // The frame's line: the ink at 60 %, along the style's frame rectangle (the clip leaves the gap
 // for the title).
 void strokeFrame(QPainter& painter, const QRect& frame, const QColor& ink)
@@ -226,13 +230,13 @@ QList<QRect> inkedSides(const SplitInk& ink, QSize size)
 }
 
 // Draws image at `at` a few rows at a time: Qt blends a clipped image of many rows on threads of
-// its own, which costs far more than the blending for a strip a few pixels wide.
+// its own, which costs far more than the blending for a strip a few pixels wide (and, the first
+// time, starts those threads).
 void drawInRuns(QPainter& painter, QPoint at, const QImage& image)
 {
-    constexpr int kRows = 48;
-    for (int y = 0; y < image.height(); y += kRows)
+    for (int y = 0; y < image.height(); y += kRunRows)
         painter.drawImage(at + QPoint(0, y), image,
-                          QRect(0, y, image.width(), std::min(kRows, image.height() - y)));
+                          QRect(0, y, image.width(), std::min(kRunRows, image.height() - y)));
 }
 } // namespace
 
@@ -338,16 +342,26 @@ const GroupBox::FrameStrips& GroupBox::stripsFor(const QColor& ink)
     FrameStrips& made = m_kept.inks[1];
     made = FrameStrips();
     made.ink = ink;
-    // Drawn over the whole box and then cut: a thin pen's lines are clipped to the bounds of what
-    // they are drawn on, and lines cut short there would be drawn with other rounding.
-    QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    QPainter p(&whole);
-    p.setClipRegion(frameClip(rect(), m_kept.titleRect));
-    strokeFrame(p, m_kept.frame, ink);
-    p.end();
-    for (size_t i = 0; i < made.strips.size(); ++i)
-        made.strips[i] = whole.copy(m_kept.stripRects[i]);
+    // Each strip is drawn on an image of its own size. A straight edge lands on the same pixels
+    // at any whole-pixel offset, and where the image's bounds cut the frame's other lines, they
+    // are cut within the corners, which the strips leave out.
+    const QRegion clip = frameClip(rect(), m_kept.titleRect);
+    for (size_t i = 0; i < made.strips.size(); ++i) {
+        const QRect& strip = m_kept.stripRects[i];
+        QImage image(strip.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(-strip.topLeft());
+        // A few rows at a time, as drawInRuns blends them, so that Qt keeps the work on this
+        // thread.
+        for (int y = strip.top(); y <= strip.bottom(); y += kRunRows) {
+            p.setClipRegion(clip.intersected(
+                QRect(strip.left(), y, strip.width(), std::min(kRunRows, strip.bottom() + 1 - y))));
+            strokeFrame(p, m_kept.frame, ink);
+        }
+        p.end();
+        made.strips[i] = std::move(image);
+    }
     return made;
 }
 

@@ -4,7 +4,7 @@
 // does it only when the first window lays out its text. A FontWarmUp reads it on a thread of its
 // own while the application object connects to the display, so the first frame does not wait
 // for it; Qt then finds it read. Elsewhere it does nothing. The destructor waits for the thread.
-#include <thread>
+#include <memory>
 
 namespace platform {
 
@@ -16,7 +16,8 @@ public:
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
 private:
-    std::thread m_thread;
+    struct Reader;
+    std::unique_ptr<Reader> m_reader;
 };
 
 } // namespace platform

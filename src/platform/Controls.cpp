@@ -380,14 +380,22 @@ void Label::paintEvent(QPaintEvent* event)
     if (line.isEmpty())
         return;
     QPainter painter(this);
-    if (m_line.text() != line || m_lineFont != painter.font()) {
-        m_line.setText(line);
-        m_line.setTextFormat(Qt::PlainText);
-        m_line.prepare(QTransform(), painter.font());
+    if (m_lineFont != painter.font()) {
+        m_lines.clear();
         m_lineFont = painter.font();
     }
+    auto kept = m_lines.constFind(line);
+    if (kept == m_lines.constEnd()) {
+        if (m_lines.size() >= kKeptLines)
+            m_lines.clear();
+        QStaticText laidOut(line);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), painter.font());
+        kept = m_lines.insert(line, laidOut);
+    }
+    const QStaticText& laidOut = *kept;
     const QRect r = contentsRect();
-    const QSizeF size = m_line.size();
+    const QSizeF size = laidOut.size();
     const Qt::Alignment align = alignment();
     const qreal x = align & Qt::AlignRight     ? r.width() - size.width()
                     : align & Qt::AlignHCenter ? (r.width() - size.width()) / 2
@@ -401,7 +409,7 @@ void Label::paintEvent(QPaintEvent* event)
     const QPointF at(r.x() + x, r.y() + y);
     if (!m_ink.isSplit(width())) {
         painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-        painter.drawStaticText(at, m_line);
+        painter.drawStaticText(at, laidOut);
         return;
     }
     // Across the divider: each side in its own ink.
@@ -409,7 +417,7 @@ void Label::paintEvent(QPaintEvent* event)
         painter.save();
         painter.setClipRect(side, Qt::IntersectClip);
         painter.setPen(QPen(m_ink.at(side.left()), 1));
-        painter.drawStaticText(at, m_line);
+        painter.drawStaticText(at, laidOut);
         painter.restore();
     }
 }

@@ -161,7 +161,10 @@ protected:
 private:
     void paintAsQLabel(QPaintEvent* event);
 
-    QStaticText m_line; // the text laid out with m_lineFont
+    // The texts shown lately, laid out with m_lineFont: laying a text out costs more than drawing
+    // it, and a value label goes back and forth among a few texts.
+    static constexpr qsizetype kKeptLines = 32;
+    QHash<QString, QStaticText> m_lines;
     QFont m_lineFont;
     SplitInk m_ink;
     // The widths of the texts shown so far (measuring is dear; a value label's text changes

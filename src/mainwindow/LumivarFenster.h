@@ -166,7 +166,7 @@ public:
         QSlider* slider;
         QString key;
     };
-    QList<StoredSlider> storedSliders() const;
+    const QList<StoredSlider>& storedSliders() const;
 
     // The colour an area is filled with: its value labels scaled by its temperature colour.
     QColor displayedColour(int area) const;
@@ -269,8 +269,9 @@ private:
     scenes::ScenesStore* m_scenes = nullptr;
     QString m_startScreen; // the screen the command line names for the opening
     bool m_closed = false;
-    bool m_watchingChanges = false; // from the end of the opening to the closing
-    StoredState m_lastStored;       // what was last put into the store
+    bool m_watchingChanges = false;              // from the end of the opening to the closing
+    StoredState m_lastStored;                    // what was last put into the store
+    mutable QList<StoredSlider> m_storedSliders; // listed at the first call
     QTimer* m_saveTimer = nullptr;
     bool m_painted = false;
     int m_split = 0;   // where the dividing line is painted, or asked to be painted next

@@ -61,18 +61,21 @@ bool topPartOnAScreen(const QRect& bounds)
 }
 } // namespace
 
-QList<LumivarFenster::StoredSlider> LumivarFenster::storedSliders() const
+const QList<LumivarFenster::StoredSlider>& LumivarFenster::storedSliders() const
 {
-    QList<StoredSlider> sliders;
+    // Every change of a slider compares the stored state: the keys are made once.
+    if (!m_storedSliders.isEmpty())
+        return m_storedSliders;
+    Q_ASSERT(m_TrennSlider); // the controls are built
     for (const ColourGroup& group : m_groups) {
         for (int c = 0; c < ColourGroup::kChannels; ++c) {
-            sliders.append({group.slider[c], QStringLiteral("LumivarFenster") +
-                                                 QString::fromUtf8(ColourGroup::kWords[c]) +
-                                                 QString::number(group.area)});
+            m_storedSliders.append({group.slider[c], QStringLiteral("LumivarFenster") +
+                                                         QString::fromUtf8(ColourGroup::kWords[c]) +
+                                                         QString::number(group.area)});
         }
     }
-    sliders.append({m_TrennSlider, QStringLiteral("LumivarFensterTrennlinie")});
-    return sliders;
+    m_storedSliders.append({m_TrennSlider, QStringLiteral("LumivarFensterTrennlinie")});
+    return m_storedSliders;
 }
 
 void LumivarFenster::open(const CommandLineOptions& options)

@@ -4,6 +4,11 @@
 #include <QAction>
 #include <QDir>
 #include <QLocale>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/Version.h"
 #include "lumivar_config.h"
@@ -190,6 +195,11 @@ void App::afterFirstFrame()
     setWindowIcon(
         QIcon(QPixmap::fromImage(platform::ReadPng(QStringLiteral(":/AppSymbol2x.png")))));
     startUpdateCheck();
+#ifdef __GLIBC__
+    // What the start built and let go of (file contents, layouts, the font configuration's
+    // workings) glibc keeps in its heap, a good half megabyte: it goes back to the system.
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#endif
 }
 
 void App::startUpdateCheck()

@@ -192,7 +192,8 @@ constexpr int kRunRows = 48;
 
 // The frame's line: the ink at 60 %, along the style's frame rectangle (the clip leaves the gap
 // for the title).
-void strokeFrame(QPainter& painter, const QRect& frame, const QColor& ink)
+void strokeFrame(QPainter& painter, const QRect& frame, const QColor& ink,
+                 const QPainterPath* piecesOfIt = nullptr)
 {
     QColor line = ink;
     line.setAlphaF(0.6f);
@@ -200,8 +201,48 @@ void strokeFrame(QPainter& painter, const QRect& frame, const QColor& ink)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(line, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    if (piecesOfIt)
+        painter.drawPath(*piecesOfIt);
+    else
+        painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
     painter.restore();
+}
+
+// The frame's four corners, each with a few pixels of the edges on both sides: the points of
+// Qt's rounded rectangle (QPaintEngineEx::drawRoundedRect) for the frame of strokeFrame, in the
+// same order and direction, so that where the stroke of these pieces and that of the whole
+// frame meet the corners' squares they land on the same pixels. Drawing the whole frame to
+// clip all but its corners away strokes and clips every pixel of its edges.
+QPainterPath frameCorners(const QRect& frame)
+{
+    constexpr qreal kappa = 0.5522847498; // as Qt's
+    constexpr qreal edge = 4.0;           // beyond the corners' squares, and a pen's cap
+    const QRectF r = QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal x1 = r.left();
+    const qreal x2 = r.right();
+    const qreal y1 = r.top();
+    const qreal y2 = r.bottom();
+    const qreal rx = std::min(2.0, r.width() / 2);
+    const qreal ry = std::min(2.0, r.height() / 2);
+    QPainterPath corners;
+    // top right, bottom right, bottom left, top left, as the frame's path goes round
+    corners.moveTo(x2 - rx - edge, y1);
+    corners.lineTo(x2 - rx, y1);
+    corners.cubicTo(x2 - (1 - kappa) * rx, y1, x2, y1 + (1 - kappa) * ry, x2, y1 + ry);
+    corners.lineTo(x2, y1 + ry + edge);
+    corners.moveTo(x2, y2 - ry - edge);
+    corners.lineTo(x2, y2 - ry);
+    corners.cubicTo(x2, y2 - (1 - kappa) * ry, x2 - (1 - kappa) * rx, y2, x2 - rx, y2);
+    corners.lineTo(x2 - rx - edge, y2);
+    corners.moveTo(x1 + rx + edge, y2);
+    corners.lineTo(x1 + rx, y2);
+    corners.cubicTo(x1 + (1 - kappa) * rx, y2, x1, y2 - (1 - kappa) * ry, x1, y2 - ry);
+    corners.lineTo(x1, y2 - ry - edge);
+    corners.moveTo(x1, y1 + ry + edge);
+    corners.lineTo(x1, y1 + ry);
+    corners.cubicTo(x1, y1 + (1 - kappa) * ry, x1 + (1 - kappa) * rx, y1, x1 + rx, y1);
+    corners.lineTo(x1 + rx + edge, y1);
+    return corners;
 }
 
 QRegion frameClip(const QRect& side, const QRect& title)
@@ -301,6 +342,7 @@ bool GroupBox::paintKept(QPainter& painter)
              {f.topLeft(), QPoint(f.right() - 3, f.top()), QPoint(f.left(), f.bottom() - 3),
               QPoint(f.right() - 3, f.bottom() - 3)})
             m_kept.corners += QRect(corner, QSize(4, 4));
+        m_kept.cornerPieces = frameCorners(f);
         m_kept.titleText.setText(text);
         m_kept.titleText.setTextFormat(Qt::PlainText);
         m_kept.titleText.prepare(QTransform(), painter.font());
@@ -325,7 +367,7 @@ bool GroupBox::paintKept(QPainter& painter)
         // where in the window the box is.
         painter.save();
         painter.setClipRegion(frameClip(side, r).intersected(m_kept.corners));
-        strokeFrame(painter, m_kept.frame, ink);
+        strokeFrame(painter, m_kept.frame, ink, &m_kept.cornerPieces);
         painter.restore();
     }
     return true;

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPainterPath>
 #include <QStaticText>
 #include <QWidget>
 #include <array>
@@ -126,6 +127,7 @@ private:
         QRect titleRect;
         std::array<QRect, 4> stripRects;
         QRegion corners;
+        QPainterPath cornerPieces; // the frame's corners and the ends of its edges
         QStaticText titleText;
         std::array<FrameStrips, 2> inks; // black and white at most
     };

@@ -539,7 +539,9 @@ int main(int argc, char* argv[])
     rows.push_back({"  frames for 90 keys at 30/s", fixed(frames[1].frames, 0),
                     fixed(frames[0].frames, 0), "-", "90"});
 
-    // Idle: shown, then hidden with the space bar.
+    // Idle: shown, then hidden with the space bar. Hidden, the light hides the pointer 2 s after
+    // the last input: one wake-up after the input, not one of being idle, so the count starts
+    // after it.
     double idle[2][2] = {};
     for (int which = 0; which < 2; ++which) {
         const Start s = start(screen, which ? lumivar : bare, work, run++);
@@ -548,7 +550,7 @@ int main(int argc, char* argv[])
             idle[which][0] = wakeUpsPerSecond(screen, s.pid, 10.0);
             screen.focus();
             screen.key(XK_space);
-            screen.pump(now() + 2.0);
+            screen.pump(now() + 3.0);
             idle[which][1] = wakeUpsPerSecond(screen, s.pid, 10.0);
         }
         terminate(s.pid);

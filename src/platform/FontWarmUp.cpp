@@ -42,7 +42,10 @@ FontWarmUp::FontWarmUp()
     }
 #endif
     auto reader = std::make_unique<Reader>();
-    if (pthread_create(&reader->thread, &attributes, readConfiguration, nullptr) == 0)
+    // A set the system refuses (a container's processors changed meanwhile) is no reason to
+    // read the configuration later.
+    if (pthread_create(&reader->thread, &attributes, readConfiguration, nullptr) == 0 ||
+        pthread_create(&reader->thread, nullptr, readConfiguration, nullptr) == 0)
         m_reader = std::move(reader);
     pthread_attr_destroy(&attributes);
 }

@@ -43,6 +43,10 @@ void TestPlatform::val_data()
     QTest::newRow("exponent") << "1.5e2" << 150.0;
     QTest::newRow("dangling exponent") << "7e" << 7.0;
     QTest::newRow("leading zeros") << "007" << 7.0;
+    QTest::newRow("plus sign") << "+17" << 17.0;
+    QTest::newRow("15 digits") << "987654321098765" << 987654321098765.0;
+    QTest::newRow("19 digits") << "1234567890123456789" << 1234567890123456789.0;
+    QTest::newRow("point without fraction") << "12.x" << 12.0;
     QTest::newRow("sign only") << "-" << 0.0;
     QTest::newRow("overflow saturates") << "1e999" << std::numeric_limits<double>::infinity();
     QTest::newRow("negative overflow") << "-1e999" << -std::numeric_limits<double>::infinity();

@@ -190,6 +190,14 @@ namespace {
 // lines' pieces to its thread pool.
 constexpr int kRunRows = 48;
 
+// Where the frame's line runs (pixel centres inside the style's frame rectangle), and the radius
+// of its corners.
+QRectF frameLine(const QRect& frame)
+{
+    return QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+constexpr qreal kFrameRadius = 2.0;
+
 // The frame's line: the ink at 60 %, along the style's frame rectangle (the clip leaves the gap
 // for the title).
 void strokeFrame(QPainter& painter, const QRect& frame, const QColor& ink,
@@ -204,7 +212,7 @@ void strokeFrame(QPainter& painter, const QRect& frame, const QColor& ink,
     if (piecesOfIt)
         painter.drawPath(*piecesOfIt);
     else
-        painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+        painter.drawRoundedRect(frameLine(frame), kFrameRadius, kFrameRadius);
     painter.restore();
 }
 
@@ -217,13 +225,13 @@ QPainterPath frameCorners(const QRect& frame)
 {
     constexpr qreal kappa = 0.5522847498; // as Qt's
     constexpr qreal edge = 4.0;           // beyond the corners' squares, and a pen's cap
-    const QRectF r = QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = frameLine(frame);
     const qreal x1 = r.left();
     const qreal x2 = r.right();
     const qreal y1 = r.top();
     const qreal y2 = r.bottom();
-    const qreal rx = std::min(2.0, r.width() / 2);
-    const qreal ry = std::min(2.0, r.height() / 2);
+    const qreal rx = std::min(kFrameRadius, r.width() / 2);
+    const qreal ry = std::min(kFrameRadius, r.height() / 2);
     QPainterPath corners;
     // top right, bottom right, bottom left, top left, as the frame's path goes round
     corners.moveTo(x2 - rx - edge, y1);

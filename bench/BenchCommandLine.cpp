@@ -19,7 +19,7 @@
 #include "Timing.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "platform/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 namespace {
 double median(std::vector<double> samples)
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
 
     const double check = microsPerCall(
         [] {
-            platform::SingleInstance instance(App::InstanceKey());
+            desktop::SingleInstance instance(App::InstanceKey());
             (void)instance.handOff({});
         },
         50);
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         },
         50);
 
-    platform::SingleInstance running(App::InstanceKey());
+    desktop::SingleInstance running(App::InstanceKey());
     (void)running.handOff({});
     running.listen();
     const double later = millisPerRun({"--colour", "0,0,0", "--divider", "100"});

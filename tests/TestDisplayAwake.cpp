@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/DisplayAwake.h"
+#include "desktop/DisplayAwake.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
 
@@ -58,8 +58,8 @@ void TestDisplayAwake::holdAndRelease()
     FakeDesktopServices desktop(m_bus->address(), options);
     QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
 
-    platform::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
-    QSignalSpy taken(&awake, &platform::DisplayAwake::holdTaken);
+    desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    QSignalSpy taken(&awake, &desktop::DisplayAwake::holdTaken);
     awake.setHeld(true);
     awake.setHeld(true); // holding twice is holding once
     QVERIFY(desktop.waitForCount(holdCall, 1));
@@ -93,7 +93,7 @@ void TestDisplayAwake::releasedBeforeTheAnswer()
     // The screen saver answers the first request only after 3 s; the light was minimised at once.
     FakeDesktopServices desktop(m_bus->address(), {QStringLiteral("--hang-first")});
     QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
-    platform::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
     awake.setHeld(true);
     QTest::qWait(100);
     awake.setHeld(false);
@@ -107,9 +107,9 @@ void TestDisplayAwake::releasedBeforeTheAnswer()
 
 void TestDisplayAwake::noServiceCarriesOn()
 {
-    platform::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
-    QSignalSpy failed(&awake, &platform::DisplayAwake::holdFailed);
-    QSignalSpy taken(&awake, &platform::DisplayAwake::holdTaken);
+    desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    QSignalSpy failed(&awake, &desktop::DisplayAwake::holdFailed);
+    QSignalSpy taken(&awake, &desktop::DisplayAwake::holdTaken);
     awake.setHeld(true);
     QTRY_COMPARE(failed.count(), 1);
     awake.setHeld(false);

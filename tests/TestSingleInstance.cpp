@@ -35,11 +35,11 @@
 
 #include "app/App.h"
 #include "platform/Controls.h"
-#include "platform/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 #include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
 
-using platform::SingleInstance;
+using desktop::SingleInstance;
 Q_DECLARE_METATYPE(SingleInstance::Decoded)
 
 namespace {

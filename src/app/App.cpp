@@ -16,7 +16,7 @@
 #include "platform/DeferredIcons.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
-#include "platform/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 #include "prefs/Prefs.h"
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
@@ -135,7 +135,7 @@ void App::Start()
     auto* quitSignals = new platform::QuitSignals(this);
     connect(quitSignals, &platform::QuitSignals::quitRequested, this, &App::Quit);
     if (m_instance && m_instance->listen()) {
-        connect(m_instance, &platform::SingleInstance::requestReceived, this,
+        connect(m_instance, &desktop::SingleInstance::requestReceived, this,
                 &App::HandleLaterStart);
     }
 

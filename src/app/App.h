@@ -19,9 +19,9 @@
 
 class Prefs;
 class Updates;
-namespace platform {
+namespace desktop {
 class SingleInstance;
-} // namespace platform
+} // namespace desktop
 
 class App : public QApplication, public MenuHandlers {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     // What the command line asked for; applied once the main window is open.
     void SetStartOptions(const CommandLineOptions& options) { m_startOptions = options; }
     // The channel that later starts hand their options to; Start() listens on it.
-    void SetInstanceChannel(platform::SingleInstance* channel) { m_instance = channel; }
+    void SetInstanceChannel(desktop::SingleInstance* channel) { m_instance = channel; }
 
     // Runs the program from start to quit and returns its exit status.
     int Run();
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<Updates> m_updates;
     std::unique_ptr<LumivarFenster> m_mainWindow;
     QPointer<AboutWindow> m_about;
-    platform::SingleInstance* m_instance = nullptr;
+    desktop::SingleInstance* m_instance = nullptr;
     CommandLineOptions m_startOptions;
     bool m_closingDone = false;
     bool m_aboutAtFirstFrame = false; // the first run's About window, once the light is shown

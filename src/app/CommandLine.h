@@ -4,7 +4,7 @@
 // window applies them through its sliders, so they are saved at quit like any change), or choose
 // the screen and hide the controls. Flow: main.cpp parses the arguments before any application
 // object exists; help, version and bad input end the program there; otherwise the options go
-// either to the running instance (platform::SingleInstance) or to this run's main window.
+// either to the running instance (desktop::SingleInstance) or to this run's main window.
 #include <QColor>
 #include <QString>
 #include <QStringList>

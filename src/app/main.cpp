@@ -10,7 +10,7 @@
 #include "platform/DisplayGuard.h"
 #include "platform/FontWarmUp.h"
 #include "platform/Localization.h"
-#include "platform/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 #include "platform/StartupTheme.h"
 #include "scenes/ScenesStore.h"
 
@@ -45,15 +45,15 @@ int main(int argc, char* argv[])
     }
 
     // One program per preferences file: a later start hands its options over and ends.
-    platform::SingleInstance instance(App::InstanceKey());
+    desktop::SingleInstance instance(App::InstanceKey());
     switch (instance.handOff(ToArguments(parsed.options))) {
-    case platform::SingleInstance::HandOff::Delivered:
+    case desktop::SingleInstance::HandOff::Delivered:
         return 0;
-    case platform::SingleInstance::HandOff::Failed:
+    case desktop::SingleInstance::HandOff::Failed:
         std::fprintf(stderr, "lumivar: Lumivar is running but did not take the options: %s\n",
                      instance.errorString().toLocal8Bit().constData());
         return 1;
-    case platform::SingleInstance::HandOff::NoInstance:
+    case desktop::SingleInstance::HandOff::NoInstance:
         break;
     }
 

@@ -42,10 +42,10 @@ namespace scenes {
 struct Scene;
 class ScenesStore;
 } // namespace scenes
-namespace platform {
+namespace desktop {
 class DisplayAwake;
 class PointerHider;
-} // namespace platform
+} // namespace desktop
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
     Q_OBJECT
@@ -284,8 +284,8 @@ private:
     QSlider* m_TrennSlider = nullptr;
     platform::Label* m_AusblendenHinweisLabel = nullptr;
 
-    platform::DisplayAwake* m_displayAwake = nullptr;
-    platform::PointerHider* m_pointerHider = nullptr;
+    desktop::DisplayAwake* m_displayAwake = nullptr;
+    desktop::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
     bool m_inkPending = false;          // the ink follows the light at the next pass
 };

@@ -16,15 +16,15 @@
 
 #include "platform/Contrast.h"
 #include "platform/Controls.h"
-#include "platform/DisplayAwake.h"
-#include "platform/PointerHider.h"
+#include "desktop/DisplayAwake.h"
+#include "desktop/PointerHider.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
 void LumivarFenster::wireDesktop(MenuBar1& menuBar)
 {
     m_displayAwake =
-        new platform::DisplayAwake(QStringLiteral("Lumivar"), AppText::kWachHaltenGrund(), this);
+        new desktop::DisplayAwake(QStringLiteral("Lumivar"), AppText::kWachHaltenGrund(), this);
     m_keepAwakeItem = menuBar.item(QStringLiteral("WindowKeepAwake"));
     if (m_keepAwakeItem) {
         connect(m_keepAwakeItem, &QAction::toggled, this, [this] {
@@ -34,7 +34,7 @@ void LumivarFenster::wireDesktop(MenuBar1& menuBar)
         });
     }
     if (m_switches.onlyLightWhenHidden) {
-        m_pointerHider = new platform::PointerHider(m_HintergrundCanvas);
+        m_pointerHider = new desktop::PointerHider(m_HintergrundCanvas);
         // The menu bar hides with the controls, and a hidden bar's shortcuts do not fire: the
         // window keeps the minimize shortcut itself (the quit one it has already).
         if (QAction* minimize = menuBar.item(QStringLiteral("WindowMinimize")))

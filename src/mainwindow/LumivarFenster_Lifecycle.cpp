@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "platform/Basic.h"
-#include "platform/DisplayAwake.h"
+#include "desktop/DisplayAwake.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
 

@@ -11,7 +11,7 @@
 #include <QMenuBar>
 
 #include "platform/Controls.h"
-#include "platform/PointerHider.h"
+#include "desktop/PointerHider.h"
 
 void LumivarFenster::BedienelementeEinUndAusblenden()
 {

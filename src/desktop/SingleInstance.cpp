@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -32,7 +32,7 @@
 #include <utility>
 #endif
 
-namespace platform {
+namespace desktop {
 
 // The lock that keeps two starts at the same moment from both becoming the first. Elsewhere than
 // on Windows it is flock() on a file in the private folder: the system lets it go when its holder
@@ -820,7 +820,7 @@ SingleInstance::Decoded SingleInstance::decode(const QByteArray& bytes, QStringL
     return Decoded::Complete;
 }
 
-} // namespace platform
+} // namespace desktop
 
 #ifndef Q_OS_WIN
 #include "SingleInstance.moc"

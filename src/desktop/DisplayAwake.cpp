@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/DisplayAwake.h"
+#include "desktop/DisplayAwake.h"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@
 #include <QVariantMap>
 #endif
 
-namespace platform {
+namespace desktop {
 
 DisplayAwake::DisplayAwake(QString applicationName, QString reason, QObject* parent)
     : QObject(parent), m_applicationName(std::move(applicationName)), m_reason(std::move(reason))
@@ -203,4 +203,4 @@ void DisplayAwake::reportUnavailable(const QString& why)
 
 #endif
 
-} // namespace platform
+} // namespace desktop

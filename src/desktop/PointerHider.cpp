@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "platform/PointerHider.h"
+#include "desktop/PointerHider.h"
 
 #include <QEvent>
 #include <QWidget>
 
-namespace platform {
+namespace desktop {
 
 PointerHider::PointerHider(QWidget* area, int delayMs) : QObject(area), m_area(area)
 {
@@ -70,4 +70,4 @@ void PointerHider::showPointer()
     m_area->unsetCursor();
 }
 
-} // namespace platform
+} // namespace desktop

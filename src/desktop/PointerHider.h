@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 class PointerHider : public QObject {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     bool m_hadTracking = false;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -15,7 +15,7 @@
 
 class QDBusPendingCallWatcher;
 
-namespace platform {
+namespace desktop {
 
 class DisplayAwake : public QObject {
     Q_OBJECT
@@ -60,4 +60,4 @@ private:
     bool m_active = false; // the desktop holds the display for us
 };
 
-} // namespace platform
+} // namespace desktop

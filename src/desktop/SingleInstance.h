@@ -26,7 +26,7 @@ class QLocalSocket;
 class QSocketNotifier;
 #endif
 
-namespace platform {
+namespace desktop {
 
 #ifndef Q_OS_WIN
 class LocalConnection;
@@ -102,4 +102,4 @@ private:
 #endif
 };
 
-} // namespace platform
+} // namespace desktop

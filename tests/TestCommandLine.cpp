@@ -141,9 +141,19 @@ void TestCommandLine::accepted_data()
         << QStringList{"--scene", "Halogen"} << QStringList{"--scene", "Halogen"};
     QTest::newRow("scene of the user's own, from the scenes file")
         << QStringList{"--scene", "Mein Licht"} << QStringList{"--scene", "Mein Licht"};
+    QTest::newRow("scene by its name for scripts")
+        << QStringList{"--scene", "video-call"} << QStringList{"--scene", "video-call"};
     QTest::newRow("scene and divider, in either order")
         << QStringList{"--divider", "8000", "--scene", "Halogen"}
         << QStringList{"--divider", "8000", "--scene", "Halogen"};
+    for (const char* command :
+         {"brighter", "dimmer", "warmer", "cooler", "toggle", "show", "off", "quit"}) {
+        const QString option = QStringLiteral("--") + QString::fromLatin1(command);
+        QTest::newRow(command) << QStringList{option} << QStringList{option};
+    }
+    QTest::newRow("commands in their order, after the light")
+        << QStringList{"--quit", "--cooler", "--brighter", "--scene", "daylight"}
+        << QStringList{"--scene", "daylight", "--brighter", "--cooler", "--quit"};
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "offscreen", "--style", "Fusion", "-reverse", "-display", ":0"}
         << QStringList{};
@@ -213,7 +223,12 @@ void TestCommandLine::rejected_data()
     QTest::newRow("scene: unknown")
         << QStringList{"--scene", "Nope"} << QStringList{"--scene", "„Nope“"} + scenes;
     QTest::newRow("scene: case differs")
-        << QStringList{"--scene", "halogen"} << QStringList{"--scene", "„halogen“", "\"Halogen\""};
+        << QStringList{"--scene", "tageslicht"}
+        << QStringList{"--scene", "„tageslicht“", "\"Tageslicht\""};
+    QTest::newRow("scene: case of a name for scripts differs")
+        << QStringList{"--scene", "Daylight"}
+        << QStringList{"--scene", "„Daylight“", "\"daylight\""};
+    QTest::newRow("command with a value") << QStringList{"--brighter=2"} << QStringList{"brighter"};
     QTest::newRow("scene: empty") << QStringList{"--scene", ""} << QStringList{"--scene", "„“"};
     QTest::newRow("scene: a line end in the name stays on the line")
         << QStringList{"--scene", "Mein\nLicht"} << QStringList{"--scene", "„Mein\\nLicht“"};
@@ -248,7 +263,8 @@ void TestCommandLine::helpAndVersion()
         for (const char* listed :
              {"--left <FARBE>", "--right <FARBE>", "--colour <FARBE>", "--left-temperature <K>",
               "--right-temperature <K>", "--temperature <K>", "--divider <N>", "--hide-controls",
-              "--screen <NAME|N>", "--scene <NAME>", "--version"})
+              "--screen <NAME|N>", "--scene <NAME>", "--brighter", "--dimmer", "--warmer",
+              "--cooler", "--toggle", "--show", "--off", "--quit", "--version"})
             QVERIFY2(help.output.contains(QString::fromUtf8(listed)), listed);
         QVERIFY(!help.output.contains(QStringLiteral("platform"))); // Qt's own stay hidden
     }
@@ -302,10 +318,21 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::newRow("unknown scene")
         << QStringList{"--scene", "Mein Licht"} << kNoDisplay << 2 << ""
         << "lumivar: Ungültiger Wert „Mein Licht“ für --scene; erlaubt: der Name einer Szene im "
-           "Menü „Szenen“: \"Kerzenlicht\", \"Glühlampe\", \"Halogen\", \"Neutral\", "
-           "\"Tageslicht\", \"Bedeckter Himmel\", \"Videokonferenz\"\n";
+           "Menü „Szenen“ oder ein Name für Skripte: \"Kerzenlicht\", \"Glühlampe\", "
+           "\"Halogen\", \"Neutral\", \"Tageslicht\", \"Bedeckter Himmel\", "
+           "\"Videokonferenz\", \"candlelight\", \"incandescent\", \"halogen\", \"neutral\", "
+           "\"daylight\", \"overcast\", \"video-call\"\n";
     QTest::newRow("known scene, then no display")
         << QStringList{"--scene", "Halogen"} << kNoDisplay << 1 << ""
+        << "lumivar: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+    // Turning off a light that is not on starts nothing; the other commands start Lumivar.
+    QTest::newRow("--quit with none running") << QStringList{"--quit"} << kNoDisplay << 0 << ""
+                                              << "";
+    QTest::newRow("--off with none running, beside a step")
+        << QStringList{"--brighter", "--off"} << kNoDisplay << 0 << ""
+        << "";
+    QTest::newRow("--brighter with none running starts it")
+        << QStringList{"--brighter"} << kNoDisplay << 1 << ""
         << "lumivar: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
     auto silentWayland = kNoDisplay;
     silentWayland.append(

@@ -90,9 +90,12 @@ void TestMenus::menus()
         QStringList({"WindowMinimize|Minimize|" + minimize + "|visible", "WindowZoom|Zoom||visible",
                      "WindowBringAllToFront|Bring all to front||visible",
                      "WindowScreen|Bildschirm||visible", "|||visible",
-                     "WindowKeepAwake|Bildschirm wach halten||visible"}));
+                     "WindowKeepAwake|Bildschirm wach halten||visible",
+                     "WindowTrayIcon|Im Infobereich anzeigen||visible"}));
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isCheckable());
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isChecked());
+    QVERIFY(f.menuBar.item("WindowTrayIcon")->isCheckable());
+    QVERIFY(!f.menuBar.item("WindowTrayIcon")->isChecked());
     QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),
              QStringList(
                  {"AppAbout|Über Lumivar||visible", "HelpUpdates|Nach Updates suchen||visible"}));

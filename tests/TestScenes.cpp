@@ -444,8 +444,8 @@ void TestScenes::menuListsTheScenes()
     const QMenu* menu = w.f->menuBar.menu(QStringLiteral("ScenesMenu"));
     QCOMPARE(menu->title(), QStringLiteral("Szenen"));
     QCOMPARE(shown(menu),
-             QStringList({"Kerzenlicht", "Glühlampe", "Halogen", "Neutral", "Tageslicht",
-                          "Bedeckter Himmel", "Videokonferenz", "---", "Lesen", "---",
+             QStringList({"Kerzenlicht|1", "Glühlampe|2", "Halogen|3", "Neutral|4", "Tageslicht|5",
+                          "Bedeckter Himmel|6", "Videokonferenz|7", "---", "Lesen|8", "---",
                           "Aktuelles Licht speichern…", "Szene löschen", "  Lesen", "---",
                           "Heller|+", "Dunkler|-", "Wärmer|[", "Kühler|]"}));
     // The adjustments work without the bar too; Tastendruck leaves their keys alone.
@@ -474,7 +474,8 @@ void TestScenes::menuShowsAwkwardNamesAsTheyAre()
     QAction* item = w.f->menuBar.sceneItem(awkward);
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Rot && Blau mit Zeilen"));
-    QCOMPARE(item->shortcut(), QKeySequence());
+    // The first of the user's scenes takes the key 8; nothing of the name becomes a shortcut.
+    QCOMPARE(item->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_8)});
     QCOMPARE(item->menuRole(), QAction::NoRole);
     QCOMPARE(w.f->menuBar.sceneItem(QStringLiteral("Quit"))->menuRole(), QAction::NoRole);
     QCOMPARE(w.f->menuBar.sceneItem(QStringLiteral("Über"))->menuRole(), QAction::NoRole);

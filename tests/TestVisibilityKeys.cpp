@@ -187,7 +187,8 @@ void TestVisibilityKeys::keys_data()
     QTest::newRow("Control+right at 8000")
         << 8000 << int(Qt::Key_Right) << ctrl << "" << 8000 << true;
     QTest::newRow("letter") << 4000 << int(Qt::Key_A) << none << "a" << 4000 << false;
-    QTest::newRow("digit") << 4000 << int(Qt::Key_5) << none << "5" << 4000 << false;
+    // 1 to 9 choose scenes, as the Szenen menu's shortcuts.
+    QTest::newRow("digit 0") << 4000 << int(Qt::Key_0) << none << "0" << 4000 << false;
     QTest::newRow("Return") << 4000 << int(Qt::Key_Return) << none << "\r" << 4000 << false;
     QTest::newRow("Escape") << 4000 << int(Qt::Key_Escape) << none << "\x1b" << 4000 << false;
     QTest::newRow("Shift alone") << 4000 << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ""

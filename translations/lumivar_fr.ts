@@ -380,8 +380,8 @@
     </message>
     <message>
         <source>kOptionScene</source>
-        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
-        <translation>Choisit une scène du menu « Scènes », avant les autres options de lumière.</translation>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), vor den anderen Lichtoptionen. (daylight stays as it is: it is the same in every language)</extracomment>
+        <translation>Choisit une scène du menu « Scènes », ou par son nom pour les scripts (par exemple daylight), avant les autres options de lumière.</translation>
     </message>
     <message>
         <source>kOptionValueScene</source>
@@ -390,8 +390,8 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
-        <translation>le nom d’une scène du menu « Scènes » : %1</translation>
+        <extracomment>der Name einer Szene im Menü „Szenen“ oder ein Name für Skripte: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>le nom d’une scène du menu « Scènes » ou un nom pour les scripts : %1</translation>
     </message>
     <message>
         <source>kWindowKeepAwake</source>
@@ -402,6 +402,61 @@
         <source>kWachHaltenGrund</source>
         <extracomment>Lumivar leuchtet</extracomment>
         <translation>Lumivar sert d’éclairage</translation>
+    </message>
+    <message>
+        <source>kOptionBrighter</source>
+        <extracomment>Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“.</extracomment>
+        <translation>Les deux zones d’un cran plus claires, comme « Plus clair » du menu « Scènes ».</translation>
+    </message>
+    <message>
+        <source>kOptionDimmer</source>
+        <extracomment>Beide Flächen eine Stufe dunkler, wie „Dunkler“ im Menü „Szenen“.</extracomment>
+        <translation>Les deux zones d’un cran plus sombres, comme « Plus sombre » du menu « Scènes ».</translation>
+    </message>
+    <message>
+        <source>kOptionWarmer</source>
+        <extracomment>Beide Flächen 100 K wärmer, wie „Wärmer“ im Menü „Szenen“.</extracomment>
+        <translation>Les deux zones 100 K plus chaudes, comme « Plus chaud » du menu « Scènes ».</translation>
+    </message>
+    <message>
+        <source>kOptionCooler</source>
+        <extracomment>Beide Flächen 100 K kühler, wie „Kühler“ im Menü „Szenen“.</extracomment>
+        <translation>Les deux zones 100 K plus froides, comme « Plus froid » du menu « Scènes ».</translation>
+    </message>
+    <message>
+        <source>kOptionToggle</source>
+        <extracomment>Blendet die Bedienelemente aus oder ein, wie die Leertaste.</extracomment>
+        <translation>Masque ou affiche les commandes, comme la barre d’espace.</translation>
+    </message>
+    <message>
+        <source>kOptionShow</source>
+        <extracomment>Zeigt das Fenster und holt es nach vorn.</extracomment>
+        <translation>Affiche la fenêtre et la place au premier plan.</translation>
+    </message>
+    <message>
+        <source>kOptionOff</source>
+        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Éteint la lumière : la fenêtre est réduite. Sans effet si Lumivar n’est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>kOptionQuit</source>
+        <extracomment>Beendet das laufende Lumivar. Läuft keines, geschieht nichts.</extracomment>
+        <translation>Quitte le Lumivar ouvert. Sans effet si aucun n’est ouvert.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Afficher dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Allumer la lumière</translation>
+    </message>
+    <message>
+        <source>kLichtAus</source>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <translation>Éteindre la lumière</translation>
     </message>
 </context>
 <context>

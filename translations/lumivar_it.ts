@@ -380,8 +380,8 @@
     </message>
     <message>
         <source>kOptionScene</source>
-        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
-        <translation>Sceglie una scena dal menu «Scene», prima delle altre opzioni della luce.</translation>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), vor den anderen Lichtoptionen. (daylight stays as it is: it is the same in every language)</extracomment>
+        <translation>Sceglie una scena dal menu «Scene», o con il suo nome per gli script (per esempio daylight), prima delle altre opzioni della luce.</translation>
     </message>
     <message>
         <source>kOptionValueScene</source>
@@ -390,8 +390,8 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
-        <translation>il nome di una scena del menu «Scene»: %1</translation>
+        <extracomment>der Name einer Szene im Menü „Szenen“ oder ein Name für Skripte: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>il nome di una scena del menu «Scene» o un nome per gli script: %1</translation>
     </message>
     <message>
         <source>kWindowKeepAwake</source>
@@ -402,6 +402,61 @@
         <source>kWachHaltenGrund</source>
         <extracomment>Lumivar leuchtet</extracomment>
         <translation>Lumivar è in uso come luce</translation>
+    </message>
+    <message>
+        <source>kOptionBrighter</source>
+        <extracomment>Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“.</extracomment>
+        <translation>Entrambe le aree un passo più chiare, come «Più chiaro» nel menu «Scene».</translation>
+    </message>
+    <message>
+        <source>kOptionDimmer</source>
+        <extracomment>Beide Flächen eine Stufe dunkler, wie „Dunkler“ im Menü „Szenen“.</extracomment>
+        <translation>Entrambe le aree un passo più scure, come «Più scuro» nel menu «Scene».</translation>
+    </message>
+    <message>
+        <source>kOptionWarmer</source>
+        <extracomment>Beide Flächen 100 K wärmer, wie „Wärmer“ im Menü „Szenen“.</extracomment>
+        <translation>Entrambe le aree 100 K più calde, come «Più caldo» nel menu «Scene».</translation>
+    </message>
+    <message>
+        <source>kOptionCooler</source>
+        <extracomment>Beide Flächen 100 K kühler, wie „Kühler“ im Menü „Szenen“.</extracomment>
+        <translation>Entrambe le aree 100 K più fredde, come «Più freddo» nel menu «Scene».</translation>
+    </message>
+    <message>
+        <source>kOptionToggle</source>
+        <extracomment>Blendet die Bedienelemente aus oder ein, wie die Leertaste.</extracomment>
+        <translation>Nasconde o mostra i comandi, come la barra spaziatrice.</translation>
+    </message>
+    <message>
+        <source>kOptionShow</source>
+        <extracomment>Zeigt das Fenster und holt es nach vorn.</extracomment>
+        <translation>Mostra la finestra e la porta in primo piano.</translation>
+    </message>
+    <message>
+        <source>kOptionOff</source>
+        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Spegne la luce: la finestra viene ridotta a icona. Non fa nulla se Lumivar non è aperto.</translation>
+    </message>
+    <message>
+        <source>kOptionQuit</source>
+        <extracomment>Beendet das laufende Lumivar. Läuft keines, geschieht nichts.</extracomment>
+        <translation>Chiude il Lumivar aperto. Non fa nulla se non ce n’è nessuno.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Mostra nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Accendi la luce</translation>
+    </message>
+    <message>
+        <source>kLichtAus</source>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <translation>Spegni la luce</translation>
     </message>
 </context>
 <context>

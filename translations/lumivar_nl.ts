@@ -380,8 +380,8 @@
     </message>
     <message>
         <source>kOptionScene</source>
-        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
-        <translation>Kiest een scène uit het menu ‘Scènes’, vóór de andere lichtopties.</translation>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), vor den anderen Lichtoptionen. (daylight stays as it is: it is the same in every language)</extracomment>
+        <translation>Kiest een scène uit het menu ‘Scènes’, of met haar naam voor scripts (zoals daylight), vóór de andere lichtopties.</translation>
     </message>
     <message>
         <source>kOptionValueScene</source>
@@ -390,8 +390,8 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
-        <translation>de naam van een scène in het menu ‘Scènes’: %1</translation>
+        <extracomment>der Name einer Szene im Menü „Szenen“ oder ein Name für Skripte: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>de naam van een scène in het menu ‘Scènes’ of een naam voor scripts: %1</translation>
     </message>
     <message>
         <source>kWindowKeepAwake</source>
@@ -402,6 +402,61 @@
         <source>kWachHaltenGrund</source>
         <extracomment>Lumivar leuchtet</extracomment>
         <translation>Lumivar wordt als lamp gebruikt</translation>
+    </message>
+    <message>
+        <source>kOptionBrighter</source>
+        <extracomment>Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“.</extracomment>
+        <translation>Beide vlakken een stap lichter, zoals ‘Lichter’ in het menu ‘Scènes’.</translation>
+    </message>
+    <message>
+        <source>kOptionDimmer</source>
+        <extracomment>Beide Flächen eine Stufe dunkler, wie „Dunkler“ im Menü „Szenen“.</extracomment>
+        <translation>Beide vlakken een stap donkerder, zoals ‘Donkerder’ in het menu ‘Scènes’.</translation>
+    </message>
+    <message>
+        <source>kOptionWarmer</source>
+        <extracomment>Beide Flächen 100 K wärmer, wie „Wärmer“ im Menü „Szenen“.</extracomment>
+        <translation>Beide vlakken 100 K warmer, zoals ‘Warmer’ in het menu ‘Scènes’.</translation>
+    </message>
+    <message>
+        <source>kOptionCooler</source>
+        <extracomment>Beide Flächen 100 K kühler, wie „Kühler“ im Menü „Szenen“.</extracomment>
+        <translation>Beide vlakken 100 K koeler, zoals ‘Koeler’ in het menu ‘Scènes’.</translation>
+    </message>
+    <message>
+        <source>kOptionToggle</source>
+        <extracomment>Blendet die Bedienelemente aus oder ein, wie die Leertaste.</extracomment>
+        <translation>Verbergt of toont de bedieningselementen, zoals de spatiebalk.</translation>
+    </message>
+    <message>
+        <source>kOptionShow</source>
+        <extracomment>Zeigt das Fenster und holt es nach vorn.</extracomment>
+        <translation>Toont het venster en brengt het naar voren.</translation>
+    </message>
+    <message>
+        <source>kOptionOff</source>
+        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Zet het licht uit: het venster wordt geminimaliseerd. Doet niets als Lumivar niet draait.</translation>
+    </message>
+    <message>
+        <source>kOptionQuit</source>
+        <extracomment>Beendet das laufende Lumivar. Läuft keines, geschieht nichts.</extracomment>
+        <translation>Sluit het draaiende Lumivar af. Doet niets als er geen draait.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>In het systeemvak tonen</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Licht aan</translation>
+    </message>
+    <message>
+        <source>kLichtAus</source>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <translation>Licht uit</translation>
     </message>
 </context>
 <context>

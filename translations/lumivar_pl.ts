@@ -380,8 +380,8 @@
     </message>
     <message>
         <source>kOptionScene</source>
-        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
-        <translation>Wybiera scenę z menu „Sceny”, przed pozostałymi opcjami światła.</translation>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), vor den anderen Lichtoptionen. (daylight stays as it is: it is the same in every language)</extracomment>
+        <translation>Wybiera scenę z menu „Sceny” albo po jej nazwie dla skryptów (np. daylight), przed pozostałymi opcjami światła.</translation>
     </message>
     <message>
         <source>kOptionValueScene</source>
@@ -390,8 +390,8 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
-        <translation>nazwa sceny z menu „Sceny”: %1</translation>
+        <extracomment>der Name einer Szene im Menü „Szenen“ oder ein Name für Skripte: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>nazwa sceny z menu „Sceny” lub nazwa dla skryptów: %1</translation>
     </message>
     <message>
         <source>kWindowKeepAwake</source>
@@ -402,6 +402,61 @@
         <source>kWachHaltenGrund</source>
         <extracomment>Lumivar leuchtet</extracomment>
         <translation>Lumivar służy jako oświetlenie</translation>
+    </message>
+    <message>
+        <source>kOptionBrighter</source>
+        <extracomment>Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“.</extracomment>
+        <translation>Obie powierzchnie o stopień jaśniejsze, jak „Jaśniej” w menu „Sceny”.</translation>
+    </message>
+    <message>
+        <source>kOptionDimmer</source>
+        <extracomment>Beide Flächen eine Stufe dunkler, wie „Dunkler“ im Menü „Szenen“.</extracomment>
+        <translation>Obie powierzchnie o stopień ciemniejsze, jak „Ciemniej” w menu „Sceny”.</translation>
+    </message>
+    <message>
+        <source>kOptionWarmer</source>
+        <extracomment>Beide Flächen 100 K wärmer, wie „Wärmer“ im Menü „Szenen“.</extracomment>
+        <translation>Obie powierzchnie o 100 K cieplejsze, jak „Cieplej” w menu „Sceny”.</translation>
+    </message>
+    <message>
+        <source>kOptionCooler</source>
+        <extracomment>Beide Flächen 100 K kühler, wie „Kühler“ im Menü „Szenen“.</extracomment>
+        <translation>Obie powierzchnie o 100 K chłodniejsze, jak „Chłodniej” w menu „Sceny”.</translation>
+    </message>
+    <message>
+        <source>kOptionToggle</source>
+        <extracomment>Blendet die Bedienelemente aus oder ein, wie die Leertaste.</extracomment>
+        <translation>Ukrywa lub pokazuje elementy sterujące, jak klawisz spacji.</translation>
+    </message>
+    <message>
+        <source>kOptionShow</source>
+        <extracomment>Zeigt das Fenster und holt es nach vorn.</extracomment>
+        <translation>Pokazuje okno i przenosi je na wierzch.</translation>
+    </message>
+    <message>
+        <source>kOptionOff</source>
+        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Wyłącza światło: okno zostaje zminimalizowane. Nic nie robi, jeśli Lumivar nie działa.</translation>
+    </message>
+    <message>
+        <source>kOptionQuit</source>
+        <extracomment>Beendet das laufende Lumivar. Läuft keines, geschieht nichts.</extracomment>
+        <translation>Zamyka działający Lumivar. Nic nie robi, jeśli żaden nie działa.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Pokaż w obszarze powiadomień</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Włącz światło</translation>
+    </message>
+    <message>
+        <source>kLichtAus</source>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <translation>Wyłącz światło</translation>
     </message>
 </context>
 <context>

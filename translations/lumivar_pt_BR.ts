@@ -380,8 +380,8 @@
     </message>
     <message>
         <source>kOptionScene</source>
-        <extracomment>Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.</extracomment>
-        <translation>Escolhe uma cena do menu “Cenas”, antes das outras opções de luz.</translation>
+        <extracomment>Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), vor den anderen Lichtoptionen. (daylight stays as it is: it is the same in every language)</extracomment>
+        <translation>Escolhe uma cena do menu “Cenas”, ou pelo nome dela para scripts (como daylight), antes das outras opções de luz.</translation>
     </message>
     <message>
         <source>kOptionValueScene</source>
@@ -390,8 +390,8 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
-        <translation>o nome de uma cena do menu “Cenas”: %1</translation>
+        <extracomment>der Name einer Szene im Menü „Szenen“ oder ein Name für Skripte: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <translation>o nome de uma cena do menu “Cenas” ou um nome para scripts: %1</translation>
     </message>
     <message>
         <source>kWindowKeepAwake</source>
@@ -402,6 +402,61 @@
         <source>kWachHaltenGrund</source>
         <extracomment>Lumivar leuchtet</extracomment>
         <translation>O Lumivar está sendo usado como luz</translation>
+    </message>
+    <message>
+        <source>kOptionBrighter</source>
+        <extracomment>Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“.</extracomment>
+        <translation>As duas áreas um passo mais claras, como “Mais claro” no menu “Cenas”.</translation>
+    </message>
+    <message>
+        <source>kOptionDimmer</source>
+        <extracomment>Beide Flächen eine Stufe dunkler, wie „Dunkler“ im Menü „Szenen“.</extracomment>
+        <translation>As duas áreas um passo mais escuras, como “Mais escuro” no menu “Cenas”.</translation>
+    </message>
+    <message>
+        <source>kOptionWarmer</source>
+        <extracomment>Beide Flächen 100 K wärmer, wie „Wärmer“ im Menü „Szenen“.</extracomment>
+        <translation>As duas áreas 100 K mais quentes, como “Mais quente” no menu “Cenas”.</translation>
+    </message>
+    <message>
+        <source>kOptionCooler</source>
+        <extracomment>Beide Flächen 100 K kühler, wie „Kühler“ im Menü „Szenen“.</extracomment>
+        <translation>As duas áreas 100 K mais frias, como “Mais frio” no menu “Cenas”.</translation>
+    </message>
+    <message>
+        <source>kOptionToggle</source>
+        <extracomment>Blendet die Bedienelemente aus oder ein, wie die Leertaste.</extracomment>
+        <translation>Oculta ou mostra os controles, como a barra de espaço.</translation>
+    </message>
+    <message>
+        <source>kOptionShow</source>
+        <extracomment>Zeigt das Fenster und holt es nach vorn.</extracomment>
+        <translation>Mostra a janela e a traz para a frente.</translation>
+    </message>
+    <message>
+        <source>kOptionOff</source>
+        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Apaga a luz: a janela é minimizada. Não faz nada se o Lumivar não estiver aberto.</translation>
+    </message>
+    <message>
+        <source>kOptionQuit</source>
+        <extracomment>Beendet das laufende Lumivar. Läuft keines, geschieht nichts.</extracomment>
+        <translation>Fecha o Lumivar aberto. Não faz nada se nenhum estiver aberto.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Mostrar na área de notificação</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Acender a luz</translation>
+    </message>
+    <message>
+        <source>kLichtAus</source>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <translation>Apagar a luz</translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,15 @@
 #endif
 
 #include "app/Version.h"
+#include "desktop/SingleInstance.h"
+#include "desktop/TrayIcon.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/DeferredIcons.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
-#include "desktop/SingleInstance.h"
 #include "prefs/Prefs.h"
+#include "scenes/Scene.h"
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
@@ -160,20 +162,68 @@ void App::Start()
     // sets up the network and TLS).
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
+    if (QAction* trayIconItem = MenuBar().item(QStringLiteral("WindowTrayIcon")))
+        connect(trayIconItem, &QAction::toggled, this, &App::followTrayIconItem);
     m_mainWindow->open(m_startOptions);
 }
 
 void App::HandleLaterStart(const QStringList& request)
 {
     const ParsedCommandLine parsed = ParseCommandLine(QStringList{applicationFilePath()} + request);
-    LumivarFenster* window = m_mainWindow.get();
-    if (parsed.action != ParsedCommandLine::Action::Run || !window || m_closingDone)
+    if (parsed.action != ParsedCommandLine::Action::Run)
         return; // not a request a start of this program makes
-    window->ApplyOptions(parsed.options);
+    applyRequest(parsed.options);
+}
+
+bool App::ActivateAction(const QString& name, const QVariantList& parameter)
+{
+    CommandLineOptions options;
+    if (name == QLatin1String("scene")) {
+        if (parameter.size() != 1 || parameter.first().typeId() != QMetaType::QString)
+            return false;
+        options.scene = parameter.first().toString();
+        if (!m_scenes || !scenes::FindScene(options.scene, m_scenes->scenes()))
+            return false;
+    } else if (!parameter.isEmpty()) {
+        return false;
+    } else if (scenes::ScriptNames().contains(name)) {
+        options.scene = name; // the desktop entry's scene actions
+    } else if (!SetCommand(name, &options.commands)) {
+        return false;
+    }
+    applyRequest(options);
+    return true;
+}
+
+void App::applyRequest(const CommandLineOptions& options)
+{
+    LumivarFenster* window = m_mainWindow.get();
+    if (!window || m_closingDone)
+        return;
+    window->ApplyOptions(options);
+    if (options.commands.quit) {
+        // Once the request has been answered.
+        QTimer::singleShot(0, this, &App::Quit);
+        return;
+    }
+    if (options.leavesWindowInPlace())
+        return;
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void App::followTrayIconItem()
+{
+    const QAction* item = MenuBar().item(QStringLiteral("WindowTrayIcon"));
+    // QSystemTrayIcon asks the session bus for a tray, which the first frame need not wait for.
+    if (!item || !m_firstFrameShown || !m_mainWindow || m_closingDone)
+        return;
+    if (!m_tray && item->isChecked())
+        m_tray = std::make_unique<desktop::TrayIcon>(MenuBar(), *m_mainWindow);
+    if (m_tray)
+        m_tray->setShown(item->isChecked());
 }
 
 void App::Event_Opening()
@@ -194,6 +244,8 @@ void App::afterFirstFrame()
     }
     setWindowIcon(
         QIcon(QPixmap::fromImage(platform::ReadPng(QStringLiteral(":/AppSymbol2x.png")))));
+    m_firstFrameShown = true;
+    followTrayIconItem();
     startUpdateCheck();
 #ifdef __GLIBC__
     // What the start built and let go of (file contents, layouts, the font configuration's

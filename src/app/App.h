@@ -21,6 +21,7 @@ class Prefs;
 class Updates;
 namespace desktop {
 class SingleInstance;
+class TrayIcon;
 } // namespace desktop
 
 class App : public QApplication, public MenuHandlers {
@@ -45,8 +46,14 @@ public:
     bool _AppAbout_Action();
     bool _HelpUpdates_Action();
 
-    // A later start's request: its options applied, the main window brought to the front.
+    // A later start's request: its options applied, the main window brought to the front
+    // unless they are commands that act on the light where it is.
     void HandleLaterStart(const QStringList& request);
+    // An action the desktop asks for by name (a desktop entry's action, a script over D-Bus):
+    // "scene" with the scene's name as its parameter, a built-in scene's name for scripts
+    // ("daylight"), or a command of the command line by its option's name ("brighter", "off",
+    // "quit"). False, with nothing done, for a name or parameter it does not know.
+    bool ActivateAction(const QString& name, const QVariantList& parameter);
 
     // Quits through the closing steps.
     void Quit();
@@ -55,6 +62,8 @@ public:
     MenuBar1& MenuBar();
     AboutWindow& About();
     LumivarFenster* MainWindow() const { return m_mainWindow.get(); }
+    // The tray icon, made once the Window menu's item asks for it and the light is on screen.
+    desktop::TrayIcon* Tray() const { return m_tray.get(); }
     Prefs& Preferences() { return *m_prefs; }
     // The user's scenes, read at the opening step.
     scenes::ScenesStore* Scenes() const { return m_scenes.get(); }
@@ -74,6 +83,10 @@ public:
 
 private:
     void afterFirstFrame();
+    // The options of a later start or an action, applied to the running window.
+    void applyRequest(const CommandLineOptions& options);
+    // Shows or hides the tray icon as the Window menu's item says, from the first frame on.
+    void followTrayIconItem();
     void startUpdateCheck();
     void showAbout();
     // The update check and its messages, created on first use; nullptr when the build has no
@@ -87,6 +100,8 @@ private:
     std::unique_ptr<MenuBar1> m_menuBar;
     std::unique_ptr<Updates> m_updates;
     std::unique_ptr<LumivarFenster> m_mainWindow;
+    std::unique_ptr<desktop::TrayIcon> m_tray; // goes before the window and the menus it uses
+    bool m_firstFrameShown = false;
     QPointer<AboutWindow> m_about;
     desktop::SingleInstance* m_instance = nullptr;
     CommandLineOptions m_startOptions;

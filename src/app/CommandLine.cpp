@@ -35,6 +35,23 @@ const QString kHideControls = QStringLiteral("hide-controls");
 const QString kScreen = QStringLiteral("screen");
 const QString kScene = QStringLiteral("scene");
 
+// The commands for a key binding, by option name, in the order they are carried out.
+struct CommandOption {
+    const char* name;
+    bool Commands::*flag;
+    const TextConstant& help;
+};
+const CommandOption kCommandOptions[] = {
+    {"brighter", &Commands::brighter, AppText::kOptionBrighter},
+    {"dimmer", &Commands::dimmer, AppText::kOptionDimmer},
+    {"warmer", &Commands::warmer, AppText::kOptionWarmer},
+    {"cooler", &Commands::cooler, AppText::kOptionCooler},
+    {"toggle", &Commands::toggleControls, AppText::kOptionToggle},
+    {"show", &Commands::show, AppText::kOptionShow},
+    {"off", &Commands::off, AppText::kOptionOff},
+    {"quit", &Commands::quit, AppText::kOptionQuit},
+};
+
 bool allDigits(QStringView text)
 {
     if (text.isEmpty())
@@ -107,7 +124,7 @@ QString acceptedScenes(const QStringList& names)
 QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
-                 screen, scene] = options;
+                 screen, scene, commands] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -128,7 +145,22 @@ QStringList ToArguments(const CommandLineOptions& options)
         add(kScreen, screen);
     if (!scene.isEmpty())
         add(kScene, scene);
+    for (const CommandOption& command : kCommandOptions) {
+        if (commands.*command.flag)
+            arguments << QStringLiteral("--") + QString::fromLatin1(command.name);
+    }
     return arguments;
+}
+
+bool SetCommand(const QString& name, Commands* commands)
+{
+    for (const CommandOption& command : kCommandOptions) {
+        if (name == QLatin1String(command.name)) {
+            commands->*command.flag = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<QColor> ParseColourOption(const QString& text)
@@ -188,6 +220,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kScreen, AppText::kOptionScreen(), AppText::kOptionValueScreen()},
         {kScene, AppText::kOptionScene(), AppText::kOptionValueScene()},
     });
+    for (const CommandOption& command : kCommandOptions)
+        parser.addOption({QString::fromLatin1(command.name), command.help()});
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -278,5 +312,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         }
         options.scene = value;
     }
+    for (const CommandOption& command : kCommandOptions)
+        options.commands.*command.flag = parser.isSet(QString::fromLatin1(command.name));
     return result;
 }

@@ -2,9 +2,10 @@
 #pragma once
 // The command line. Its options set the light for this run as if the user had set it (the main
 // window applies them through its sliders, so they are saved at quit like any change), or choose
-// the screen and hide the controls. Flow: main.cpp parses the arguments before any application
-// object exists; help, version and bad input end the program there; otherwise the options go
-// either to the running instance (desktop::SingleInstance) or to this run's main window.
+// the screen and hide the controls; its commands (--brighter, ..., --quit) are for key bindings
+// and scripts, which act on the running instance. Flow: main.cpp parses the arguments before any
+// application object exists; help, version and bad input end the program there; otherwise the
+// options go either to the running instance (desktop::SingleInstance) or to this run's main window.
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
 
 // The options as arguments (without the program's name) that parse back to the same value.
 QStringList ToArguments(const CommandLineOptions& options);
+
+// Sets the command whose option is called name ("brighter", "quit"; the desktop's actions and
+// scripts name them so too); false when no command has that name.
+bool SetCommand(const QString& name, Commands* commands);
 
 // "#rrggbb" or "r,g,b" with each value from 0 to 255; nullopt for anything else.
 std::optional<QColor> ParseColourOption(const QString& text);

@@ -7,10 +7,10 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "desktop/SingleInstance.h"
 #include "platform/DisplayGuard.h"
 #include "platform/FontWarmUp.h"
 #include "platform/Localization.h"
-#include "desktop/SingleInstance.h"
 #include "platform/StartupTheme.h"
 #include "scenes/ScenesStore.h"
 
@@ -54,6 +54,9 @@ int main(int argc, char* argv[])
                      instance.errorString().toLocal8Bit().constData());
         return 1;
     case desktop::SingleInstance::HandOff::NoInstance:
+        // A light that is not on needs no turning off: nothing starts for it.
+        if (parsed.options.commands.quit || parsed.options.commands.off)
+            return 0;
         break;
     }
 

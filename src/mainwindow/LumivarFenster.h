@@ -72,7 +72,8 @@ public:
     void open(const CommandLineOptions& options = {});
 
     // Sets the light as the options ask, through the sliders, as if the user had set it; moves
-    // the window to the screen they name and hides the controls if they ask for it.
+    // the window to the screen they name and hides the controls if they ask for it; then carries
+    // out their commands but --show and --quit, which are the application's.
     void ApplyOptions(const CommandLineOptions& options);
     // Moves the window to screen, centred on it with its size kept; full screen there when it
     // was full screen, or when its controls are hidden in a flavour where hiding goes full screen.
@@ -116,6 +117,11 @@ public:
     scenes::Scene currentLight(const QString& name) const;
     // Asks whether to delete the user's scene called name, and does.
     void deleteScene(const QString& name);
+
+    // The light on: the window restored from the tray or the task bar, shown and brought to the
+    // front. The light off: the window minimised (one hidden in the tray stays there).
+    void lightOn();
+    void lightOff();
 
     // Whether the window keeps the display awake while it is shown (the Window menu's item).
     bool keepsDisplayAwake() const;
@@ -287,5 +293,6 @@ private:
     desktop::DisplayAwake* m_displayAwake = nullptr;
     desktop::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
+    QAction* m_trayIconItem = nullptr;  // the Window menu's "show in the tray"
     bool m_inkPending = false;          // the ink follows the light at the next pass
 };

@@ -14,10 +14,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/Contrast.h"
-#include "platform/Controls.h"
 #include "desktop/DisplayAwake.h"
 #include "desktop/PointerHider.h"
+#include "platform/Contrast.h"
+#include "platform/Controls.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
@@ -31,6 +31,14 @@ void LumivarFenster::wireDesktop(MenuBar1& menuBar)
             updateDisplayAwake();
             if (m_watchingChanges)
                 storeStateNow(); // the user's choice, kept at once
+        });
+    }
+    // The tray icon is the application's; the window keeps the user's choice with the others.
+    m_trayIconItem = menuBar.item(QStringLiteral("WindowTrayIcon"));
+    if (m_trayIconItem) {
+        connect(m_trayIconItem, &QAction::toggled, this, [this] {
+            if (m_watchingChanges)
+                storeStateNow();
         });
     }
     if (m_switches.onlyLightWhenHidden) {

@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <limits>
 
-#include "platform/Basic.h"
 #include "desktop/DisplayAwake.h"
+#include "platform/Basic.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
 
@@ -25,6 +25,7 @@ const QString kHeight = QStringLiteral("LumivarFensterHeight");
 const QString kFirstRun = QStringLiteral("LumivarErsterAufruf");
 const QString kScreen = QStringLiteral("LumivarFensterBildschirm");
 const QString kKeepAwake = QStringLiteral("LumivarBildschirmWachHalten");
+const QString kTrayIcon = QStringLiteral("LumivarInfobereich");
 
 // Wayland lets no window place itself: stored left and top are neither applied nor replaced
 // there, so the next session elsewhere still finds them.
@@ -126,6 +127,8 @@ void LumivarFenster::Event_Opening()
     placeOnStartScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
+    if (m_trayIconItem)
+        m_trayIconItem->setChecked(prefs.GetPref(kTrayIcon, false));
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
@@ -251,6 +254,8 @@ void LumivarFenster::putStateIntoStore()
     if (const QScreen* current = screen())
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
+    if (m_trayIconItem)
+        prefs.SetPref(kTrayIcon, m_trayIconItem->isChecked());
 }
 
 QString LumivarFenster::RememberedScreen() const

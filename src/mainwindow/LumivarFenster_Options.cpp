@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The command line's options (at opening, and from later starts) and the screen the window is
 // on: every option that changes the light sets a slider (a scene sets all nine, before the
-// others), so labels, light and saving follow as for any change by hand.
+// others, and the steps of a key binding's commands come after them), so labels, light and
+// saving follow as for any change by hand.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,8 @@ void LumivarFenster::ApplyOptions(const CommandLineOptions& options)
     if (!options.screen.isEmpty())
         MoveToScreen(requestedScreen(options.screen));
     applyLight(options);
+    if (options.commands.off)
+        lightOff();
 }
 
 void LumivarFenster::applyLight(const CommandLineOptions& options)
@@ -65,6 +68,19 @@ void LumivarFenster::applyLight(const CommandLineOptions& options)
     if (options.divider)
         m_TrennSlider->setValue(*options.divider);
     if (options.hideControls && !m_groups[0].box->isHidden())
+        BedienelementeEinUndAusblenden();
+
+    // The commands of a key binding, as their menu items and keys do.
+    const Commands& commands = options.commands;
+    if (commands.brighter)
+        _ScenesBrighter_Action();
+    if (commands.dimmer)
+        _ScenesDimmer_Action();
+    if (commands.warmer)
+        _ScenesWarmer_Action();
+    if (commands.cooler)
+        _ScenesCooler_Action();
+    if (commands.toggleControls)
         BedienelementeEinUndAusblenden();
 }
 

@@ -64,7 +64,6 @@ scenes::Scene LumivarFenster::currentLight(const QString& name) const
 
 bool LumivarFenster::_ScenesSave_Action()
 {
-    const QStringList builtIn = scenes::NamesOf(scenes::BuiltInScenes());
     QString suggestion;
     for (;;) {
         const std::optional<QString> answer = SceneDialogs::AskName(this, suggestion);
@@ -72,7 +71,7 @@ bool LumivarFenster::_ScenesSave_Action()
         if (name.isEmpty())
             return true;
         suggestion = name;
-        if (builtIn.contains(name)) {
+        if (scenes::IsBuiltInName(name)) {
             SceneDialogs::Tell(this, AppText::kSzeneEingebaut().arg(name));
             continue;
         }

@@ -10,8 +10,8 @@
 
 #include <QMenuBar>
 
-#include "platform/Controls.h"
 #include "desktop/PointerHider.h"
+#include "platform/Controls.h"
 
 void LumivarFenster::BedienelementeEinUndAusblenden()
 {
@@ -54,4 +54,20 @@ void LumivarFenster::mousePressEvent(QMouseEvent* event)
         }
     }
     QMainWindow::mousePressEvent(event);
+}
+
+void LumivarFenster::lightOn()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void LumivarFenster::lightOff()
+{
+    // A window hidden in the tray is off already; minimising it would bring it back to the task
+    // bar.
+    if (isVisible())
+        showMinimized();
 }

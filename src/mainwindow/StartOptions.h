@@ -7,6 +7,29 @@
 #include <QString>
 #include <optional>
 
+// Commands for a key binding or a script, each what the menu item of the same name does, carried
+// out after the light options in this order. Only --show brings the window to the front: the
+// others act on the light where it is, behind a call's window, minimised or in the tray.
+struct Commands {
+    bool brighter = false;       // Heller
+    bool dimmer = false;         // Dunkler
+    bool warmer = false;         // Wärmer
+    bool cooler = false;         // Kühler
+    bool toggleControls = false; // hides or shows the controls, as the space bar does
+    bool show = false;           // the window restored, shown and brought to the front
+    bool off = false;            // the light off: the window minimised
+    bool quit = false;           // Beenden
+
+    bool any() const { return *this != Commands(); }
+    bool operator==(const Commands& other) const
+    {
+        return brighter == other.brighter && dimmer == other.dimmer && warmer == other.warmer &&
+               cooler == other.cooler && toggleControls == other.toggleControls &&
+               show == other.show && off == other.off && quit == other.quit;
+    }
+    bool operator!=(const Commands& other) const { return !(*this == other); }
+};
+
 // What the options ask for; an option not given is empty.
 struct CommandLineOptions {
     std::optional<QColor> leftColour;
@@ -16,7 +39,12 @@ struct CommandLineOptions {
     std::optional<int> divider;
     bool hideControls = false;
     QString screen; // a screen's name or its number from 1; empty when not given
-    QString scene;  // a scene's name as the Szenen menu lists it; empty when not given
+    QString scene;  // a scene's name as the Szenen menu lists it, or its name for scripts
+    Commands commands;
+
+    // Whether a running instance's window stays where it is (a command other than --show):
+    // without one, a later start brings it to the front.
+    bool leavesWindowInPlace() const { return commands.any() && !commands.show; }
 
     bool isEmpty() const { return *this == CommandLineOptions(); }
     bool operator==(const CommandLineOptions& other) const
@@ -24,7 +52,8 @@ struct CommandLineOptions {
         return leftColour == other.leftColour && rightColour == other.rightColour &&
                leftTemperature == other.leftTemperature &&
                rightTemperature == other.rightTemperature && divider == other.divider &&
-               hideControls == other.hideControls && screen == other.screen && scene == other.scene;
+               hideControls == other.hideControls && screen == other.screen &&
+               scene == other.scene && commands == other.commands;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

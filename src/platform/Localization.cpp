@@ -101,6 +101,27 @@ QString GetLocalizedString(const QString& key, const QString& defaultText, const
     return translated.isNull() ? defaultText : translated;
 }
 
+QStringList TranslationsInEveryLanguage(const QStringList& keys, const QStringList& folders)
+{
+    QStringList texts;
+    for (const QString& language : availableLanguages(folders)) {
+        const std::unique_ptr<Translation> translation = loadTranslation(folders, language);
+        if (!translation)
+            continue;
+        for (const QString& key : keys) {
+            const qsizetype dot = key.indexOf(u'.');
+            if (dot <= 0)
+                continue;
+            const QString translated =
+                translation->translate(key.left(dot).toUtf8().constData(),
+                                       key.mid(dot + 1).toUtf8().constData(), nullptr, -1);
+            if (!translated.isNull())
+                texts << translated;
+        }
+    }
+    return texts;
+}
+
 QStringList TranslationFolders()
 {
     const QString appDir = QCoreApplication::applicationDirPath();

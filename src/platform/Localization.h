@@ -19,6 +19,11 @@ namespace platform {
 // is empty. Nothing is cached.
 QString GetLocalizedString(const QString& key, const QString& defaultText, const QString& language);
 
+// The texts of keys ("Owner.name") in every language that has a translation in folders, each
+// file read once: for names that must not be taken in any language the program speaks. The
+// defaults are not among them; a key a translation lacks is left out for that language.
+QStringList TranslationsInEveryLanguage(const QStringList& keys, const QStringList& folders);
+
 // Where the program looks for its translations: beside the executable when it runs from its
 // build folder, and the installed data folder otherwise.
 QStringList TranslationFolders();

@@ -51,11 +51,19 @@ inline constexpr int kMaxScenes = 100;
 // The scenes that come with the program, their names in the user's language: white at the
 // temperatures of common lamps and of daylight on both sides, and a video-call light.
 QList<Scene> BuiltInScenes();
+// The same scenes' names for scripts, key bindings and desktop actions, in the same order:
+// lower-case ASCII words that no translation changes ("candlelight", ..., "video-call").
+QStringList ScriptNames();
+// Whether name is taken by a built-in scene in either form, its menu name in the user's language
+// or in any language the program ships, or its name for scripts, in any letter case: a scene of
+// the user's own may not take it, as it would hide the built-in one (or be hidden by it) for
+// a script, in another language, or to the eye.
+bool IsBuiltInName(const QString& name);
 
 // The names of scenes, in their order.
 QStringList NamesOf(const QList<Scene>& scenes);
-// The scene called name, as the Szenen menu lists it: a built-in one, else one of own (the
-// user's scenes cannot take a built-in name); nothing when there is none.
+// The scene called name, as the Szenen menu lists it or by its name for scripts: a built-in one,
+// else one of own (the user's scenes cannot take a built-in name); nothing when there is none.
 std::optional<Scene> FindScene(const QString& name, const QList<Scene>& own);
 
 } // namespace scenes

@@ -121,7 +121,7 @@ QStringList ListedNames(const QString& path)
 {
     ScenesStore own(path);
     own.load(ScenesStore::Report::Silent);
-    return NamesOf(BuiltInScenes()) + NamesOf(own.scenes());
+    return NamesOf(BuiltInScenes()) + NamesOf(own.scenes()) + ScriptNames();
 }
 
 } // namespace scenes

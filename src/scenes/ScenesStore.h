@@ -56,8 +56,9 @@ private:
     QString m_unreadable; // why the file could not be read at load; empty when it could
 };
 
-// The names the Szenen menu lists: the built-in scenes in the user's language, then the user's
-// own as the file at path holds them (read silently).
+// The names a scene can be chosen by: the Szenen menu's, the built-in scenes in the user's
+// language and then the user's own as the file at path holds them (read silently), and last the
+// built-in scenes' names for scripts.
 QStringList ListedNames(const QString& path = ScenesStore::DefaultPath());
 
 } // namespace scenes

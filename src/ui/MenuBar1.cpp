@@ -55,6 +55,10 @@ void MenuBar1::Untitled1()
                                     AppText::kWindowKeepAwake(), QString(), QAction::NoRole);
     keepAwake->setCheckable(true);
     keepAwake->setChecked(true);
+    // An icon in the desktop's tray while this is checked (off until the user asks for it).
+    QAction* trayIcon = appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowTrayIcon"),
+                                   AppText::kWindowTrayIcon(), QString(), QAction::NoRole);
+    trayIcon->setCheckable(true);
 }
 
 void MenuBar1::appendScreenMenu()
@@ -175,10 +179,13 @@ QAction* MenuBar1::addSceneItem(QMenu* target, QAction* before, const QString& i
 
 void MenuBar1::setScenes(const QStringList& builtIn, const QStringList& own)
 {
-    // The old items leave the menus now and are deleted later: one of them may be the item
-    // whose command is running (deleting a scene lists the scenes again).
+    // The old items leave the menus and windows now and are deleted later: one of them may be
+    // the item whose command is running (deleting a scene lists the scenes again).
     for (QAction* action : std::as_const(m_sceneItems) + std::as_const(m_sceneDeletionItems)) {
-        qobject_cast<QWidget*>(action->parent())->removeAction(action);
+        for (QObject* holder : action->associatedObjects()) {
+            if (auto* widget = qobject_cast<QWidget*>(holder))
+                widget->removeAction(action);
+        }
         action->deleteLater();
     }
     m_sceneItems.clear();
@@ -199,6 +206,19 @@ void MenuBar1::setScenes(const QStringList& builtIn, const QStringList& own)
     addList(builtIn, false);
     addList(own, true);
 
+    // The keys 1 to 9 for the first nine scenes; like the quick adjustments they also work where
+    // the bar is hidden with the controls, so every window holds the items too.
+    int number = 0;
+    for (QAction* action : std::as_const(m_sceneItems)) {
+        if (action->isSeparator() || ++number > 9)
+            continue;
+        action->setShortcut(QKeySequence(Qt::Key(Qt::Key_0 + number)));
+        for (const QPointer<QMainWindow>& window : std::as_const(m_windows)) {
+            if (window)
+                window->addAction(action);
+        }
+    }
+
     for (const QString& name : own) {
         QAction* action =
             addSceneItem(m_scenesDelete, nullptr, QStringLiteral("ScenesDeleteScene"), name);
@@ -207,6 +227,7 @@ void MenuBar1::setScenes(const QStringList& builtIn, const QStringList& own)
         m_sceneDeletionItems << action;
     }
     m_scenesDelete->setEnabled(!own.isEmpty());
+    emit sceneItemsChanged();
 }
 
 QAction* MenuBar1::sceneItem(const QString& name) const
@@ -315,6 +336,12 @@ QMenuBar* MenuBar1::installOn(QMainWindow* window)
     // So do the quick adjustments, also while the controls and the bar are hidden.
     for (const char* name : {"ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"})
         window->addAction(item(QString::fromUtf8(name)));
+    // And the keys of the scenes listed now; setScenes gives it those listed later.
+    for (QAction* action : std::as_const(m_sceneItems)) {
+        if (!action->shortcut().isEmpty())
+            window->addAction(action);
+    }
+    m_windows.append(window);
     return shown;
 }
 

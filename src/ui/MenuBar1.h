@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, and the
-// Bildschirm submenu of screens), Szenen (the scenes, saving and deleting one, brighter, dimmer,
-// warmer, cooler) and Help (About, update check). It owns the menus and their actions; every
-// window shows them. A triggered item goes to the active window's handler of that name first,
-// then to the application's. The quit item is the platform's: it emits quitRequested().
+// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, the
+// Bildschirm submenu of screens, keeping the display awake, the tray icon), Szenen (the scenes,
+// saving and deleting one, brighter, dimmer, warmer, cooler) and Help (About, update check). It
+// owns the menus and their actions; every window shows them. A triggered item goes to the active
+// window's handler of that name first, then to the application's. The quit item is the platform's:
+// it emits quitRequested().
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -54,8 +55,12 @@ public:
     bool dispatch(const QString& name) const;
 
     // Lists the scenes in the Szenen menu: the built-in ones, then the user's own, which the
-    // submenu "Szene löschen" lists too (it is disabled while there are none).
+    // submenu "Szene löschen" lists too (it is disabled while there are none). The keys 1 to 9
+    // choose the first nine, in every window that shows the bar, also while it is hidden.
     void setScenes(const QStringList& builtIn, const QStringList& own);
+    // The Szenen menu's list of scenes as it is now, the separators after the built-in ones and
+    // after the user's own included; sceneItemsChanged() tells when it is made anew.
+    QList<QAction*> sceneItems() const { return m_sceneItems; }
     // The Szenen menu's item that chooses the scene called name, and the item of "Szene löschen"
     // that deletes it; nullptr when there is none.
     QAction* sceneItem(const QString& name) const;
@@ -76,6 +81,8 @@ signals:
     void sceneDeletionChosen(const QString& name);
     // A screen was chosen in the Bildschirm submenu.
     void screenChosen(QScreen* screen);
+    // The list of scenes has been made anew (setScenes); the old items go soon.
+    void sceneItemsChanged();
 
 private:
     void Untitled0(); // File
@@ -97,10 +104,11 @@ private:
     std::vector<std::unique_ptr<QMenu>> m_ownedMenus;
     QList<QMenu*> m_menus;
     QList<QPointer<QMenuBar>> m_bars;
-    QMenu* m_scenesDelete = nullptr;      // the submenu "Szene löschen"
-    QAction* m_scenesListEnd = nullptr;   // the first item after the list of scenes
-    QList<QAction*> m_sceneItems;         // the list of scenes and its separators
-    QList<QAction*> m_sceneDeletionItems; // the items of "Szene löschen"
+    QList<QPointer<QMainWindow>> m_windows; // the windows that show the bar
+    QMenu* m_scenesDelete = nullptr;        // the submenu "Szene löschen"
+    QAction* m_scenesListEnd = nullptr;     // the first item after the list of scenes
+    QList<QAction*> m_sceneItems;           // the list of scenes and its separators
+    QList<QAction*> m_sceneDeletionItems;   // the items of "Szene löschen"
     QMenu* m_screenMenu = nullptr;
     QActionGroup* m_screenItems = nullptr;
     QPointer<QScreen> m_currentScreen;

@@ -236,10 +236,12 @@ inline constexpr TextConstant kOptionHideControls{"App",
 inline constexpr TextConstant kOptionScreen{
     "App", QT_TRANSLATE_NOOP("App", "kOptionScreen"),
     "Bildschirm für das Fenster: sein Name oder seine Nummer im Menü „Bildschirm“, ab 1."};
-//: Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen.
+//: Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), vor
+//: den anderen Lichtoptionen. (daylight stays as it is: it is the same in every language)
 inline constexpr TextConstant kOptionScene{
     "App", QT_TRANSLATE_NOOP("App", "kOptionScene"),
-    "Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen."};
+    "Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), "
+    "vor den anderen Lichtoptionen."};
 //: FARBE
 inline constexpr TextConstant kOptionValueColour{
     "App", QT_TRANSLATE_NOOP("App", "kOptionValueColour"), "FARBE"};
@@ -269,14 +271,57 @@ inline constexpr TextConstant kOptionAcceptsNumber{
 inline constexpr TextConstant kOptionAcceptsScreen{"App",
                                                    QT_TRANSLATE_NOOP("App", "kOptionAcceptsScreen"),
                                                    "ein Bildschirmname oder eine Nummer ab 1"};
-//: der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)
-inline constexpr TextConstant kOptionAcceptsScene{"App",
-                                                  QT_TRANSLATE_NOOP("App", "kOptionAcceptsScene"),
-                                                  "der Name einer Szene im Menü „Szenen“: %1"};
+//: der Name einer Szene im Menü „Szenen“ oder ein Name für Skripte: %1 (%1 is the list of names,
+//: each in double quotes)
+inline constexpr TextConstant kOptionAcceptsScene{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionAcceptsScene"),
+    "der Name einer Szene im Menü „Szenen“ oder ein Name für Skripte: %1"};
 //: Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.
 inline constexpr TextConstant kOptionUnexpected{
     "App", QT_TRANSLATE_NOOP("App", "kOptionUnexpected"),
     "Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen."};
+
+// The commands for a key binding or a script.
+//: Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“.
+inline constexpr TextConstant kOptionBrighter{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionBrighter"),
+    "Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“."};
+//: Beide Flächen eine Stufe dunkler, wie „Dunkler“ im Menü „Szenen“.
+inline constexpr TextConstant kOptionDimmer{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionDimmer"),
+    "Beide Flächen eine Stufe dunkler, wie „Dunkler“ im Menü „Szenen“."};
+//: Beide Flächen 100 K wärmer, wie „Wärmer“ im Menü „Szenen“.
+inline constexpr TextConstant kOptionWarmer{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionWarmer"),
+    "Beide Flächen 100 K wärmer, wie „Wärmer“ im Menü „Szenen“."};
+//: Beide Flächen 100 K kühler, wie „Kühler“ im Menü „Szenen“.
+inline constexpr TextConstant kOptionCooler{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionCooler"),
+    "Beide Flächen 100 K kühler, wie „Kühler“ im Menü „Szenen“."};
+//: Blendet die Bedienelemente aus oder ein, wie die Leertaste.
+inline constexpr TextConstant kOptionToggle{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionToggle"),
+    "Blendet die Bedienelemente aus oder ein, wie die Leertaste."};
+//: Zeigt das Fenster und holt es nach vorn.
+inline constexpr TextConstant kOptionShow{"App", QT_TRANSLATE_NOOP("App", "kOptionShow"),
+                                          "Zeigt das Fenster und holt es nach vorn."};
+//: Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.
+inline constexpr TextConstant kOptionOff{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionOff"),
+    "Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts."};
+//: Beendet das laufende Lumivar. Läuft keines, geschieht nichts.
+inline constexpr TextConstant kOptionQuit{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionQuit"),
+    "Beendet das laufende Lumivar. Läuft keines, geschieht nichts."};
+
+// The status icon in the desktop's tray and its menu.
+//: Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop's system tray)
+inline constexpr TextConstant kWindowTrayIcon{"App", QT_TRANSLATE_NOOP("App", "kWindowTrayIcon"),
+                                              "Im Infobereich anzeigen"};
+//: Licht an (the tray icon's menu item: shows the light)
+inline constexpr TextConstant kLichtAn{"App", QT_TRANSLATE_NOOP("App", "kLichtAn"), "Licht an"};
+//: Licht aus (the tray icon's menu item: the light off, the window minimised)
+inline constexpr TextConstant kLichtAus{"App", QT_TRANSLATE_NOOP("App", "kLichtAus"), "Licht aus"};
 
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/TrayIcon.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "lumivar_config.h"
+#include "mainwindow/LumivarFenster.h"
+#include "platform/DeferredIcons.h"
+#include "ui/MenuBar1.h"
+#include "ui/Texts.h"
+
+namespace desktop {
+
+namespace {
+// The icon the desktop finds under the program's id in the icon theme (the installed hicolor
+// icons; a panel then draws it at its own size), else the logo.
+QIcon programIcon()
+{
+    return QIcon::fromTheme(
+        QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar"),
+        QIcon(QPixmap::fromImage(platform::ReadPng(QStringLiteral(":/AppSymbol2x.png")))));
+}
+} // namespace
+
+TrayIcon::TrayIcon(MenuBar1& menus, LumivarFenster& window, QObject* parent)
+    : QObject(parent), m_menus(menus), m_window(window), m_menu(std::make_unique<QMenu>())
+{
+    m_menu->setObjectName(QStringLiteral("TrayMenu"));
+    buildMenu();
+    m_icon = new QSystemTrayIcon(programIcon(), this);
+    m_icon->setToolTip(QStringLiteral("Lumivar"));
+    m_icon->setContextMenu(m_menu.get());
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    toggleWindow();
+            });
+    m_window.installEventFilter(this);
+}
+
+TrayIcon::~TrayIcon()
+{
+    m_window.removeEventFilter(this);
+    delete m_icon; // out of the tray before its menu goes
+}
+
+void TrayIcon::buildMenu()
+{
+    QMenu* menu = m_menu.get();
+    QAction* on = menu->addAction(AppText::kLichtAn());
+    on->setObjectName(QStringLiteral("TrayLightOn"));
+    connect(on, &QAction::triggered, &m_window, &LumivarFenster::lightOn);
+    QAction* off = menu->addAction(AppText::kLichtAus());
+    off->setObjectName(QStringLiteral("TrayLightOff"));
+    connect(off, &QAction::triggered, &m_window, &LumivarFenster::lightOff);
+    // The menu bar's items of the same commands, where the build has them.
+    const auto addItem = [&](const char* name) {
+        if (QAction* item = m_menus.item(QString::fromUtf8(name)))
+            menu->addAction(item);
+    };
+    addItem("WindowEdgeLight");
+    menu->addSeparator();
+
+    m_scenes = menu->addMenu(AppText::kSzenenMenu());
+    m_scenes->setObjectName(QStringLiteral("TrayScenes"));
+    listScenes();
+    connect(&m_menus, &MenuBar1::sceneItemsChanged, this, &TrayIcon::listScenes);
+    for (const char* name : {"ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"})
+        addItem(name);
+    if (QMenu* timer = m_menus.menu(QStringLiteral("WindowOffAfter"))) {
+        menu->addSeparator();
+        QMenu* copy = menu->addMenu(timer->title());
+        copy->addActions(timer->actions());
+    }
+    menu->addSeparator();
+    addItem("FileQuit");
+}
+
+void TrayIcon::listScenes()
+{
+    m_scenes->clear();
+    QList<QAction*> items = m_menus.sceneItems();
+    // The list ends with a separator before the Szenen menu's other items; here nothing follows.
+    if (!items.isEmpty() && items.last()->isSeparator())
+        items.removeLast();
+    m_scenes->addActions(items);
+}
+
+void TrayIcon::setShown(bool shown)
+{
+    m_icon->setVisible(shown);
+}
+
+bool TrayIcon::isShown() const
+{
+    return m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayIcon::toggleWindow()
+{
+    if (m_window.isVisible() && !m_window.isMinimized())
+        m_window.hide();
+    else
+        m_window.lightOn();
+}
+
+bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
+{
+    // The user's close (title bar, window manager) reaches the window as a spontaneous event;
+    // the program's own close at quit does not, and goes on to the closing steps.
+    if (watched == &m_window && event->type() == QEvent::Close && event->spontaneous() &&
+        isShown()) {
+        event->ignore();
+        m_window.hide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace desktop

@@ -81,6 +81,7 @@ private slots:
     void badInputTouchesNothing_data();
     void badInputTouchesNothing();
     void sceneAtStartIsSaved();
+    void desktopEntryActions();
 
 private:
     // The user's folder for the parsing tests, with a scenes file of the user's own.
@@ -426,6 +427,47 @@ void TestCommandLine::sceneAtStartIsSaved()
     for (const char* entry : {"LumivarFensterFarbtemperatur1=2700\n", "LumivarFensterBlau2=255\n",
                               "LumivarFensterTrennlinie=100\n"})
         QVERIFY2(saved.contains(entry), saved.constData());
+}
+
+// The desktop entry's actions: each runs an option of the program's, in the groups its Actions
+// key lists, under the name the program's own menu gives it in each language.
+void TestCommandLine::desktopEntryActions()
+{
+    QFile file(QStringLiteral(LUMIVAR_DESKTOP_ENTRY));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QMap<QString, QMap<QString, QString>> groups; // group, key, value
+    QString group;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            group = line.mid(1, line.size() - 2);
+        else if (line.contains(u'=') && !line.startsWith(u'#'))
+            groups[group].insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+    }
+    const QStringList scriptNames = scenes::ScriptNames();
+    QCOMPARE(groups.value("Desktop Entry").value("Actions"),
+             scriptNames.join(u';') + QStringLiteral(";off;"));
+
+    QStringList languages{QStringLiteral("de")};
+    languages << shippedLanguages();
+    for (const QString& language : std::as_const(languages)) {
+        InstalledLanguage installed(language);
+        const QList<scenes::Scene> builtIn = scenes::BuiltInScenes();
+        // English is the entry's untranslated name.
+        const QString key =
+            language == u"en" ? QStringLiteral("Name") : QStringLiteral("Name[%1]").arg(language);
+        for (int i = 0; i < scriptNames.size(); ++i) {
+            const QMap<QString, QString> action =
+                groups.value(QStringLiteral("Desktop Action ") + scriptNames[i]);
+            QCOMPARE(action.value(key), builtIn[i].name);
+            const ParsedCommandLine parsed =
+                parse(action.value("Exec").split(u' ').mid(1)); // after "lumivar"
+            QCOMPARE(parsed.action, ParsedCommandLine::Action::Run);
+            QCOMPARE(scenes::FindScene(parsed.options.scene, {}), builtIn[i]);
+        }
+        const QMap<QString, QString> off = groups.value("Desktop Action off");
+        QCOMPARE(off.value(key), AppText::kLichtAus());
+        QCOMPARE(off.value("Exec"), QStringLiteral("lumivar --off"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -138,6 +138,12 @@ private slots:
     void sceneFromTheCommandLine();
     void keysStepTheLight_data();
     void keysStepTheLight();
+    void keysChooseTheFirstNineScenes_data();
+    void keysChooseTheFirstNineScenes();
+    void namesForScripts_data();
+    void namesForScripts();
+    void savingRefusesBuiltInNamesInEveryForm_data();
+    void savingRefusesBuiltInNamesInEveryForm();
     void savingTheCurrentLight();
     void savingAsksBeforeReplacing();
     void savingRefusesBuiltInNamesAndTheHundredFirst();
@@ -604,6 +610,107 @@ void TestScenes::keysStepTheLight()
     QCOMPARE(w.sliders(), expected);
     QCOMPARE(window->Rot1Feld()->text(), QString::number(expected[scenes::Rot1]));
     QCOMPARE(window->GroupBox1()->isVisible(), !controlsHidden);
+}
+
+void TestScenes::keysChooseTheFirstNineScenes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("controlsHidden"); // and with them the menu bar
+    QTest::addColumn<QString>("chosen");      // the scene chosen; empty for none
+    const QStringList builtIn = scenes::NamesOf(scenes::BuiltInScenes());
+    for (int i = 0; i < builtIn.size(); ++i) {
+        QTest::addRow("%d", i + 1) << int(Qt::Key_1 + i) << false << builtIn[i];
+        QTest::addRow("%d, controls hidden", i + 1) << int(Qt::Key_1 + i) << true << builtIn[i];
+    }
+    QTest::newRow("8: the user's first") << int(Qt::Key_8) << false << "Erste";
+    QTest::newRow("9: the user's second, controls hidden") << int(Qt::Key_9) << true << "Zweite";
+    QTest::newRow("0: none (the third has no key)") << int(Qt::Key_0) << false << "";
+}
+
+void TestScenes::keysChooseTheFirstNineScenes()
+{
+    QFETCH(int, key);
+    QFETCH(bool, controlsHidden);
+    QFETCH(QString, chosen);
+    PrivateConfigFolder config;
+    SceneWindow w; // scenes in memory
+    w.store.put({QStringLiteral("Erste"), {1, 2, 3, 2000, 4, 5, 6, 3000, 100}});
+    w.store.put({QStringLiteral("Zweite"), {7, 8, 9, 2100, 10, 11, 12, 3100, 200}});
+    w.store.put({QStringLiteral("Dritte"), {13, 14, 15, 2200, 16, 17, 18, 3200, 300}});
+    w.script.answers = {QStringLiteral("Vierte")}; // a save lists the scenes anew
+    w.trigger(QStringLiteral("ScenesSave"));
+    LumivarFenster* window = w.f->window.get();
+    if (controlsHidden)
+        window->BedienelementeEinUndAusblenden();
+    const QList<int> before = w.sliders();
+    QTest::keyClick(window, Qt::Key(key));
+    if (chosen.isEmpty()) {
+        QCOMPARE(w.sliders(), before);
+        return;
+    }
+    const std::optional<Scene> scene = scenes::FindScene(chosen, w.store.scenes());
+    QVERIFY(scene);
+    QCOMPARE(w.sliders(), values(*scene));
+    QCOMPARE(window->GroupBox1()->isVisible(), !controlsHidden); // the key did nothing else
+}
+
+void TestScenes::namesForScripts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    for (const QString& language : shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The names for scripts stay the same in every language and name the scenes of the menu's
+// names in that language.
+void TestScenes::namesForScripts()
+{
+    QFETCH(QString, language);
+    InstalledLanguage installed(language);
+    const QStringList scriptNames = scenes::ScriptNames();
+    QCOMPARE(scriptNames, QStringList({"candlelight", "incandescent", "halogen", "neutral",
+                                       "daylight", "overcast", "video-call"}));
+    const QList<Scene> builtIn = scenes::BuiltInScenes();
+    QCOMPARE(builtIn.size(), scriptNames.size());
+    // One of the user's own by a menu name of another language is never found instead.
+    const QList<Scene> own{scene(QStringLiteral("daylight")), scene(QStringLiteral("Eigenes"))};
+    for (int i = 0; i < builtIn.size(); ++i) {
+        QCOMPARE(scenes::FindScene(scriptNames[i], own), builtIn[i]);
+        QCOMPARE(scenes::FindScene(builtIn[i].name, own), builtIn[i]);
+    }
+    QCOMPARE(scenes::FindScene(QStringLiteral("Eigenes"), own), own[1]);
+    // --scene takes both forms.
+    const QStringList accepted = scenes::ListedNames(QString());
+    for (int i = 0; i < builtIn.size(); ++i)
+        QVERIFY(accepted.contains(builtIn[i].name) && accepted.contains(scriptNames[i]));
+}
+
+void TestScenes::savingRefusesBuiltInNamesInEveryForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("German menu name") << "Tageslicht" << true;
+    QTest::newRow("German menu name, other case") << "TAGESLICHT" << true;
+    QTest::newRow("name for scripts") << "video-call" << true;
+    QTest::newRow("name for scripts, other case") << "Daylight" << true;
+    QTest::newRow("English menu name") << "Overcast sky" << true;
+    QTest::newRow("French menu name, other case") << "lumière du jour" << true;
+    QTest::newRow("Polish menu name") << "Żarówka" << true;
+    QTest::newRow("a name of its own") << "Tageslicht am Abend" << false;
+}
+
+// In whatever language the user saves, a name that a built-in scene has in any form or language
+// would hide it (or be hidden by it) for a script or in another language.
+void TestScenes::savingRefusesBuiltInNamesInEveryForm()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    SceneWindow w; // scenes in memory
+    w.script.answers = {name};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.store.find(name) == nullptr, refused);
+    QCOMPARE(w.script.asked.contains(AppText::kSzeneEingebaut().arg(name)), refused);
 }
 
 void TestScenes::savingTheCurrentLight()

@@ -112,6 +112,12 @@ void TestScenesX11::keysOfAUSKeyboard()
     QTRY_VERIFY(qobject_cast<QSlider*>(QApplication::focusWidget()));
     QVERIFY(xdotool({"key", "bracketright", "bracketright"}));
     QTRY_COMPARE(f.window->Farbtemperatur1Slider()->value(), 6700);
+    // The digits choose scenes, the keypad's too, also with the controls (and bar) hidden.
+    QVERIFY(xdotool({"key", "5"}));
+    QTRY_COMPARE(f.window->Farbtemperatur1Slider()->value(), 5600);
+    f.window->BedienelementeEinUndAusblenden();
+    QVERIFY(xdotool({"key", "KP_2"}));
+    QTRY_COMPARE(f.window->Farbtemperatur1Slider()->value(), 2700);
 }
 
 void TestScenesX11::sceneChosenFromTheMenu()

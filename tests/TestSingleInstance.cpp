@@ -34,8 +34,8 @@
 #include <utility>
 
 #include "app/App.h"
-#include "platform/Controls.h"
 #include "desktop/SingleInstance.h"
+#include "platform/Controls.h"
 #include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
 
@@ -142,21 +142,10 @@ QProcessEnvironment programEnvironment()
     return env;
 }
 
-// Runs the program to its end while this process's event loop keeps running (the running
-// instance it talks to may be this very process). Returns its exit code, or -1.
+// A later start, as a user makes it; the running instance may be this very process.
 int runLaterStart(const QStringList& arguments, QByteArray* err = nullptr)
 {
-    QProcess process;
-    process.setProcessEnvironment(programEnvironment());
-    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 15000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    if (err)
-        *err = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return runProgramToItsEnd(programEnvironment(), arguments, err);
 }
 
 // A raw client of the channel, for what no start of the program sends. It connects at once (the

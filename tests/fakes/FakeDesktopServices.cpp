@@ -8,14 +8,20 @@
 //   PortalInhibit <handle> <flags>|<reason>
 //   PortalClose <handle>
 // With --hang-first the first screen-saver Inhibit is answered only after 3 seconds.
+// With --status-notifier-watcher it is also the tray's StatusNotifierWatcher
+// (org.kde.StatusNotifierWatcher, a host registered), as a desktop's panel runs it:
+//   RegisterStatusNotifierItem <service as given> <caller's unique name>
+//   ItemGone <service>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
 #include <QTimer>
 #include <QVariantMap>
 #include <cstdio>
+#include <memory>
 
 namespace {
 void say(const QString& line)
@@ -98,6 +104,52 @@ private:
     uint m_next = 0;
 };
 
+class StatusNotifierWatcher : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+public:
+    explicit StatusNotifierWatcher(const QDBusConnection& bus)
+    {
+        m_gone.setConnection(bus);
+        m_gone.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+        connect(&m_gone, &QDBusServiceWatcher::serviceUnregistered, this,
+                [this](const QString& service) {
+                    m_items.removeAll(service);
+                    m_gone.removeWatchedService(service);
+                    say(QStringLiteral("ItemGone %1").arg(service));
+                    emit StatusNotifierItemUnregistered(service);
+                });
+    }
+    QStringList items() const { return m_items; }
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+
+public slots:
+    void RegisterStatusNotifierItem(const QString& service)
+    {
+        const QString caller = message().service();
+        say(QStringLiteral("RegisterStatusNotifierItem %1 %2").arg(service, caller));
+        // An item names its service, or only its object path on the caller's connection.
+        const QString owner = service.startsWith(u'/') ? caller : service;
+        m_items << owner;
+        m_gone.addWatchedService(owner);
+        emit StatusNotifierItemRegistered(owner);
+    }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+signals:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierItemUnregistered(const QString& service);
+    void StatusNotifierHostRegistered();
+
+private:
+    QStringList m_items;
+    QDBusServiceWatcher m_gone;
+};
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -119,6 +171,15 @@ int main(int argc, char* argv[])
              bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                                 exported) &&
              bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    std::unique_ptr<StatusNotifierWatcher> watcher;
+    if (args.contains(QStringLiteral("--status-notifier-watcher"))) {
+        watcher = std::make_unique<StatusNotifierWatcher>(bus);
+        ok = ok &&
+             bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), watcher.get(),
+                                exported | QDBusConnection::ExportAllProperties |
+                                    QDBusConnection::ExportAllSignals) &&
+             bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
     }
     if (!ok) {
         std::fprintf(stderr, "fake desktop services: cannot register on the bus\n");

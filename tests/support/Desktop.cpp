@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/Desktop.h"
+#include "support/Fixtures.h"
 #include "support/XServer.h"
 
 #include <QDeadlineTimer>
@@ -169,4 +170,26 @@ PrivateWayland::PrivateWayland()
 PrivateWayland::~PrivateWayland()
 {
     endProcess(m_compositor);
+}
+
+PrivateSession::PrivateSession(const QStringList& xClients, const QByteArray& prefs)
+{
+    XServer::Setup setup;
+    setup.clients = xClients;
+    x = std::make_unique<XServer>(setup);
+    x->useInThisProcess();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    config = std::make_unique<PrivateConfigFolder>();
+    writeFileBytes(config->prefsPath(), prefs);
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+}
+
+QString PrivateSession::error() const
+{
+    if (!x->isRunning())
+        return QStringLiteral("no X server: ") + x->error();
+    if (!bus.isRunning())
+        return QStringLiteral("no private session bus: ") + bus.error();
+    return QString();
 }

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class PrivateConfigFolder;
+class XServer;
+
 // A dbus-daemon of its own, with no services to start on demand, so that nothing installed on
 // the machine answers in place of the test's stand-ins.
 class PrivateSessionBus {
@@ -65,6 +68,22 @@ private:
     QProcess m_compositor;
     bool m_running = false;
     QString m_error;
+};
+
+// What a test of the whole program in its own process sets up before the application object:
+// a private X server with openbox (and the X clients named, checked), a private session bus,
+// and private preferences and runtime folders, all in this process's environment. The
+// preferences file holds prefs.
+class PrivateSession {
+public:
+    PrivateSession(const QStringList& xClients, const QByteArray& prefs);
+    // Why the session is not whole, for the test's skip; empty when it is.
+    QString error() const;
+
+    std::unique_ptr<XServer> x;
+    PrivateSessionBus bus;
+    std::unique_ptr<PrivateConfigFolder> config;
+    QTemporaryDir runtime;
 };
 
 // Ends a process politely, then for certain.

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -109,6 +110,12 @@ QColor pixel(const QImage& image, int x, int y);
 
 // Waits until a modal window is active and returns it, or nullptr after timeoutMs.
 QWidget* waitForModal(int timeoutMs = 5000);
+
+// Runs the program (the tests' build) with env to its end while this process's event loop keeps
+// running: the running instance it talks to may be this very process. Its exit status, or -1
+// when it crashed or did not end within 15 s; *err gets what it wrote on stderr.
+int runProgramToItsEnd(const QProcessEnvironment& env, const QStringList& arguments,
+                       QByteArray* err = nullptr);
 
 // Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
 // program has reached its event loop's set-up and quits cleanly on that signal.

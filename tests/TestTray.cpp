@@ -126,7 +126,8 @@ private slots:
     void menuItemsAct();
     void menuFollowsTheScenes();
     void closingHidesIntoTheTray();
-    void itemTakesTheIconAwayAndClosingQuits();
+    void itemTakesTheIconAwayAndBack();
+    void quitFromTheMenuWhileTheIconShows();
 
 private:
     // The item's service, as the watcher heard it.
@@ -170,11 +171,12 @@ QString TestTray::itemService()
     const QString prefix = QStringLiteral("RegisterStatusNotifierItem ");
     if (!g_desktop->waitForCount(prefix, 1))
         return QString();
+    QString service; // the latest registration's
     for (const QString& line : g_desktop->calls()) {
         if (line.startsWith(prefix))
-            return line.section(u' ', 1, 1);
+            service = line.section(u' ', 1, 1);
     }
-    return QString();
+    return service;
 }
 
 QDBusMessage TestTray::callItem(const QString& method, const QVariantList& arguments)
@@ -383,42 +385,52 @@ void TestTray::closingHidesIntoTheTray()
 {
     putWindow(QStringLiteral("shown"));
     LumivarFenster* w = window();
-    const QString id = QString::number(w->winId());
-    QVERIFY(g_x->xdotool({"windowactivate", "--sync", id}));
+    QSignalSpy closed(w, &LumivarFenster::closed);
+    const QList<QColor> light = shownOnScreen();
+    QVERIFY(g_x->xdotool({"windowactivate", "--sync", QString::number(w->winId())}));
     QTRY_VERIFY(w->isActiveWindow());
     // openbox closes the active window on Alt+F4, as its close button does.
     QVERIFY(g_x->xdotool({"key", "alt+F4"}));
     QTRY_VERIFY(!w->isVisible());
     QTest::qWait(300);
-    QVERIFY(m_app.MainWindow()); // still running, nothing saved as at a quit
+    QCOMPARE(closed.count(), 0); // no closing step: the program runs on
     QVERIFY(!w->holdsDisplayAwake());
     QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
-    QTRY_VERIFY(w->isVisible());
-    QTRY_COMPARE(shownOnScreen().size(), 2);
+    QTRY_COMPARE(shownOnScreen(), light);
 }
 
-// Last: the program quits at its end.
-void TestTray::itemTakesTheIconAwayAndClosingQuits()
+void TestTray::itemTakesTheIconAwayAndBack()
 {
     putWindow(QStringLiteral("shown"));
+    const QString prefs = QDir(Prefs::PreferencesFolder()).filePath(App::PrefsFileName());
     QAction* item = m_app.MenuBar().item(QStringLiteral("WindowTrayIcon"));
     QVERIFY(item->isChecked());
     item->trigger();
     QVERIFY(g_desktop->waitForCount(QStringLiteral("ItemGone ") + itemService(), 1));
     QVERIFY(!m_app.Tray()->isShown());
     // The choice is kept at once.
-    QTRY_VERIFY(readFileBytes(QDir(Prefs::PreferencesFolder()).filePath(App::PrefsFileName()))
-                    .contains("LumivarInfobereich=False\n"));
+    QTRY_VERIFY(readFileBytes(prefs).contains("LumivarInfobereich=False\n"));
+    item->trigger();
+    QVERIFY(g_desktop->waitForCount(QStringLiteral("RegisterStatusNotifierItem "), 2));
+    QVERIFY(m_app.Tray()->isShown());
+    QTRY_VERIFY(readFileBytes(prefs).contains("LumivarInfobereich=True\n"));
+}
 
-    // Without the icon, closing the window quits and saves, as it always has.
+// Last: the program quits. Beenden quits while the icon shows, through the closing steps.
+void TestTray::quitFromTheMenuWhileTheIconShows()
+{
+    putWindow(QStringLiteral("shown"));
     LumivarFenster* w = window();
     QSignalSpy closed(w, &LumivarFenster::closed);
     w->TrennSlider()->setValue(1234);
-    QVERIFY(g_x->xdotool({"windowactivate", "--sync", QString::number(w->winId())}));
-    QVERIFY(g_x->xdotool({"key", "alt+F4"}));
+    click(QStringLiteral("Beenden"));
     QTRY_COMPARE(closed.count(), 1);
-    QVERIFY(readFileBytes(QDir(Prefs::PreferencesFolder()).filePath(App::PrefsFileName()))
-                .contains("LumivarFensterTrennlinie=1234\n"));
+    QVERIFY(!w->isVisible());
+    const QByteArray saved =
+        readFileBytes(QDir(Prefs::PreferencesFolder()).filePath(App::PrefsFileName()));
+    QVERIFY2(saved.contains("LumivarFensterTrennlinie=1234\n") &&
+                 saved.contains("LumivarInfobereich=True\n"),
+             saved.constData());
 }
 
 int main(int argc, char** argv)

@@ -6,12 +6,10 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -21,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "app/Version.h"
@@ -67,7 +67,7 @@ QString line(const QString& platform, const QString& version, const QString& lin
 }
 
 // What the process has mapped, one file a line (/proc/PID/maps).
-[[maybe_unused]] QByteArray mappings(qint64 pid)
+QByteArray mappings(qint64 pid)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();

@@ -11,12 +11,12 @@
 #endif
 
 #include "app/Version.h"
+#include "desktop/SingleInstance.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/DeferredIcons.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
-#include "desktop/SingleInstance.h"
 #include "prefs/Prefs.h"
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
@@ -156,8 +156,7 @@ void App::Start()
             m_mainWindow->storeStateNow();
     });
     // What the first frame of the light does not need waits until that frame is on screen: the
-    // first run's About window, the window icon, and the update check (it loads the module that
-    // sets up the network and TLS).
+    // first run's About window, the window icon, and the update check.
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
     m_mainWindow->open(m_startOptions);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/ScreenChoice.h"
 #include "platform/Shortcut.h"
@@ -308,6 +309,20 @@ QMenuBar* MenuBar1::installOn(QMainWindow* window)
     window->setMenuBar(bar);
     m_bars.append(bar);
     shown = bar;
+    // F10 opens the first menu, as on GNOME and KDE, so that every menu can be reached from the
+    // keyboard; also while the bar is hidden with the controls (the menu opens where the bar was).
+    auto* openFirstMenu = new QAction(bar);
+    openFirstMenu->setObjectName(QStringLiteral("MenuBarOpenFirst"));
+    openFirstMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openFirstMenu, &QAction::triggered, bar, [bar] {
+        const QList<QAction*> menus = bar->actions();
+        const auto first = std::find_if(menus.begin(), menus.end(), [](const QAction* action) {
+            return action->isVisible() && action->isEnabled() && action->menu();
+        });
+        if (first != menus.end())
+            bar->setActiveAction(*first);
+    });
+    window->addAction(openFirstMenu);
 #endif
     // The quit command works in every window, also where the bar does not show the File menu
     // (the macOS flavour keeps it in the application menu that only macOS draws).

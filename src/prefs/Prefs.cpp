@@ -7,6 +7,7 @@
 
 #include "platform/Basic.h"
 #include "platform/SafeFile.h"
+#include "ui/Texts.h"
 
 namespace {
 // Warnings reach stderr by default, so a file that cannot be read or saved is always said.
@@ -69,8 +70,7 @@ void Prefs::ReadPrefs(const QString& fileName)
     case platform::ReadStatus::Missing:
         return;
     case platform::ReadStatus::Unreadable:
-        report(QStringLiteral("cannot read the preferences %1 (%2); using the defaults")
-                   .arg(path, reason));
+        report(AppText::kMeldungEinstellungenUnlesbar().arg(path, reason));
         return;
     case platform::ReadStatus::Ok:
         parse(content);
@@ -105,15 +105,13 @@ bool Prefs::SavePrefs(const QString& fileName) const
     if (folder.isEmpty())
         return false; // nowhere to keep settings: nothing is written
     if (!QDir().mkpath(folder)) {
-        report(QStringLiteral("cannot create the preferences folder %1; settings not saved")
-                   .arg(folder));
+        report(AppText::kMeldungEinstellungsordner().arg(folder));
         return false;
     }
     const QString path = QDir(folder).filePath(fileName);
     QString reason;
     if (!platform::SaveFileAtomically(path, serialize(), &reason)) {
-        report(QStringLiteral("cannot save the preferences %1 (%2); the previous file is kept")
-                   .arg(path, reason));
+        report(AppText::kMeldungEinstellungenNichtGespeichert().arg(path, reason));
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "platform/SafeFile.h"
 #include "prefs/Prefs.h"
 #include "scenes/ScenesFile.h"
+#include "ui/Texts.h"
 
 namespace scenes {
 
@@ -43,9 +44,7 @@ void ScenesStore::load(Report report)
     case platform::ReadStatus::Unreadable:
         m_unreadable = reason;
         if (warn)
-            qCWarning(lcScenes).noquote()
-                << QStringLiteral("cannot read the scenes %1 (%2); it is left as it is")
-                       .arg(m_path, reason);
+            qCWarning(lcScenes).noquote() << AppText::kMeldungSzenenUnlesbar().arg(m_path, reason);
         return;
     case platform::ReadStatus::Ok:
         break;
@@ -53,7 +52,8 @@ void ScenesStore::load(Report report)
     const ParsedScenes parsed = ParseScenes(content);
     for (const QString& problem : parsed.problems) {
         if (warn)
-            qCWarning(lcScenes).noquote() << QStringLiteral("%1: %2; skipped").arg(m_path, problem);
+            qCWarning(lcScenes).noquote()
+                << AppText::kMeldungSzeneÜbersprungen().arg(m_path, problem);
     }
     m_scenes = parsed.scenes;
     m_unsaved = false;
@@ -75,8 +75,7 @@ bool ScenesStore::save(QString* reason)
         m_unsaved = false;
         return true;
     }
-    qCWarning(lcScenes).noquote()
-        << QStringLiteral("cannot save the scenes %1 (%2)").arg(m_path, *reason);
+    qCWarning(lcScenes).noquote() << AppText::kMeldungSzenenNichtGespeichert().arg(m_path, *reason);
     return false;
 }
 

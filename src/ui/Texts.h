@@ -255,9 +255,9 @@ inline constexpr TextConstant kOptionValueScreen{
 //: NAME
 inline constexpr TextConstant kOptionValueScene{
     "App", QT_TRANSLATE_NOOP("App", "kOptionValueScene"), "NAME"};
-//: Ungültiger Wert „%2“ für --%1; erlaubt: %3
+//: Ungültiger Wert %2 für --%1; erlaubt: %3 (%2 is the value, already quoted)
 inline constexpr TextConstant kOptionInvalid{"App", QT_TRANSLATE_NOOP("App", "kOptionInvalid"),
-                                             "Ungültiger Wert „%2“ für --%1; erlaubt: %3"};
+                                             "Ungültiger Wert %2 für --%1; erlaubt: %3"};
 //: #rrggbb oder r,g,b mit Werten von 0 bis 255
 inline constexpr TextConstant kOptionAcceptsColour{"App",
                                                    QT_TRANSLATE_NOOP("App", "kOptionAcceptsColour"),
@@ -269,14 +269,13 @@ inline constexpr TextConstant kOptionAcceptsNumber{
 inline constexpr TextConstant kOptionAcceptsScreen{"App",
                                                    QT_TRANSLATE_NOOP("App", "kOptionAcceptsScreen"),
                                                    "ein Bildschirmname oder eine Nummer ab 1"};
-//: der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)
+//: der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each already quoted)
 inline constexpr TextConstant kOptionAcceptsScene{"App",
                                                   QT_TRANSLATE_NOOP("App", "kOptionAcceptsScene"),
                                                   "der Name einer Szene im Menü „Szenen“: %1"};
-//: Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.
+//: Unerwartetes Argument %1. (%1 is the argument, already quoted; kOptionHint follows)
 inline constexpr TextConstant kOptionUnexpected{
-    "App", QT_TRANSLATE_NOOP("App", "kOptionUnexpected"),
-    "Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen."};
+    "App", QT_TRANSLATE_NOOP("App", "kOptionUnexpected"), "Unerwartetes Argument %1."};
 
 // The lines on stderr, each after "lumivar: ". A name or value in them is quoted with
 // kAnführung, so each language quotes one way throughout; a reason in brackets is the system's

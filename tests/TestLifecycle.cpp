@@ -21,6 +21,7 @@
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 #include "support/XServer.h"
+#include "ui/Texts.h"
 
 namespace {
 QSize available()
@@ -368,8 +369,10 @@ void TestLifecycle::unreadablePreferencesStillStart()
     const RunResult run = runAndSignal(config.path(), SIGTERM);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.stderrText.contains("cannot read the preferences"), run.stderrText);
-    QVERIFY2(run.stderrText.contains("cannot save the preferences"), run.stderrText);
+    const QString errors = QString::fromLocal8Bit(run.stderrText);
+    for (const TextConstant* said :
+         {&AppText::kMeldungEinstellungenUnlesbar, &AppText::kMeldungEinstellungenNichtGespeichert})
+        QVERIFY2(errors.contains(QRegularExpression(textPattern((*said)()))), run.stderrText);
 }
 
 void TestLifecycle::hostileFiles_data()
@@ -422,8 +425,8 @@ void TestLifecycle::hostileFiles()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
 
-    const QRegularExpression said("^cannot read the preferences .*; using the "
-                                  "defaults$");
+    const QRegularExpression said(u'^' + textPattern(AppText::kMeldungEinstellungenUnlesbar()) +
+                                  u'$');
     if (unreadable)
         QTest::ignoreMessage(QtWarningMsg, said);
     else
@@ -651,8 +654,8 @@ void TestLifecycle::fullDiskAtQuitKeepsFile()
     const RunResult run = runAndSignal(config, SIGTERM);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     // One line that names the file and why (the reason comes in the user's language).
-    const QRegularExpression said("cannot save the preferences \\S+ \\(.+\\); the previous file is "
-                                  "kept\n");
+    const QRegularExpression said(textPattern(AppText::kMeldungEinstellungenNichtGespeichert()) +
+                                  u'\n');
     QVERIFY2(said.match(QString::fromLocal8Bit(run.stderrText)).hasMatch(), run.stderrText);
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(config).entryList(QDir::Files | QDir::Hidden),

@@ -352,9 +352,12 @@ void TestScenes::storeWarnsOncePerSkippedLine()
     QTemporaryDir dir;
     const QString path = dir.filePath(scenes::ScenesStore::FileName());
     QVERIFY(writeFileBytes(path, line("good") + line("bad\\") + line("also good") + "rubbish\n"));
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(path + ": line 2: not a valid name; skipped"));
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(path + ": line 4: not a name and nine values; skipped"));
+    const TextConstant& skipped = AppText::kMeldungSzeneÜbersprungen;
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(skipped().arg(path, QStringLiteral("line 2: not a valid name"))));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(skipped().arg(path, QStringLiteral("line 4: not a name and nine values"))));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     scenes::ScenesStore store(path);
     store.load();
@@ -401,8 +404,8 @@ void TestScenes::fullDiskKeepsTheScenesFile()
 
     SceneWindow w(path);
     w.script.answers = {QStringLiteral("Mein Licht")};
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("cannot save the scenes .*")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(textPattern(AppText::kMeldungSzenenNichtGespeichert())));
     w.trigger(QStringLiteral("ScenesSave"));
     QCOMPARE(readFileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -422,14 +425,14 @@ void TestScenes::unreadableFileIsNeverOverwritten()
     const QByteArray huge(int(scenes::ScenesStore::kMaxFileBytes) + 1, 'x');
     QVERIFY(writeFileBytes(path, huge));
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("cannot read the scenes")));
+                         QRegularExpression(textPattern(AppText::kMeldungSzenenUnlesbar())));
     scenes::ScenesStore store(path);
     store.load();
     QCOMPARE(store.scenes().size(), 0);
     QVERIFY(store.put(scene(QStringLiteral("new"))));
     QString reason;
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("cannot save the scenes")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(textPattern(AppText::kMeldungSzenenNichtGespeichert())));
     QVERIFY(!store.save(&reason));
     QVERIFY(reason.contains(QStringLiteral("not overwritten")));
     QCOMPARE(readFileBytes(path), huge);

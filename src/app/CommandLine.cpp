@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "app/Version.h"
 #include "scenes/ScenesFile.h"
@@ -132,15 +133,22 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     return parser.errorText();
 }
 
-// The help with the program's name as a user types it, not the path it was started from.
+// The help with the program's name as a user types it, not the path it was started from (Qt
+// writes the application's first argument where there is one, else the parsed one).
 QString helpText(const QCommandLineParser& parser, const QStringList& arguments)
 {
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(u'\n');
-    const QString started = arguments.value(0);
-    const qsizetype at = started.isEmpty() ? -1 : text.left(lineEnd).indexOf(started);
-    if (at >= 0)
-        text.replace(at, started.size(), QStringLiteral("lumivar"));
+    QStringList started{arguments.value(0)};
+    if (QCoreApplication::instance())
+        started.prepend(QCoreApplication::arguments().value(0));
+    for (const QString& name : std::as_const(started)) {
+        const qsizetype at = name.isEmpty() ? -1 : text.left(lineEnd).indexOf(name);
+        if (at >= 0) {
+            text.replace(at, name.size(), QStringLiteral("lumivar"));
+            break;
+        }
+    }
     return text;
 }
 

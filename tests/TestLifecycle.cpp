@@ -14,7 +14,9 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "platform/Controls.h"
@@ -53,11 +55,17 @@ struct RunResult {
     QByteArray stderrText;
 };
 
-// Starts the program with its preferences in configHome, waits until it can take signals, sends
-// the signal and waits for the end.
-RunResult runAndSignal(const QString& configHome, int signal)
+// Starts the program with its preferences in configHome (as the user uid, when given), waits
+// until it can take signals, sends the signal and waits for the end.
+RunResult runAndSignal(const QString& configHome, int signal, std::optional<uid_t> uid = {})
 {
     QProcess process;
+    if (uid) {
+        process.setChildProcessModifier([uid] {
+            if (::setgid(*uid) != 0 || ::setuid(*uid) != 0)
+                ::_exit(99);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", configHome);
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -114,7 +122,8 @@ private slots:
     void signalSavesSettings();
     void ignoredHangUpStaysIgnored();
     void secondRunRestores();
-    void unreadablePreferencesStillStart();
+    void refusedPreferencesAreNeverWritten_data();
+    void refusedPreferencesAreNeverWritten();
     void hostileFiles_data();
     void hostileFiles();
     void placement_data();
@@ -361,15 +370,55 @@ void TestLifecycle::secondRunRestores()
     QCOMPARE(again, saved); // the line order survives too
 }
 
-void TestLifecycle::unreadablePreferencesStillStart()
+void TestLifecycle::refusedPreferencesAreNeverWritten_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("over 1 MiB") << "over 1 MiB";
+    QTest::newRow("unreadable to the user") << "unreadable";
+}
+
+void TestLifecycle::refusedPreferencesAreNeverWritten()
+{
+    QFETCH(QString, kind);
     QTemporaryDir config;
-    QVERIFY(QDir().mkpath(QDir(config.path()).filePath(App::PrefsFileName())));
-    const RunResult run = runAndSignal(config.path(), SIGTERM);
+    const QString path = QDir(config.path()).filePath(App::PrefsFileName());
+    // Settings and keys of another program that a file of defaults would lose.
+    const QByteArray content = "LumivarFensterRot1=7\nLumivarErsterAufruf=False\nMine=1\n" +
+                               QByteArray(kind == "over 1 MiB" ? 1024 * 1024 : 0, '\n');
+    std::optional<uid_t> user;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    if (kind == "unreadable") {
+        // Root reads any file: the program runs as an unprivileged user who owns the folder
+        // and the file, but may not read the file.
+        if (::geteuid() != 0)
+            QSKIP("needs root to run the program as another user");
+        user = 65534; // nobody
+        const QByteArray folder = QFile::encodeName(config.path());
+        const QByteArray file = QFile::encodeName(path);
+        QVERIFY(::chown(folder.constData(), *user, *user) == 0 &&
+                ::chown(file.constData(), *user, *user) == 0 && ::chmod(file.constData(), 0) == 0);
+    }
+
+    const RunResult run = runAndSignal(config.path(), SIGTERM, user);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
+    // One line says it all; no save is tried.
+    QCOMPARE(run.stderrText.count("preferences"), 1);
     QVERIFY2(run.stderrText.contains("cannot read the preferences"), run.stderrText);
-    QVERIFY2(run.stderrText.contains("cannot save the preferences"), run.stderrText);
+    if (kind == "folder") {
+        QVERIFY(QFileInfo::exists(path + "/inside"));
+    } else {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readFile(path), content);
+    }
+    QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{App::PrefsFileName()});
 }
 
 void TestLifecycle::hostileFiles_data()
@@ -422,8 +471,8 @@ void TestLifecycle::hostileFiles()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
 
-    const QRegularExpression said("^cannot read the preferences .*; using the "
-                                  "defaults$");
+    const QRegularExpression said("^cannot read the preferences .*; using the defaults and "
+                                  "saving no settings, so that the file stays as it is$");
     if (unreadable)
         QTest::ignoreMessage(QtWarningMsg, said);
     else

@@ -102,15 +102,15 @@ void TestWayland::programStartsAndSavesAtSigterm()
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(pid_t(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             errors.constData());
 
     const QByteArray saved = readFile(path);
     QVERIFY2(saved.contains("LumivarFensterLeft=77\n") && saved.contains("LumivarFensterTop=55\n"),
              saved.constData());
     QVERIFY(saved.contains("LumivarFensterTrennlinie=1234\n"));
     QVERIFY(saved.contains("LumivarBildschirmWachHalten=True\n"));
-    const QByteArray errors = program.readAllStandardError();
     QCOMPARE(errors.count("cannot keep the display awake"), 1);
 }
 

@@ -86,6 +86,23 @@ RunResult runAndSignal(const QString& configHome, int signal, std::optional<uid_
     return result;
 }
 
+// Starts the program on the X server with its preferences in configHome; the id of its window, or
+// an empty text (after a warning with the program's stderr) when none appears.
+QString startOnServer(const XServer& x, const QString& configHome, QProcess& program)
+{
+    QProcessEnvironment env = x.environment();
+    env.insert("XDG_CONFIG_HOME", configHome);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
+    if (!program.waitForStarted(10000))
+        return QString();
+    const QString window =
+        x.waitForWindow(QFileInfo(QStringLiteral(LUMIVAR_EXECUTABLE)).fileName(), 20000);
+    if (window.isEmpty())
+        qWarning("no window: %s", program.readAllStandardError().constData());
+    return window;
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -134,6 +151,7 @@ private slots:
     void storedInFullScreenKeepsBounds();
     void changeSurvivesAbruptEnd_data();
     void changeSurvivesAbruptEnd();
+    void placementAtFirstRunIsNoChange();
     void fullDiskAtQuitKeepsFile();
 };
 
@@ -643,14 +661,8 @@ void TestLifecycle::changeSurvivesAbruptEnd()
         file.write("LumivarErsterAufruf=False\n");
     }
     QProcess program;
-    QProcessEnvironment env = x.environment();
-    env.insert("XDG_CONFIG_HOME", config.path());
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
-    QVERIFY(program.waitForStarted(10000));
-    const QString window =
-        x.waitForWindow(QFileInfo(QStringLiteral(LUMIVAR_EXECUTABLE)).fileName(), 20000);
-    QVERIFY2(!window.isEmpty(), program.readAllStandardError().constData());
+    const QString window = startOnServer(x, config.path(), program);
+    QVERIFY(!window.isEmpty());
 
     // The divider one step right; then Tab into the first slider (left red) and one down.
     x.xdotool({"windowactivate", "--sync", window});
@@ -671,6 +683,24 @@ void TestLifecycle::changeSurvivesAbruptEnd()
     QCOMPARE(saved.count('\n'), kStoredKeys);
     QVERIFY(saved.contains("LumivarFensterTrennlinie=4010\n"));
     QVERIFY(saved.contains("LumivarFensterRot1=254\n"));
+}
+
+void TestLifecycle::placementAtFirstRunIsNoChange()
+{
+    // openbox places a new window when it maps it: a move before the first frame.
+    XServer x({QSize(1280, 800), {}, true, {}});
+    if (!x.isRunning())
+        QSKIP(qPrintable(x.error()));
+    QTemporaryDir config;
+    const QString path = QDir(config.path()).filePath(App::PrefsFileName());
+    QProcess program;
+    QVERIFY(!startOnServer(x, config.path(), program).isEmpty());
+    // Nothing to save however long it runs; killed now, the next start is a first run again.
+    QTest::qWait(3 * LumivarFenster::kSaveDelayMs);
+    const bool written = QFileInfo::exists(path);
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(20000));
+    QVERIFY2(!written, readFile(path).constData());
 }
 
 void TestLifecycle::fullDiskAtQuitKeepsFile()

@@ -13,7 +13,7 @@
 namespace scenes {
 
 namespace {
-// Warnings reach stderr by default: every skipped line and failed read is said in one line.
+// Warnings reach stderr by default: skipped lines (a few, then a count) and failed reads.
 Q_LOGGING_CATEGORY(lcScenes, "lumivar.scenes")
 } // namespace
 
@@ -51,9 +51,21 @@ void ScenesStore::load(Report report)
         break;
     }
     const ParsedScenes parsed = ParseScenes(content);
-    for (const QString& problem : parsed.problems) {
-        if (warn)
+    if (warn) {
+        // A few lines at most, however damaged the file.
+        for (const QString& problem : parsed.problems)
             qCWarning(lcScenes).noquote() << QStringLiteral("%1: %2; skipped").arg(m_path, problem);
+        if (const qsizetype more = parsed.damaged - parsed.problems.size(); more > 0) {
+            qCWarning(lcScenes).noquote()
+                << QStringLiteral("%1: %2 more damaged lines skipped").arg(m_path).arg(more);
+        }
+        if (parsed.overLimit > 0) {
+            qCWarning(lcScenes).noquote()
+                << QStringLiteral("%1: %2 scenes after the first %3 skipped")
+                       .arg(m_path)
+                       .arg(parsed.overLimit)
+                       .arg(kMaxScenes);
+        }
     }
     m_scenes = parsed.scenes;
     m_unsaved = false;

@@ -220,9 +220,11 @@ void TestPrefs::fallbackToCurrentFolder()
     Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     QCOMPARE(prefs.GetPref("k", 0), qint64(1));
-    // Saving always goes to the preferences folder.
+    // Saving always goes to the preferences folder; the file found here is left as it is.
+    prefs.SetPref("k", 5);
     QVERIFY(prefs.SavePrefs(kName));
-    QVERIFY(QFile::exists(QDir(config.path()).filePath(kName)));
+    QCOMPARE(readFile(QDir(config.path()).filePath(kName)), QByteArray("k=5\n"));
+    QCOMPARE(readFile(QDir(working.path()).filePath(kName)), QByteArray("k=1\n"));
     // The preferences folder's file is preferred.
     writeFile(QDir(config.path()).filePath(kName), "k=2\n");
     Prefs again(BuildTraits::Linux().prefsLineEnd);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 
@@ -319,6 +320,19 @@ void TestCommandLine::programWithoutDisplay_data()
         << QStringList{} << silentX << 1 << ""
         << "lumivar: Kein Bildschirm lässt sich öffnen: keine Anzeige antwortet (DISPLAY=:4711, "
            "WAYLAND_DISPLAY ist nicht gesetzt)\n";
+    // Without a runtime folder Qt warns each time one is looked for: not before this line.
+    const auto noRuntimeFolder = [](Environment environment) {
+        environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), QString()));
+        return environment;
+    };
+    QTest::newRow("nothing set, no runtime folder")
+        << QStringList{} << noRuntimeFolder(kNoDisplay) << 1 << ""
+        << "lumivar: Kein Bildschirm lässt sich öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist "
+           "gesetzt\n";
+    QTest::newRow("X display that does not answer, no runtime folder")
+        << QStringList{} << noRuntimeFolder(silentX) << 1 << ""
+        << "lumivar: Kein Bildschirm lässt sich öffnen: keine Anzeige antwortet (DISPLAY=:4711, "
+           "WAYLAND_DISPLAY ist nicht gesetzt)\n";
     // A scene is checked before any display is needed; the folder holds only the built-in ones.
     QTest::newRow("unknown scene")
         << QStringList{"--scene", "Mein Licht"} << kNoDisplay << 2 << ""
@@ -349,7 +363,11 @@ void TestCommandLine::programWithoutDisplay()
     PrivateConfigFolder config;
     QTemporaryDir runtime;
     environment.append(qMakePair(QStringLiteral("XDG_CONFIG_HOME"), config.path()));
-    environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()));
+    const bool rowSetsRuntime =
+        std::any_of(environment.begin(), environment.end(),
+                    [](const auto& variable) { return variable.first == "XDG_RUNTIME_DIR"; });
+    if (!rowSetsRuntime)
+        environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()));
     const Run run = runProgram(arguments, environment);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(QString::fromLocal8Bit(run.err), err);

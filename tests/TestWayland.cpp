@@ -113,16 +113,17 @@ void TestWayland::programStartsAndSavesAtSigterm()
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(pid_t(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             errors.constData());
 
     const QByteArray saved = readFile(path);
     QVERIFY2(saved.contains("LumivarFensterLeft=77\n") && saved.contains("LumivarFensterTop=55\n"),
              saved.constData());
     QVERIFY(saved.contains("LumivarFensterTrennlinie=1234\n"));
     QVERIFY(saved.contains("LumivarBildschirmWachHalten=True\n"));
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(errors.count(AppText::kMeldungNichtWach().section(u'(', 0, 0)), 1);
+    QCOMPARE(QString::fromLocal8Bit(errors).count(AppText::kMeldungNichtWach().section(u'(', 0, 0)),
+             1);
 }
 
 int main(int argc, char* argv[])

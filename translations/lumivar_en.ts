@@ -475,8 +475,8 @@
     </message>
     <message>
         <source>kMeldungEinstellungenUnlesbar</source>
-        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen. (%1 is the file)</extracomment>
-        <translation>Cannot read the preferences %1 (%2); using the defaults.</translation>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>Cannot read the preferences %1 (%2); using the defaults and saving no settings, so that the file stays as it is.</translation>
     </message>
     <message>
         <source>kMeldungEinstellungsordner</source>
@@ -507,6 +507,16 @@
         <source>kWachHaltenNichtMöglich</source>
         <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
         <translation>This desktop does not keep the screen awake for Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: %2 more damaged lines skipped</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 scenes after the first %3 skipped</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
     </message>
     <message>
         <source>kMeldungEinstellungenUnlesbar</source>
-        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen. (%1 is the file)</extracomment>
-        <translation>No se pueden leer los ajustes %1 (%2); se usan los valores predeterminados.</translation>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>No se pueden leer los ajustes %1 (%2); se usan los valores predeterminados y no se guarda nada, para que el archivo se quede como está.</translation>
     </message>
     <message>
         <source>kMeldungEinstellungsordner</source>
@@ -507,6 +507,16 @@
         <source>kWachHaltenNichtMöglich</source>
         <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
         <translation>Este escritorio no mantiene la pantalla encendida para Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: %2 líneas dañadas más omitidas</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 escenas después de las primeras %3 omitidas</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
     </message>
     <message>
         <source>kMeldungEinstellungenUnlesbar</source>
-        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen. (%1 is the file)</extracomment>
-        <translation>Impossibile leggere le impostazioni %1 (%2); si usano i valori predefiniti.</translation>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>Impossibile leggere le impostazioni %1 (%2); si usano i valori predefiniti e non si salva nulla, perché il file resti com’è.</translation>
     </message>
     <message>
         <source>kMeldungEinstellungsordner</source>
@@ -507,6 +507,16 @@
         <source>kWachHaltenNichtMöglich</source>
         <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
         <translation>Questo desktop non tiene acceso lo schermo per Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: altre %2 righe danneggiate saltate</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 scene dopo le prime %3 saltate</translation>
     </message>
 </context>
 <context>

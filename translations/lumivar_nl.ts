@@ -475,8 +475,8 @@
     </message>
     <message>
         <source>kMeldungEinstellungenUnlesbar</source>
-        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen. (%1 is the file)</extracomment>
-        <translation>De instellingen %1 kunnen niet worden gelezen (%2); de standaardwaarden gelden.</translation>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>De instellingen %1 kunnen niet worden gelezen (%2); de standaardwaarden gelden en er wordt niets opgeslagen, zodat het bestand blijft zoals het is.</translation>
     </message>
     <message>
         <source>kMeldungEinstellungsordner</source>
@@ -507,6 +507,16 @@
         <source>kWachHaltenNichtMöglich</source>
         <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
         <translation>Deze desktop houdt het scherm niet wakker voor Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: nog %2 beschadigde regels overgeslagen</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 scènes na de eerste %3 overgeslagen</translation>
     </message>
 </context>
 <context>

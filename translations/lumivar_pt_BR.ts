@@ -475,8 +475,8 @@
     </message>
     <message>
         <source>kMeldungEinstellungenUnlesbar</source>
-        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen. (%1 is the file)</extracomment>
-        <translation>Não é possível ler as configurações %1 (%2); valem os valores padrão.</translation>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>Não é possível ler as configurações %1 (%2); valem os valores padrão e nada é salvo, para que o arquivo fique como está.</translation>
     </message>
     <message>
         <source>kMeldungEinstellungsordner</source>
@@ -507,6 +507,16 @@
         <source>kWachHaltenNichtMöglich</source>
         <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
         <translation>Esta área de trabalho não mantém a tela acesa para o Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: mais %2 linhas danificadas ignoradas</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 cenas depois das primeiras %3 ignoradas</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,11 @@ int main(int argc, char* argv[])
             return *status;
     }
 
+    // Qt's messages are held from here until the application object has found a display, so a
+    // start without one prints its one line and nothing that only follows from it (the single
+    // instance's look for the runtime folder warns when XDG_RUNTIME_DIR is unset).
+    auto display = std::make_unique<platform::DisplayGuard>();
+
     // One program per preferences file: a later start hands its options over and ends.
     desktop::SingleInstance instance(App::InstanceKey());
     switch (instance.handOff(ToArguments(parsed.options))) {
@@ -70,7 +75,6 @@ int main(int argc, char* argv[])
 
     const platform::FontWarmUp fonts;
     platform::StartupTheme theme;
-    auto display = std::make_unique<platform::DisplayGuard>();
     App app(argc, argv);
     display.reset();
     theme.restore();

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Without a display Qt prints several lines and ends the program with abort() (status 134).
-// While a DisplayGuard lives (around the creation of the application object), Qt's messages are
-// held back; should Qt give up on the display, the program prints one line instead, in the
-// user's language, "lumivar: Cannot open a display: ..." naming DISPLAY and WAYLAND_DISPLAY, and
-// exits with status 1. Otherwise the held messages go out as usual when the guard ends.
+// While a DisplayGuard lives (from before the running instance is looked for to the creation of
+// the application object), Qt's messages are held back; should Qt give up on the display, the
+// program prints one line instead, in the user's language, "lumivar: Cannot open a display: ..."
+// naming DISPLAY and WAYLAND_DISPLAY, and exits with status 1. Otherwise the held messages go out
+// as usual when the guard ends.
 #include <QByteArray>
 #include <QString>
 

@@ -14,7 +14,7 @@
 namespace scenes {
 
 namespace {
-// Warnings reach stderr by default: every skipped line and failed read is said in one line.
+// Warnings reach stderr by default: skipped lines (a few, then a count) and failed reads.
 Q_LOGGING_CATEGORY(lcScenes, "lumivar.scenes")
 } // namespace
 
@@ -50,10 +50,21 @@ void ScenesStore::load(Report report)
         break;
     }
     const ParsedScenes parsed = ParseScenes(content);
-    for (const QString& problem : parsed.problems) {
-        if (warn)
+    if (warn) {
+        // A few lines at most, however damaged the file.
+        for (const QString& problem : parsed.problems)
             qCWarning(lcScenes).noquote()
                 << AppText::kMeldungSzeneÜbersprungen().arg(m_path, problem);
+        if (const qsizetype more = parsed.damaged - parsed.problems.size(); more > 0) {
+            qCWarning(lcScenes).noquote()
+                << AppText::kMeldungWeitereÜbersprungen().arg(m_path).arg(more);
+        }
+        if (parsed.overLimit > 0) {
+            qCWarning(lcScenes).noquote() << AppText::kMeldungSzenenÜberGrenze()
+                                                 .arg(m_path)
+                                                 .arg(parsed.overLimit)
+                                                 .arg(kMaxScenes);
+        }
     }
     m_scenes = parsed.scenes;
     m_unsaved = false;

@@ -12,6 +12,7 @@
 
 #include "platform/ScreenChoice.h"
 #include "platform/Shortcut.h"
+#include "scenes/ScenesFile.h"
 #include "ui/MenuHandlers.h"
 #include "ui/Texts.h"
 
@@ -143,13 +144,14 @@ void MenuBar1::buildScenesMenu()
 }
 
 namespace {
-// A scene's name as a menu shows it: "&" is not a mnemonic, and TABs and line ends, which a
-// menu would take for the start of a shortcut or a new line, are blanks.
+// A scene's name as a menu shows it: "&" is not a mnemonic, TABs and line ends, which a menu
+// would take for the start of a shortcut or a new line, are blanks, and bidirectional controls
+// are escaped (scenes::ShownName).
 QString menuText(const QString& name)
 {
     QString text;
     text.reserve(name.size());
-    for (QChar c : name) {
+    for (QChar c : scenes::ShownName(name)) {
         if (c == u'&')
             text += QStringLiteral("&&");
         else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||

@@ -330,11 +330,12 @@ inline constexpr TextConstant kGrundNichtGesetzt{
 //: mit QT_QPA_PLATFORM=%1 (follows the reason; %1 is the platform asked for)
 inline constexpr TextConstant kGrundMitPlattform{
     "App", QT_TRANSLATE_NOOP("App", "kGrundMitPlattform"), "mit QT_QPA_PLATFORM=%1"};
-//: Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen. (%1 is the
-//: file)
+//: Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts
+//: wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)
 inline constexpr TextConstant kMeldungEinstellungenUnlesbar{
     "App", QT_TRANSLATE_NOOP("App", "kMeldungEinstellungenUnlesbar"),
-    "Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen."};
+    "Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und "
+    "nichts wird gespeichert, damit die Datei bleibt, wie sie ist."};
 //: Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert.
 inline constexpr TextConstant kMeldungEinstellungsordner{
     "App", QT_TRANSLATE_NOOP("App", "kMeldungEinstellungsordner"),
@@ -350,6 +351,14 @@ inline constexpr TextConstant kMeldungSzenenUnlesbar{
 //: %1: %2; übersprungen (%1 is the scenes file, %2 the line and its fault, in English)
 inline constexpr TextConstant kMeldungSzeneÜbersprungen{
     "App", QT_TRANSLATE_NOOP("App", "kMeldungSzeneÜbersprungen"), "%1: %2; übersprungen"};
+//: %1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)
+inline constexpr TextConstant kMeldungWeitereÜbersprungen{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungWeitereÜbersprungen"),
+    "%1: %2 weitere beschädigte Zeilen übersprungen"};
+//: %1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)
+inline constexpr TextConstant kMeldungSzenenÜberGrenze{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungSzenenÜberGrenze"),
+    "%1: %2 Szenen nach den ersten %3 übersprungen"};
 //: Die Szenen %1 lassen sich nicht speichern (%2).
 inline constexpr TextConstant kMeldungSzenenNichtGespeichert{
     "App", QT_TRANSLATE_NOOP("App", "kMeldungSzenenNichtGespeichert"),

@@ -358,7 +358,8 @@ void TestCommands::sceneNamesForScripts()
     if (status != 0) {
         QByteArray err;
         QCOMPARE(runToEnd(user.start(language), {"--scene", scene}, &err), status);
-        QVERIFY2(err.contains("\"Lumière du jour\"") && err.contains("\"daylight\""), err);
+        // The names it takes: the French menu's and those for scripts.
+        QVERIFY2(err.contains("« Lumière du jour »") && err.contains("« daylight »"), err);
         return;
     }
     QProcess program;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
@@ -38,6 +39,7 @@
 #include "platform/Controls.h"
 #include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 using desktop::SingleInstance;
 Q_DECLARE_METATYPE(SingleInstance::Decoded)
@@ -739,9 +741,11 @@ void TestSingleInstance::silentInstanceFailsTheLaterStart()
     QVERIFY(silent.listening);
     QByteArray err;
     QCOMPARE(runLaterStart({"--divider", "5"}, &err), 1);
-    QVERIFY2(err.startsWith("lumivar: Lumivar is running but did not take the options: ") &&
-                 err.count('\n') == 1,
-             err);
+    QVERIFY2(
+        QString::fromLocal8Bit(err).contains(QRegularExpression(
+            u'^' + textPattern(QStringLiteral("lumivar: ") + AppText::kMeldungNichtÜbernommen()) +
+            QStringLiteral("\n$"))),
+        err);
     QVERIFY(!QFile::exists(config.prefsPath()));
 }
 

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,8 +14,17 @@
 #include "platform/Localization.h"
 #include "platform/StartupTheme.h"
 #include "scenes/ScenesStore.h"
+#include "ui/Texts.h"
 
 namespace {
+// Writes the line, in the user's language, to stderr; before any application object exists.
+void sayInUserLanguage(int argc, char* argv[], const std::function<QString()>& message)
+{
+    QCoreApplication core(argc, argv);
+    platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
+    std::fputs((QStringLiteral("lumivar: ") + message() + u'\n').toLocal8Bit().constData(), stderr);
+}
+
 // Parses again with the texts in the user's language and the scenes the Szenen menu lists (their
 // names are in that language too), with no display. Help, version and bad input are printed and
 // give the exit status; nullopt when the program is to run.
@@ -44,14 +54,20 @@ int main(int argc, char* argv[])
             return *status;
     }
 
+    // Qt's messages are held from here until the application object has found a display, so a
+    // start without one prints its one line and nothing that only follows from it (the single
+    // instance's look for the runtime folder warns when XDG_RUNTIME_DIR is unset).
+    auto display = std::make_unique<platform::DisplayGuard>();
+
     // One program per preferences file: a later start hands its options over and ends.
     desktop::SingleInstance instance(App::InstanceKey());
     switch (instance.handOff(ToArguments(parsed.options))) {
     case desktop::SingleInstance::HandOff::Delivered:
         return 0;
     case desktop::SingleInstance::HandOff::Failed:
-        std::fprintf(stderr, "lumivar: Lumivar is running but did not take the options: %s\n",
-                     instance.errorString().toLocal8Bit().constData());
+        sayInUserLanguage(argc, argv, [&instance] {
+            return AppText::kMeldungNichtÜbernommen().arg(instance.errorString());
+        });
         return 1;
     case desktop::SingleInstance::HandOff::NoInstance:
         // A light that is not on needs no turning off: nothing starts for it.
@@ -62,7 +78,6 @@ int main(int argc, char* argv[])
 
     const platform::FontWarmUp fonts;
     platform::StartupTheme theme;
-    auto display = std::make_unique<platform::DisplayGuard>();
     App app(argc, argv);
     display.reset();
     theme.restore();

@@ -15,8 +15,14 @@
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
+#include "ui/Texts.h"
 
 namespace {
+void say(const QString& message)
+{
+    std::fputs((QStringLiteral("lumivar: ") + message + u'\n').toLocal8Bit().constData(), stderr);
+}
+
 // The screen the command line names, or the main screen (with a line on stderr) when none has
 // that name or number: screens come and go, and the light should still come on.
 QScreen* requestedScreen(const QString& nameOrNumber)
@@ -24,8 +30,7 @@ QScreen* requestedScreen(const QString& nameOrNumber)
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* screen = ScreenChoice::ByNameOrNumber(screens, nameOrNumber))
         return screen;
-    std::fprintf(stderr, "lumivar: no screen \"%s\"; the window goes to the main screen\n",
-                 nameOrNumber.toLocal8Bit().constData());
+    say(AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))));
     return QGuiApplication::primaryScreen();
 }
 } // namespace
@@ -49,8 +54,8 @@ void LumivarFenster::applyLight(const CommandLineOptions& options)
         } else {
             // The start that asked checked the name against the scenes file and its own language;
             // a scene deleted since then, or a start in another language, leaves the light.
-            std::fprintf(stderr, "lumivar: no scene \"%s\"; the light stays as it is\n",
-                         scenes::EscapeName(options.scene).toLocal8Bit().constData());
+            say(AppText::kMeldungKeineSzene().arg(
+                AppText::Quoted(scenes::EscapeName(options.scene))));
         }
     }
     const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};

@@ -47,6 +47,8 @@ bool InRange(const Values& values);
 
 // How many scenes of their own a user can keep.
 inline constexpr int kMaxScenes = 100;
+// The longest name a scene can have, in UTF-16 units as Qt's line edit counts them.
+inline constexpr int kMaxNameLength = 100;
 
 // The scenes that come with the program, their names in the user's language: white at the
 // temperatures of common lamps and of daylight on both sides, and a video-call light.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/Fixtures.h"
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -150,4 +152,11 @@ int runProgramToItsEnd(const QProcessEnvironment& env, const QStringList& argume
     if (err)
         *err = process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString textPattern(const QString& text)
+{
+    QString pattern = QRegularExpression::escape(text);
+    pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
+    return pattern;
 }

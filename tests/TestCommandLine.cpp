@@ -27,8 +27,7 @@ ParsedCommandLine parse(const QStringList& arguments)
                             scenes::ListedNames());
 }
 
-// Environment changes: name and value; an empty value unsets the variable.
-using Environment = QList<QPair<QString, QString>>;
+using Environment = EnvironmentChanges;
 
 struct Run {
     int exitCode = -1;
@@ -41,14 +40,7 @@ struct Run {
 Run runProgram(const QStringList& arguments, const Environment& environment)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : environment) {
-        if (value.isEmpty())
-            env.remove(name);
-        else
-            env.insert(name, value);
-    }
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(changedEnvironment(environment));
     process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
     Run run;
     if (!process.waitForFinished(10000)) {

@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <limits>
 
-#include "platform/Basic.h"
 #include "desktop/DisplayAwake.h"
+#include "platform/Basic.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
 
@@ -82,7 +82,7 @@ void LumivarFenster::open(const CommandLineOptions& options)
 {
     m_startScreen = options.screen;
     Event_Opening();
-    applyLight(options);
+    applyStartOptions(options);
 }
 
 void LumivarFenster::Event_Opening()

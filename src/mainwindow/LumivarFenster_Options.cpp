@@ -16,38 +16,50 @@
 #include "scenes/ScenesStore.h"
 
 namespace {
-// The screen the command line names, or the main screen (with a line on stderr) when none has
-// that name or number: screens come and go, and the light should still come on.
-QScreen* requestedScreen(const QString& nameOrNumber)
+// The screen the command line names, or the main screen (with a line for stderr in message) when
+// none has that name or number: screens come and go, and the light should still come on.
+QScreen* requestedScreen(const QString& nameOrNumber, QString* message)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* screen = ScreenChoice::ByNameOrNumber(screens, nameOrNumber))
         return screen;
-    std::fprintf(stderr, "lumivar: no screen \"%s\"; the window goes to the main screen\n",
-                 nameOrNumber.toLocal8Bit().constData());
+    *message += QStringLiteral("lumivar: no screen \"%1\"; the window goes to the main screen\n")
+                    .arg(scenes::EscapeName(nameOrNumber));
     return QGuiApplication::primaryScreen();
+}
+
+void print(const QString& message)
+{
+    std::fputs(message.toLocal8Bit().constData(), stderr);
 }
 } // namespace
 
-void LumivarFenster::ApplyOptions(const CommandLineOptions& options)
+QString LumivarFenster::ApplyOptions(const CommandLineOptions& options)
 {
+    QString message;
     if (!options.screen.isEmpty())
-        MoveToScreen(requestedScreen(options.screen));
-    applyLight(options);
+        MoveToScreen(requestedScreen(options.screen, &message));
+    return message + applyLight(options);
 }
 
-void LumivarFenster::applyLight(const CommandLineOptions& options)
+void LumivarFenster::applyStartOptions(const CommandLineOptions& options)
 {
+    print(applyLight(options));
+}
+
+QString LumivarFenster::applyLight(const CommandLineOptions& options)
+{
+    QString message;
     // The scene first, so that the other options change it.
     if (!options.scene.isEmpty()) {
         if (const std::optional<scenes::Scene> scene =
                 scenes::FindScene(options.scene, m_scenes->scenes())) {
             applyScene(*scene);
         } else {
-            // The start that asked checked the name against the scenes file and its own language;
-            // a scene deleted since then, or a start in another language, leaves the light.
-            std::fprintf(stderr, "lumivar: no scene \"%s\"; the light stays as it is\n",
-                         scenes::EscapeName(options.scene).toLocal8Bit().constData());
+            // The start checked the name against the scenes file; a scene deleted since then
+            // leaves the light.
+            message += QStringLiteral("lumivar: no scene \"%1\"; the light stays as it is\n")
+                           .arg(scenes::EscapeName(options.scene));
         }
     }
     const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
@@ -66,13 +78,16 @@ void LumivarFenster::applyLight(const CommandLineOptions& options)
         m_TrennSlider->setValue(*options.divider);
     if (options.hideControls && !m_groups[0].box->isHidden())
         BedienelementeEinUndAusblenden();
+    return message;
 }
 
 void LumivarFenster::placeOnStartScreen()
 {
     QScreen* target = nullptr;
     if (!m_startScreen.isEmpty()) {
-        target = requestedScreen(m_startScreen);
+        QString message;
+        target = requestedScreen(m_startScreen, &message);
+        print(message);
     } else {
         const QString remembered = RememberedScreen();
         if (remembered.isEmpty())

@@ -1255,8 +1255,8 @@ void TestUpdates::noManifestAddressNoRequest()
     QVERIFY(withAddressModule);
     QVERIFY(maps.contains("/libQt6Core.so")); // the map was read
     QVERIFY(!maps.contains("/tls/libq"));
+    // (Qt Network itself is there: the single instance's local socket is part of the program.)
     QVERIFY(!maps.contains(module));
-    QVERIFY(!maps.contains("/libQt6Network.so"));
     QVERIFY(!maps.contains("/imageformats/"));
 }
 

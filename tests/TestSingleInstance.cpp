@@ -419,6 +419,7 @@ private slots:
     void activateAction();
     void commandLineBounds_data();
     void commandLineBounds();
+    void busStartsTheProgram();
 
     // The local channel.
     void wire_data();
@@ -741,6 +742,43 @@ void TestSingleInstance::commandLineBounds()
         QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"));
     }
     QCOMPARE(window->TrennSlider()->value(), divider);
+}
+
+void TestSingleInstance::busStartsTheProgram()
+{
+    // The service file as installed (naming the test build), on a bus of its own: an action
+    // called while nothing runs has the bus start the program, which takes the call.
+    requireBus();
+    QTemporaryDir config;
+    QVERIFY(writeFileBytes(QDir(config.path()).filePath(App::PrefsFileName()),
+                           "LumivarErsterAufruf=False\n"));
+    std::optional<PrivateSessionBus> bus;
+    {
+        const EnvironmentVariable folder("XDG_CONFIG_HOME", config.path());
+        bus.emplace(QStringLiteral(LUMIVAR_TEST_SERVICES));
+    }
+    QVERIFY2(bus->isRunning(), qPrintable(bus->error()));
+    const QDBusMessage reply = callOnBus(
+        bus->address(), "org.freedesktop.Application", "ActivateAction",
+        {"scene", QVariantList{QVariant::fromValue(QDBusVariant("Halogen"))}, QVariantMap{}});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+
+    // The program the bus started: ended as a user would end it, it saves the scene.
+    QDBusMessage who =
+        QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+    who << App::AppId();
+    QDBusConnection asking = QDBusConnection::connectToBus(bus->address(), "asking");
+    const QDBusMessage pid = asking.call(who, QDBus::Block, 5000);
+    QDBusConnection::disconnectFromBus("asking");
+    QCOMPARE(pid.type(), QDBusMessage::ReplyMessage);
+    const pid_t started = pid_t(pid.arguments().value(0).toUInt());
+    QVERIFY(started > 0 && started != ::getpid());
+    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(started, SIGTERM); }, 20000));
+    QCOMPARE(::kill(started, SIGTERM), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(started)), 20000);
+    QVERIFY(readFileBytes(QDir(config.path()).filePath(App::PrefsFileName()))
+                .contains("LumivarFensterFarbtemperatur1=3200\n"));
 }
 
 void TestSingleInstance::wire_data()

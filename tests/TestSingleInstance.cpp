@@ -758,27 +758,48 @@ void TestSingleInstance::busStartsTheProgram()
         bus.emplace(QStringLiteral(LUMIVAR_TEST_SERVICES));
     }
     QVERIFY2(bus->isRunning(), qPrintable(bus->error()));
+    const auto owner = [&] {
+        QDBusMessage who =
+            QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                           "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+        who << App::AppId();
+        QDBusConnection asking = QDBusConnection::connectToBus(bus->address(), "asking");
+        const QDBusMessage pid = asking.call(who, QDBus::Block, 5000);
+        QDBusConnection::disconnectFromBus("asking");
+        return pid.type() == QDBusMessage::ReplyMessage ? pid_t(pid.arguments().value(0).toUInt())
+                                                        : pid_t(0);
+    };
+    const auto endAndWait = [](pid_t pid) {
+        return ::kill(pid, SIGTERM) == 0 &&
+               QTest::qWaitFor(
+                   [&] { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(pid)); },
+                   20000);
+    };
+    const QString prefs = QDir(config.path()).filePath(App::PrefsFileName());
+
+    // A start from a terminal while nothing runs is the first itself: it does not have the bus
+    // start another program beside it.
+    {
+        QProcess first;
+        QVERIFY(startRunning(
+            first, {},
+            {{"DBUS_SESSION_BUS_ADDRESS", bus->address()}, {"XDG_CONFIG_HOME", config.path()}}));
+        QCOMPARE(owner(), pid_t(first.processId()));
+        QVERIFY(endAndWait(pid_t(first.processId())));
+    }
+
+    // Nothing runs now: the bus starts the program for the call.
     const QDBusMessage reply = callOnBus(
         bus->address(), "org.freedesktop.Application", "ActivateAction",
         {"scene", QVariantList{QVariant::fromValue(QDBusVariant("Halogen"))}, QVariantMap{}});
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
 
     // The program the bus started: ended as a user would end it, it saves the scene.
-    QDBusMessage who =
-        QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                       "org.freedesktop.DBus", "GetConnectionUnixProcessID");
-    who << App::AppId();
-    QDBusConnection asking = QDBusConnection::connectToBus(bus->address(), "asking");
-    const QDBusMessage pid = asking.call(who, QDBus::Block, 5000);
-    QDBusConnection::disconnectFromBus("asking");
-    QCOMPARE(pid.type(), QDBusMessage::ReplyMessage);
-    const pid_t started = pid_t(pid.arguments().value(0).toUInt());
+    const pid_t started = owner();
     QVERIFY(started > 0 && started != ::getpid());
     QVERIFY(QTest::qWaitFor([&] { return catchesSignal(started, SIGTERM); }, 20000));
-    QCOMPARE(::kill(started, SIGTERM), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(started)), 20000);
-    QVERIFY(readFileBytes(QDir(config.path()).filePath(App::PrefsFileName()))
-                .contains("LumivarFensterFarbtemperatur1=3200\n"));
+    QVERIFY(endAndWait(started));
+    QVERIFY(readFileBytes(prefs).contains("LumivarFensterFarbtemperatur1=3200\n"));
 }
 
 void TestSingleInstance::wire_data()

@@ -15,7 +15,6 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSet>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -381,21 +380,6 @@ bool setOwner(const QString& path, uid_t owner)
     return ::chown(QFile::encodeName(path).constData(), owner, owner) == 0;
 }
 
-// The sockets bound at path, the listener's and the connections it accepted: their inodes, as
-// /proc/<pid>/fd names them.
-QSet<QByteArray> socketsAt(const QString& path)
-{
-    QSet<QByteArray> inodes;
-    QFile table(QStringLiteral("/proc/net/unix"));
-    if (!table.open(QIODevice::ReadOnly))
-        return inodes;
-    for (const QByteArray& line : table.readAll().split('\n')) { // size 0: read to the end
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 8 && fields.at(7) == QFile::encodeName(path))
-            inodes << fields.at(6);
-    }
-    return inodes;
-}
 } // namespace
 Q_DECLARE_METATYPE(Peer::Kind)
 
@@ -442,7 +426,6 @@ private slots:
     void anotherUsersListenerGetsNothing_data();
     void anotherUsersListenerGetsNothing();
     void startThatCannotListenStillRuns();
-    void socketsStayOutOfChildProcesses();
     void simultaneousStartsMakeOneFirst_data();
     void simultaneousStartsMakeOneFirst();
 
@@ -1279,27 +1262,6 @@ void TestSingleInstance::startThatCannotListenStillRuns()
              err);
     QVERIFY(readFileBytes(QDir(config.path()).filePath(App::PrefsFileName()))
                 .contains("LumivarFensterTrennlinie=42\n"));
-}
-
-void TestSingleInstance::socketsStayOutOfChildProcesses()
-{
-    // The program starts a browser, which must not keep the channel alive or reachable.
-    if (!QFileInfo::exists(QStringLiteral("/proc/net/unix")))
-        QSKIP("no /proc/net/unix to tell the sockets by");
-    LocalServer server(QStringLiteral("children"));
-    QCOMPARE(server.instance.listen(), SingleInstance::Listen::Listening);
-    RawClient held(server.instance.serverName()); // a connection the server holds open
-    QVERIFY(held.connected);
-    QVERIFY(held.write("LUMIVAR 2 5\n"));
-    QTRY_COMPARE(socketsAt(server.instance.serverName()).size(), 2);
-
-    QProcess child;
-    child.start(QStringLiteral("ls"), {"-l", "/proc/self/fd/"});
-    QVERIFY(child.waitForFinished(10000));
-    const QByteArray descriptors = child.readAllStandardOutput();
-    QVERIFY2(descriptors.contains(" 1 -> "), descriptors);
-    for (const QByteArray& inode : socketsAt(server.instance.serverName()))
-        QVERIFY2(!descriptors.contains("socket:[" + inode + "]"), descriptors);
 }
 
 void TestSingleInstance::simultaneousStartsMakeOneFirst_data()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@
 #include "scenes/ScenesStore.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 using desktop::SingleInstance;
 Q_DECLARE_METATYPE(SingleInstance::Decoded)
@@ -91,6 +93,18 @@ bool startRunning(QProcess& process, const QStringList& arguments, const Environ
 QString prefsIn(const QString& folder)
 {
     return QDir(QFileInfo(folder).canonicalFilePath()).filePath(App::PrefsFileName());
+}
+
+// A line for stderr, in the language the tests read (German).
+QString line(const QString& message)
+{
+    return QStringLiteral("lumivar: ") + message + u'\n';
+}
+
+// The start of the line a program prints once when it runs without a channel.
+QString withoutChannel()
+{
+    return line(AppText::kMeldungOhneKanal()).section(QStringLiteral("%1"), 0, 0);
 }
 
 // The nine sliders' values.
@@ -417,6 +431,7 @@ private slots:
     void connectionsAreBounded();
     void badAnswerFailsTheLaterStart_data();
     void badAnswerFailsTheLaterStart();
+    void silentInstanceFailsTheLaterStart();
     void staleSocketIsTakenOver();
     void liveInstanceIsNeverReplaced_data();
     void liveInstanceIsNeverReplaced();
@@ -468,25 +483,25 @@ void TestSingleInstance::laterStartGetsTheAnswer_data()
         << 0 << QString() << QList<int>{0, 0, 0, 1500, 0, 0, 0, 1600, 8000};
     QTest::newRow("a screen that is not connected: the running one says so here")
         << QStringList{"--screen", "3", "--divider", "5"} << Environment{} << 0
-        << "lumivar: no screen \"3\"; the window goes to the main screen\n"
+        << line(AppText::kMeldungKeinBildschirm().arg(AppText::Quoted("3")))
         << QList<int>{10, 20, 30, 1500, 40, 50, 60, 1600, 5};
     QTest::newRow("a scene only the file on disk has: refused by the running one")
         << QStringList{"--scene", "Nur auf der Platte", "--divider", "5"} << Environment{} << 2
         << "lumivar: Ungültiger Wert „Nur auf der Platte“ für --scene; erlaubt: der Name einer "
-           "Szene im Menü „Szenen“: \"Kerzenlicht\", \"Glühlampe\", \"Halogen\", \"Neutral\", "
-           "\"Tageslicht\", \"Bedeckter Himmel\", \"Videokonferenz\"\n"
+           "Szene im Menü „Szenen“: „Kerzenlicht“, „Glühlampe“, „Halogen“, „Neutral“, "
+           "„Tageslicht“, "
+           "„Bedeckter Himmel“, „Videokonferenz“\n"
         << kSomeLight;
     QTest::newRow("an unknown scene: refused by the later start itself")
         << QStringList{"--scene", "Nope", "--divider", "5"} << Environment{} << 2
         << "lumivar: Ungültiger Wert „Nope“ für --scene; erlaubt: der Name einer Szene im Menü "
-           "„Szenen“: \"Kerzenlicht\", \"Glühlampe\", \"Halogen\", \"Neutral\", \"Tageslicht\", "
-           "\"Bedeckter Himmel\", \"Videokonferenz\", \"Nur auf der Platte\"\n"
+           "„Szenen“: „Kerzenlicht“, „Glühlampe“, „Halogen“, „Neutral“, „Tageslicht“, "
+           "„Bedeckter Himmel“, „Videokonferenz“, „Nur auf der Platte“\n"
         << kSomeLight;
     QTest::newRow("another preferences folder: not taken for this one's")
         << QStringList{"--divider", "5"} << Environment{{"XDG_CONFIG_HOME", other}} << 1
-        << QStringLiteral("lumivar: Lumivar already runs in this session on the preferences file "
-                          "%1; quit it to start one on %2\n")
-               .arg(App::InstanceKey(), prefsIn(other))
+        << line(AppText::kMeldungAndereEinstellungen().arg(AppText::Quoted(App::InstanceKey()),
+                                                           AppText::Quoted(prefsIn(other))))
         << kSomeLight;
 }
 
@@ -897,7 +912,7 @@ void TestSingleInstance::withoutBusTheLocalChannelServes_data()
                                           << QByteArray("LumivarFensterTrennlinie=1234\n");
     QTest::newRow("a screen that is not connected: the running one says so here")
         << QStringList{"--screen", "HDMI-9", "--divider", "99"} << 0
-        << QByteArray("lumivar: no screen \"HDMI-9\"; the window goes to the main screen\n")
+        << line(AppText::kMeldungKeinBildschirm().arg(AppText::Quoted("HDMI-9"))).toUtf8()
         << QByteArray("LumivarFensterTrennlinie=99\n");
 }
 
@@ -969,9 +984,8 @@ void TestSingleInstance::requests()
         QCOMPARE(SingleInstance::decodeAnswer(client.answer, &answer),
                  SingleInstance::Decoded::Complete);
         QCOMPARE(answer.status, 1);
-        QVERIFY2(answer.message.contains("on the preferences file requests; quit it to start one "
-                                         "on elsewhere"),
-                 qPrintable(answer.message));
+        QCOMPARE(answer.message, line(AppText::kMeldungAndereEinstellungen().arg(
+                                     AppText::Quoted("requests"), AppText::Quoted("elsewhere"))));
         QVERIFY(server.received.isEmpty());
     } else {
         QCOMPARE(client.answer, SingleInstance::encodeAnswer(kTaken));
@@ -1035,6 +1049,32 @@ void TestSingleInstance::badAnswerFailsTheLaterStart()
         QVERIFY(!later.errorString().contains(u'\n'));
         QCOMPARE(later.answer().status, 0);
     }
+}
+
+void TestSingleInstance::silentInstanceFailsTheLaterStart()
+{
+    // The whole program, without a bus: something listens where the running instance would,
+    // never takes the connection, never answers. The later start must not report success, nor
+    // start a second program on the same file.
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const EnvironmentVariable runtimeHere("XDG_RUNTIME_DIR", runtime.path());
+    Peer silent(
+        SingleInstance(App::AppId(), prefsIn(config.path()), SingleInstance::Channel::LocalSocket)
+            .serverName(),
+        Peer::NeverAccepts);
+    QVERIFY(silent.running());
+    const Run run = runProgram(
+        {"--divider", "5"}, {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.path() + "/none"},
+                             {"XDG_RUNTIME_DIR", runtime.path()},
+                             {"XDG_CONFIG_HOME", config.path()}});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(
+        QString::fromLocal8Bit(run.err).contains(QRegularExpression(
+            u'^' + textPattern(QStringLiteral("lumivar: ") + AppText::kMeldungNichtÜbernommen()) +
+            QStringLiteral("\n$"))),
+        run.err);
+    QVERIFY(!QFile::exists(QDir(config.path()).filePath(App::PrefsFileName())));
 }
 
 void TestSingleInstance::staleSocketIsTakenOver()
@@ -1229,7 +1269,7 @@ void TestSingleInstance::anotherUsersListenerGetsNothing()
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 0);
     const QByteArray err = process.readAllStandardError();
-    QCOMPARE(err.count("later starts cannot reach this Lumivar"), 1);
+    QCOMPARE(QString::fromUtf8(err).count(withoutChannel()), 1);
     QCOMPARE(planted.bytesReceived(), 0);
     QVERIFY(readFileBytes(QDir(config.path()).filePath(App::PrefsFileName()))
                 .contains("LumivarFensterTrennlinie=42\n"));
@@ -1257,9 +1297,7 @@ void TestSingleInstance::startThatCannotListenStillRuns()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     const QByteArray err = process.readAllStandardError();
-    QVERIFY2(err.contains("lumivar: later starts cannot reach this Lumivar: cannot listen at " +
-                          QFile::encodeName(deep)),
-             err);
+    QVERIFY2(QString::fromUtf8(err).contains(withoutChannel() + "cannot listen at " + deep), err);
     QVERIFY(readFileBytes(QDir(config.path()).filePath(App::PrefsFileName()))
                 .contains("LumivarFensterTrennlinie=42\n"));
 }

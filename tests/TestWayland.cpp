@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The window and the whole program on a Wayland compositor (a private headless weston), with
 // Qt's own wayland platform: windows cannot place themselves there, so stored left and top are
-// kept but not applied; hiding the controls and saving work as elsewhere.
+// kept but not applied; hiding the controls and saving work as elsewhere. This weston offers no
+// idle inhibitor and no session bus answers, so nothing can hold the screen: the Window menu's
+// item says so.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -13,6 +16,7 @@
 #include "platform/Controls.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 namespace {
 QByteArray readFile(const QString& path)
@@ -57,6 +61,11 @@ void TestWayland::windowOnWayland()
     LumivarFenster& w = *f.window;
     QVERIFY(w.geometry().topLeft() != QPoint(77, 55));
 
+    QAction* keepAwake = f.menuBar.item(QStringLiteral("WindowKeepAwake"));
+    QTRY_VERIFY(!keepAwake->isEnabled());
+    QVERIFY(!keepAwake->isChecked());
+    QCOMPARE(keepAwake->toolTip(), AppText::kWachHaltenNichtMöglich());
+
     QTest::keyClick(&w, Qt::Key_Space);
     QVERIFY(!w.GroupBox1()->isVisible());
     QTRY_VERIFY(w.isFullScreen());
@@ -68,6 +77,8 @@ void TestWayland::windowOnWayland()
     QCOMPARE(f.prefs.GetPref("LumivarFensterLeft", 0), 77);
     QCOMPARE(f.prefs.GetPref("LumivarFensterTop", 0), 55);
     QCOMPARE(f.prefs.GetPref("LumivarFensterWidth", 0), w.width());
+    // The user's choice stays for a desktop that can hold the screen.
+    QCOMPARE(f.prefs.GetPref("LumivarBildschirmWachHalten", false), true);
 }
 
 void TestWayland::programStartsAndSavesAtSigterm()
@@ -102,28 +113,27 @@ void TestWayland::programStartsAndSavesAtSigterm()
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(pid_t(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             errors.constData());
 
     const QByteArray saved = readFile(path);
     QVERIFY2(saved.contains("LumivarFensterLeft=77\n") && saved.contains("LumivarFensterTop=55\n"),
              saved.constData());
     QVERIFY(saved.contains("LumivarFensterTrennlinie=1234\n"));
     QVERIFY(saved.contains("LumivarBildschirmWachHalten=True\n"));
-    const QByteArray errors = program.readAllStandardError();
-    QCOMPARE(errors.count("cannot keep the display awake"), 1);
+    QCOMPARE(QString::fromLocal8Bit(errors).count(AppText::kMeldungNichtWach().section(u'(', 0, 0)),
+             1);
 }
 
 int main(int argc, char* argv[])
 {
-    // The compositor starts before the application object connects to it.
+    // The compositor starts before the application object connects to it, and no session bus
+    // answers in this process.
     PrivateWayland wayland;
-    if (wayland.isRunning()) {
-        qputenv("XDG_RUNTIME_DIR", wayland.runtimeDir().toLocal8Bit());
-        qputenv("WAYLAND_DISPLAY", wayland.socket().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "wayland");
-        qunsetenv("DISPLAY");
-    }
+    const NoSessionBus noBus;
+    if (wayland.isRunning())
+        useWaylandCompositor(wayland.runtimeDir(), wayland.socket());
     QApplication app(argc, argv);
     TestWayland test(&wayland);
     return QTest::qExec(&test, argc, argv);

@@ -23,6 +23,7 @@
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
+#include "ui/Texts.h"
 #include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
 
@@ -200,7 +201,7 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
 {
     LumivarFenster* window = m_mainWindow.get();
     if (!window || m_closingDone)
-        return {1, QStringLiteral("lumivar: Lumivar is starting or quitting; try again\n")};
+        return {1, QStringLiteral("lumivar: ") + AppText::kMeldungGleichNochmal() + u'\n'};
     // The later start checked its scene against the scenes file in its own language; this
     // program's menu may list other names (another language, a scene deleted since).
     const ParsedCommandLine parsed = ParseCommandLine(

@@ -13,6 +13,7 @@
 #include "platform/Localization.h"
 #include "platform/StartupTheme.h"
 #include "scenes/ScenesStore.h"
+#include "ui/Texts.h"
 
 namespace {
 // Parses again with the texts in the user's language and the scenes the Szenen menu lists (their
@@ -38,10 +39,17 @@ std::optional<int> handedOver(desktop::SingleInstance& instance, const CommandLi
     case desktop::SingleInstance::HandOff::Delivered:
         std::fputs(instance.answer().message.toLocal8Bit().constData(), stderr);
         return instance.answer().status;
-    case desktop::SingleInstance::HandOff::Failed:
-        std::fprintf(stderr, "lumivar: Lumivar is running but did not take the options: %s\n",
-                     instance.errorString().toLocal8Bit().constData());
+    case desktop::SingleInstance::HandOff::Failed: {
+        // In the user's language (there is an application object, but maybe no translator yet).
+        const platform::InstalledTranslations translations =
+            platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
+        std::fputs((QStringLiteral("lumivar: ") +
+                    AppText::kMeldungNichtÜbernommen().arg(instance.errorString()) + u'\n')
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 1;
+    }
     case desktop::SingleInstance::HandOff::NoInstance:
         break;
     }
@@ -55,6 +63,10 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
+
+    // Qt's messages are held from here until the application object has found a display, so a
+    // start without one prints its one line and nothing that only follows from it.
+    auto display = std::make_unique<platform::DisplayGuard>();
 
     // One program per preferences file: a later start hands its options over and ends with the
     // running one's answer. Neither that nor help, version and bad input need a display.
@@ -72,7 +84,6 @@ int main(int argc, char* argv[])
 
     const platform::FontWarmUp fonts;
     platform::StartupTheme theme;
-    auto display = std::make_unique<platform::DisplayGuard>();
     App app(argc, argv);
     display.reset();
     theme.restore();

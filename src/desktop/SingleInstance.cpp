@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "ui/Texts.h"
+
 #ifdef LUMIVAR_SESSION_BUS
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -38,9 +40,10 @@ constexpr qsizetype kMaxHeaderBytes = 32;
 // The longest answer a later start reads: the accepted scenes' names can make a long line.
 constexpr qsizetype kMaxAnswerBytes = 256 * 1024;
 
-void warn(const QString& message)
+// A line for stderr, in the user's language.
+QString line(const QString& message)
 {
-    std::fprintf(stderr, "lumivar: %s\n", message.toLocal8Bit().constData());
+    return QStringLiteral("lumivar: ") + message + u'\n';
 }
 
 QString userId()
@@ -505,8 +508,7 @@ SingleInstance::Listen SingleInstance::listenLocally()
 SingleInstance::Listen SingleInstance::alone(const QString& reason)
 {
     m_lock->unlock();
-    warn(QStringLiteral("later starts cannot reach this Lumivar: %1; it runs on its own")
-             .arg(reason));
+    std::fputs(line(AppText::kMeldungOhneKanal().arg(reason)).toLocal8Bit().constData(), stderr);
     return Listen::Alone;
 }
 
@@ -566,12 +568,11 @@ SingleInstance::Answer SingleInstance::takeRequest(const QStringList& arguments,
                                                    const QString& preferences)
 {
     if (preferences != m_preferences) {
-        return {1, QStringLiteral("lumivar: Lumivar already runs in this session on the "
-                                  "preferences file %1; quit it to start one on %2\n")
-                       .arg(m_preferences, preferences)};
+        return {1, line(AppText::kMeldungAndereEinstellungen().arg(AppText::Quoted(m_preferences),
+                                                                   AppText::Quoted(preferences)))};
     }
     if (!m_handlers.commandLine)
-        return {1, QStringLiteral("lumivar: Lumivar is starting or quitting; try again\n")};
+        return {1, line(AppText::kMeldungGleichNochmal())};
     return m_handlers.commandLine(arguments);
 }
 

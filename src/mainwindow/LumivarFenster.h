@@ -242,6 +242,7 @@ private:
     // Desktop.
     void wireDesktop(MenuBar1& menuBar);
     void updateDisplayAwake();
+    void showDisplayAwakeAvailable(bool available);
     void followLightWithInk();
     void followLightWithInkSoon();
     bool desktopKey(const QKeyEvent* event);
@@ -292,5 +293,6 @@ private:
     desktop::DisplayAwake* m_displayAwake = nullptr;
     desktop::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
+    bool m_keepAwakeChosen = true;      // the user's choice of that item
     bool m_inkPending = false;          // the ink follows the light at the next pass
 };

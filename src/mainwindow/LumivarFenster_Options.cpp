@@ -14,8 +14,15 @@
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
+#include "ui/Texts.h"
 
 namespace {
+// A line for stderr, in the user's language.
+QString line(const QString& message)
+{
+    return QStringLiteral("lumivar: ") + message + u'\n';
+}
+
 // The screen the command line names, or the main screen (with a line for stderr in message) when
 // none has that name or number: screens come and go, and the light should still come on.
 QScreen* requestedScreen(const QString& nameOrNumber, QString* message)
@@ -23,8 +30,8 @@ QScreen* requestedScreen(const QString& nameOrNumber, QString* message)
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* screen = ScreenChoice::ByNameOrNumber(screens, nameOrNumber))
         return screen;
-    *message += QStringLiteral("lumivar: no screen \"%1\"; the window goes to the main screen\n")
-                    .arg(scenes::EscapeName(nameOrNumber));
+    *message += line(
+        AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))));
     return QGuiApplication::primaryScreen();
 }
 
@@ -58,8 +65,8 @@ QString LumivarFenster::applyLight(const CommandLineOptions& options)
         } else {
             // The start checked the name against the scenes file; a scene deleted since then
             // leaves the light.
-            message += QStringLiteral("lumivar: no scene \"%1\"; the light stays as it is\n")
-                           .arg(scenes::EscapeName(options.scene));
+            message += line(AppText::kMeldungKeineSzene().arg(
+                AppText::Quoted(scenes::EscapeName(options.scene))));
         }
     }
     const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};

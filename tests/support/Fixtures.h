@@ -82,6 +82,10 @@ public:
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
 };
+// A regular expression's text that matches text with anything in place of its %1, %2, ...: a
+// message built from a text constant, whatever it was given.
+QString textPattern(const QString& text);
+
 // The whole file at path, or "<unreadable>".
 QByteArray readFileBytes(const QString& path);
 // Replaces the file at path with bytes; false when it could not.

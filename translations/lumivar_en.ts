@@ -587,9 +587,9 @@
         <translation>The server answered with status %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Part of Lumivar is missing or damaged. Please reinstall Lumivar.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>The server redirected the request where Lumivar does not follow (only https addresses, at most five redirects).</translation>
     </message>
 </context>
 </TS>

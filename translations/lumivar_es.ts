@@ -587,9 +587,9 @@
         <translation>El servidor respondió con el estado %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Falta una parte de Lumivar o está dañada. Vuelva a instalar Lumivar.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>El servidor redirigió la solicitud a un destino que Lumivar no sigue (solo direcciones https, como máximo cinco redirecciones).</translation>
     </message>
 </context>
 </TS>

@@ -587,9 +587,9 @@
         <translation>De server antwoordde met status %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Een deel van Lumivar ontbreekt of is beschadigd. Installeer Lumivar opnieuw.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>De server stuurde het verzoek door naar een bestemming die Lumivar niet volgt (alleen https-adressen, hoogstens vijf doorverwijzingen).</translation>
     </message>
 </context>
 </TS>

@@ -175,8 +175,7 @@ void App::Start()
             m_mainWindow->storeStateNow();
     });
     // What the first frame of the light does not need waits until that frame is on screen: the
-    // first run's About window, the window icon, and the update check (it loads the module that
-    // sets up the network and TLS).
+    // first run's About window, the window icon, and the update check.
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
     m_mainWindow->open(m_startOptions);

@@ -434,9 +434,11 @@ inline constexpr TextConstant kGrundAntwort{
 //: Der Server antwortete mit dem Status %1.
 inline constexpr TextConstant kGrundStatus{"Updates", QT_TRANSLATE_NOOP("Updates", "kGrundStatus"),
                                            "Der Server antwortete mit dem Status %1."};
-// The part of the program that connects to the server is missing or does not load.
-//: Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.
-inline constexpr TextConstant kGrundModul{
-    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundModul"),
-    "Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu."};
+// A redirect to an address other than https, or a sixth one in a row.
+//: Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens
+//: fünf Weiterleitungen).
+inline constexpr TextConstant kGrundWeiterleitung{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundWeiterleitung"),
+    "Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, "
+    "höchstens fünf Weiterleitungen)."};
 } // namespace UpdatesText

@@ -4,6 +4,10 @@
 // started as a key binding starts it, and what they do is read back from the screen. Then the
 // real program alone: started by a command, and by a scene's name for scripts in two languages.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -53,13 +57,14 @@ QList<QColor> lightOnScreen(const QRect& window)
 struct Start {
     QString config;
     QString runtime;
+    QString bus;      // the session bus's address
     QString language; // LANG; empty for the tests' C.UTF-8
 };
 
 QProcessEnvironment environmentOf(const Start& start)
 {
     QProcessEnvironment env = g_x->environment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), g_bus->address());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), start.bus);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), start.config);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), start.runtime);
     env.remove(QStringLiteral("LC_ALL"));
@@ -96,8 +101,10 @@ QRect windowOf(qint64 pid)
                  values.value("Width"), values.value("Height"));
 }
 
-// A scratch user: preferences and runtime folders that no running instance shares.
+// A scratch user: a session bus, preferences and runtime folders that no running instance
+// shares.
 struct OtherUser {
+    PrivateSessionBus bus;
     QTemporaryDir config;
     QTemporaryDir runtime;
     OtherUser(const QByteArray& prefs)
@@ -109,7 +116,7 @@ struct OtherUser {
     }
     Start start(const QString& language = QString()) const
     {
-        return {config.path(), runtime.path(), language};
+        return {config.path(), runtime.path(), bus.address(), language};
     }
     QByteArray savedPrefs() const
     {
@@ -149,12 +156,13 @@ void TestCommands::initTestCase()
 {
     if (!g_error.isEmpty())
         QSKIP(qPrintable(g_error));
-    m_channel = std::make_unique<desktop::SingleInstance>(App::InstanceKey());
+    // The running Lumivar on the session bus, as a first start takes it.
+    m_channel = std::make_unique<desktop::SingleInstance>(App::AppId(), App::InstanceKey());
     QCOMPARE(m_channel->handOff({}), desktop::SingleInstance::HandOff::NoInstance);
+    QCOMPARE(m_channel->listen(), desktop::SingleInstance::Listen::Listening);
     m_app.SetInstanceChannel(m_channel.get());
     m_app.Start();
     QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QVERIFY(m_channel->isListening());
 }
 
 QRect TestCommands::windowArea() const
@@ -295,6 +303,8 @@ void TestCommands::actionsByName_data()
         << "dimmer" << QVariantList{1} << false << standard;
 }
 
+// As the desktop's launcher asks for an action: org.freedesktop.Application's ActivateAction on
+// the running Lumivar's name, from a connection of its own.
 void TestCommands::actionsByName()
 {
     QFETCH(QString, name);
@@ -303,8 +313,25 @@ void TestCommands::actionsByName()
     QFETCH(QList<int>, after);
     window()->lightOn();
     setSliders({255, 20, 20, 6600, 20, 20, 255, 6600, 4000});
-    QCOMPARE(m_app.ActivateAction(name, parameter), known);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        App::AppId(), desktop::SingleInstance::objectPath(App::AppId()),
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
+    QVariantList wrapped; // each parameter a variant, as the interface has them
+    for (const QVariant& value : parameter)
+        wrapped << QVariant::fromValue(QDBusVariant(value));
+    call << name << QVariant(wrapped) << QVariantMap();
+    const QDBusConnection launcher =
+        QDBusConnection::connectToBus(g_bus->address(), QStringLiteral("launcher"));
+    QDBusPendingCall pending = launcher.asyncCall(call, 5000);
+    QVERIFY(QTest::qWaitFor([&] { return pending.isFinished(); }, 6000));
+    QCOMPARE(pending.reply().type(),
+             known ? QDBusMessage::ReplyMessage : QDBusMessage::ErrorMessage);
     QCOMPARE(sliders(), after);
+    const QColor left(after[scenes::Rot1], after[scenes::Grün1], after[scenes::Blau1]);
+    const QColor right(after[scenes::Rot2], after[scenes::Grün2], after[scenes::Blau2]);
+    QTRY_COMPARE(lightOnScreen(windowArea()),
+                 QList<QColor>({filtered(left, after[scenes::Farbtemperatur1]),
+                                filtered(right, after[scenes::Farbtemperatur2])}));
 }
 
 // With none running, a key binding's --brighter starts Lumivar with the stored light one step
@@ -383,7 +410,8 @@ int main(int argc, char** argv)
     g_bus = &session.bus;
     g_error = session.error();
     App app(argc, argv, BuildTraits::Linux());
-    TestCommands test(app, Start{session.config->path(), session.runtime.path(), QString()});
+    TestCommands test(app, Start{session.config->path(), session.runtime.path(),
+                                 session.bus.address(), QString()});
     return QTest::qExec(&test, argc, argv);
 }
 

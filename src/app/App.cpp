@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
+#include "ui/Texts.h"
 #include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
 
@@ -70,14 +72,34 @@ AboutWindow::Content App::AboutContent(const BuildTraits& traits)
     return {traits.logoResource, Version::ShortVersion, Version::Rights};
 }
 
+QString App::AppId()
+{
+    return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar");
+}
+
 QString App::PrefsFileName()
 {
-    return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar.prefs");
+    return AppId() + QStringLiteral(".prefs");
 }
 
 QString App::InstanceKey()
 {
-    return QDir(Prefs::PreferencesFolder()).filePath(PrefsFileName());
+    // The file itself where it exists (it may be a link), else the deepest folder on its way
+    // that exists, with the rest of the way as it is spelled once "." and ".." and doubled
+    // separators are gone.
+    QString path =
+        QDir::cleanPath(QDir(Prefs::PreferencesFolder()).absoluteFilePath(PrefsFileName()));
+    QString rest;
+    for (;;) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir(canonical).filePath(rest);
+        const QFileInfo info(path);
+        if (info.path() == path)
+            return path + rest; // nothing on the way exists, not even the root
+        rest = rest.isEmpty() ? info.fileName() : info.fileName() + u'/' + rest;
+        path = info.path();
+    }
 }
 
 MenuBar1& App::MenuBar()
@@ -136,10 +158,6 @@ void App::Start()
     }
     auto* quitSignals = new platform::QuitSignals(this);
     connect(quitSignals, &platform::QuitSignals::quitRequested, this, &App::Quit);
-    if (m_instance && m_instance->listen()) {
-        connect(m_instance, &desktop::SingleInstance::requestReceived, this,
-                &App::HandleLaterStart);
-    }
 
     Event_Opening();
 
@@ -166,51 +184,123 @@ void App::Start()
     m_mainWindow->open(m_startOptions);
 }
 
-void App::HandleLaterStart(const QStringList& request)
+void App::SetInstanceChannel(desktop::SingleInstance* channel)
 {
-    const ParsedCommandLine parsed = ParseCommandLine(QStringList{applicationFilePath()} + request);
-    if (parsed.action != ParsedCommandLine::Action::Run)
-        return; // not a request a start of this program makes
-    applyRequest(parsed.options);
+    m_instance = channel;
+    if (!channel)
+        return;
+    channel->setHandlers({
+        [this](const QStringList& arguments) { return HandleLaterStart(arguments); },
+        [this] { Activate(); },
+        [this](const QString& name, const QVariantList& parameter) {
+            return ActivateAction(name, parameter);
+        },
+        &App::ActionNames,
+    });
 }
 
-bool App::ActivateAction(const QString& name, const QVariantList& parameter)
-{
-    CommandLineOptions options;
-    if (name == QLatin1String("scene")) {
-        if (parameter.size() != 1 || parameter.first().typeId() != QMetaType::QString)
-            return false;
-        options.scene = parameter.first().toString();
-        if (!m_scenes || !scenes::FindScene(options.scene, m_scenes->scenes()))
-            return false;
-    } else if (!parameter.isEmpty()) {
-        return false;
-    } else if (scenes::ScriptNames().contains(name)) {
-        options.scene = name; // the desktop entry's scene actions
-    } else if (!SetCommand(name, &options.commands)) {
-        return false;
-    }
-    applyRequest(options);
-    return true;
-}
-
-void App::applyRequest(const CommandLineOptions& options)
+desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& arguments)
 {
     LumivarFenster* window = m_mainWindow.get();
     if (!window || m_closingDone)
-        return;
-    window->ApplyOptions(options);
-    if (options.commands.quit) {
-        // Once the request has been answered.
-        QTimer::singleShot(0, this, &App::Quit);
-        return;
-    }
-    if (options.leavesWindowInPlace())
+        return {1, QStringLiteral("lumivar: ") + AppText::kMeldungGleichNochmal() + u'\n'};
+    // The later start checked its scene against the scenes file in its own language; this
+    // program's menu may list other names (another language, a scene deleted since). The names
+    // for scripts are the same in every language.
+    const ParsedCommandLine parsed = ParseCommandLine(
+        QStringList{applicationFilePath()} + arguments,
+        scenes::NamesOf(scenes::BuiltInScenes()) +
+            scenes::NamesOf(m_scenes ? m_scenes->scenes() : QList<scenes::Scene>()) +
+            scenes::ScriptNames());
+    if (parsed.action != ParsedCommandLine::Action::Run)
+        return {parsed.exitStatus(), parsed.output};
+    return {0, applyRequest(parsed.options)};
+}
+
+QString App::applyRequest(const CommandLineOptions& options)
+{
+    const QString message = m_mainWindow->ApplyOptions(options);
+    if (options.commands.quit)
+        QTimer::singleShot(0, this, &App::Quit); // once the answer has gone out
+    else if (!options.leavesWindowInPlace())
+        Activate();
+    return message;
+}
+
+void App::Activate()
+{
+    LumivarFenster* window = m_mainWindow.get();
+    if (!window || m_closingDone)
         return;
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+const std::vector<App::NamedAction>& App::actions()
+{
+    static const std::vector<NamedAction> table = [] {
+        std::vector<NamedAction> list{{QStringLiteral("scene"), &App::chooseSceneAction}};
+        // The desktop entry's actions: the built-in scenes by their names for scripts, and the
+        // command line's commands ("off" among them) by their options' names.
+        for (const QString& name : scenes::ScriptNames())
+            list.push_back({name, &App::builtInSceneAction});
+        for (const QString& name : CommandNames())
+            list.push_back({name, &App::commandAction});
+        return list;
+    }();
+    return table;
+}
+
+QStringList App::ActionNames()
+{
+    QStringList names;
+    for (const NamedAction& action : actions())
+        names << action.name;
+    return names;
+}
+
+bool App::ActivateAction(const QString& name, const QVariantList& parameter)
+{
+    if (!m_mainWindow || m_closingDone)
+        return false;
+    for (const NamedAction& action : actions()) {
+        if (action.name == name)
+            return (this->*action.run)(name, parameter);
+    }
+    return false;
+}
+
+bool App::chooseSceneAction(const QString&, const QVariantList& parameter)
+{
+    if (parameter.size() != 1 || parameter.front().typeId() != QMetaType::QString || !m_scenes)
+        return false;
+    const QString name = parameter.front().toString();
+    if (!scenes::FindScene(name, m_scenes->scenes()))
+        return false;
+    CommandLineOptions options;
+    options.scene = name;
+    return m_mainWindow->ApplyOptions(options).isEmpty();
+}
+
+// The desktop entry's actions do what their command lines ("lumivar --scene daylight",
+// "lumivar --off") do when the running program takes them.
+bool App::builtInSceneAction(const QString& name, const QVariantList& parameter)
+{
+    if (!parameter.isEmpty())
+        return false;
+    CommandLineOptions options;
+    options.scene = name;
+    return applyRequest(options).isEmpty();
+}
+
+bool App::commandAction(const QString& name, const QVariantList& parameter)
+{
+    CommandLineOptions options;
+    if (!parameter.isEmpty() || !SetCommand(name, &options.commands))
+        return false;
+    return applyRequest(options).isEmpty();
 }
 
 void App::followTrayIconItem()

@@ -215,6 +215,14 @@ QStringList ToArguments(const CommandLineOptions& options)
     return arguments;
 }
 
+QStringList CommandNames()
+{
+    QStringList names;
+    for (const CommandOption& command : kCommandOptions)
+        names << QString::fromLatin1(command.name);
+    return names;
+}
+
 bool SetCommand(const QString& name, Commands* commands)
 {
     for (const CommandOption& command : kCommandOptions) {

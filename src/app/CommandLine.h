@@ -46,8 +46,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
 // The options as arguments (without the program's name) that parse back to the same value.
 QStringList ToArguments(const CommandLineOptions& options);
 
-// Sets the command whose option is called name ("brighter", "quit"; the desktop's actions and
-// scripts name them so too); false when no command has that name.
+// The commands' option names ("brighter", ..., "quit"; the desktop's actions and scripts name
+// them so too), in the order they are carried out.
+QStringList CommandNames();
+// Sets the command whose option is called name; false when no command has that name.
 bool SetCommand(const QString& name, Commands* commands);
 
 // "#rrggbb" or "r,g,b" with each value from 0 to 255; nullopt for anything else.

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QPair>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <memory>
@@ -120,6 +121,10 @@ QWidget* waitForModal(int timeoutMs = 5000);
 // when it crashed or did not end within 15 s; *err gets what it wrote on stderr.
 int runProgramToItsEnd(const QProcessEnvironment& env, const QStringList& arguments,
                        QByteArray* err = nullptr);
+// Changes to a program's environment: name and value; an empty value unsets the variable.
+using EnvironmentChanges = QList<QPair<QString, QString>>;
+// This process's environment with the changes made.
+QProcessEnvironment changedEnvironment(const EnvironmentChanges& changes);
 
 // Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
 // program has reached its event loop's set-up and quits cleanly on that signal.

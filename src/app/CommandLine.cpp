@@ -34,6 +34,12 @@ const QString kDivider = QStringLiteral("divider");
 const QString kHideControls = QStringLiteral("hide-controls");
 const QString kScreen = QStringLiteral("screen");
 const QString kScene = QStringLiteral("scene");
+const QString kEdgeLight = QStringLiteral("edge-light");
+const QString kNoEdgeLight = QStringLiteral("no-edge-light");
+const QString kEdgeWidth = QStringLiteral("edge-width");
+const QString kEdgeSides = QStringLiteral("edge-sides");
+const QString kEdgeKeepClear = QStringLiteral("edge-keep-clear");
+const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
 
 bool allDigits(QStringView text)
 {
@@ -107,7 +113,7 @@ QString acceptedScenes(const QStringList& names)
 QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
-                 screen, scene] = options;
+                 screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -128,6 +134,14 @@ QStringList ToArguments(const CommandLineOptions& options)
         add(kScreen, screen);
     if (!scene.isEmpty())
         add(kScene, scene);
+    if (edgeLight)
+        arguments << QStringLiteral("--") + (*edgeLight ? kEdgeLight : kNoEdgeLight);
+    if (edgeWidth)
+        add(kEdgeWidth, QString::number(*edgeWidth));
+    if (edgeSides)
+        add(kEdgeSides, edgelight::EdgesName(*edgeSides));
+    if (edgeKeepClear)
+        arguments << QStringLiteral("--") + (*edgeKeepClear ? kEdgeKeepClear : kNoEdgeKeepClear);
     return arguments;
 }
 
@@ -187,6 +201,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kHideControls, AppText::kOptionHideControls()},
         {kScreen, AppText::kOptionScreen(), AppText::kOptionValueScreen()},
         {kScene, AppText::kOptionScene(), AppText::kOptionValueScene()},
+        {kEdgeLight, AppText::kOptionEdgeLight()},
+        {kNoEdgeLight, AppText::kOptionNoEdgeLight()},
+        {kEdgeWidth, AppText::kOptionEdgeWidth(), AppText::kOptionValuePercent()},
+        {kEdgeSides, AppText::kOptionEdgeSides(), QStringLiteral("all|sides")},
+        {kEdgeKeepClear, AppText::kOptionEdgeKeepClear()},
+        {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
     });
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -277,6 +297,27 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
                 invalidValue(kScene, value, acceptedScenes(sceneNames.value_or(QStringList()))));
         }
         options.scene = value;
+    }
+
+    // Of an option and its "--no-" form, the one given last counts.
+    const auto onOrOff = [&parser](const QString& on, const QString& off) {
+        std::optional<bool> state;
+        for (const QString& name : parser.optionNames()) {
+            if (name == on || name == off)
+                state = name == on;
+        }
+        return state;
+    };
+    options.edgeLight = onOrOff(kEdgeLight, kNoEdgeLight);
+    options.edgeKeepClear = onOrOff(kEdgeKeepClear, kNoEdgeKeepClear);
+    using edgelight::Shape;
+    if (!number(kEdgeWidth, Shape::kMinPercent, Shape::kMaxPercent, options.edgeWidth))
+        return result;
+    if (parser.isSet(kEdgeSides)) {
+        const QString value = parser.value(kEdgeSides);
+        options.edgeSides = edgelight::EdgesFromName(value);
+        if (!options.edgeSides)
+            return fail(invalidValue(kEdgeSides, value, AppText::kOptionAcceptsEdges()));
     }
     return result;
 }

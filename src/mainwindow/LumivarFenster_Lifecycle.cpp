@@ -126,6 +126,7 @@ void LumivarFenster::Event_Opening()
     placeOnStartScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
+    restoreEdgeLight();
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
@@ -133,6 +134,7 @@ void LumivarFenster::Event_Opening()
     connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
             Qt::UniqueConnection);
     m_menus.setCurrentScreen(screen());
+    startEdgeLight();
     // Nothing has keyboard focus but the window, so the arrow keys move the divider.
     setFocus(Qt::OtherFocusReason);
 
@@ -251,6 +253,7 @@ void LumivarFenster::putStateIntoStore()
     if (const QScreen* current = screen())
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
+    storeEdgeLight();
 }
 
 QString LumivarFenster::RememberedScreen() const
@@ -265,6 +268,7 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         Event_Closing();
+        updateEdgeLight();    // the band goes with the window
         updateDisplayAwake(); // released before the program ends
     }
     event->accept();

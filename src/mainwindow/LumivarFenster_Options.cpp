@@ -66,6 +66,7 @@ void LumivarFenster::applyLight(const CommandLineOptions& options)
         m_TrennSlider->setValue(*options.divider);
     if (options.hideControls && !m_groups[0].box->isHidden())
         BedienelementeEinUndAusblenden();
+    applyEdgeLightOptions(options);
 }
 
 void LumivarFenster::placeOnStartScreen()

@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: MIT
+// The edge light on a real X server with a window manager and no compositor (a private Xvfb with
+// openbox), over another program's window of a known colour that fills the screen: what the
+// screen shows, where clicks and keys go, the stacking, the band kept clear of maximised
+// windows, the store, the display held, and the band following its screen. The other program is
+// this test started again with --colour-window: it reports its presses, keys and geometry.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <cstdio>
+
+#include "edgelight/Randlicht.h"
+#include "support/Desktop.h"
+#include "support/Fixtures.h"
+#include "support/XServer.h"
+
+namespace {
+const QColor kMiddle(0, 160, 0); // the other program's window
+XServer* g_x = nullptr;
+
+bool near(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 12;
+}
+
+QImage screenshot(QScreen* screen = QGuiApplication::primaryScreen())
+{
+    return screen->grabWindow(0).toImage();
+}
+
+// What the screen of the given size should show with the band of shape on it: a list of
+// points, each with the colour expected there. The band's width is worked out here on its own.
+struct Expected {
+    QPoint at;
+    QColor colour;
+    const char* what;
+};
+QList<Expected> expectedPoints(QSize screen, edgelight::Shape shape, double split,
+                               const QColor& left, const QColor& right)
+{
+    const int w = screen.width();
+    const int h = screen.height();
+    const int b = qRound(std::min(w, h) * shape.percent / 100.0);
+    const int s = qRound(w * split);
+    const bool all = shape.edges == edgelight::Edges::All;
+    const QColor topAndBottom[2] = {all ? left : kMiddle, all ? right : kMiddle};
+    return {
+        {{3, h / 2}, left, "left edge"},
+        {{b - 3, h / 2}, left, "left band's inner side"},
+        {{b + 3, h / 2}, kMiddle, "just inside the left band"},
+        {{w - b + 2, h / 2}, right, "right band's inner side"},
+        {{w - b - 4, h / 2}, kMiddle, "just inside the right band"},
+        {{s - 6, b / 2}, topAndBottom[0], "top band left of the line"},
+        {{s + 6, b / 2}, topAndBottom[1], "top band right of the line"},
+        {{s - 6, h - 1 - b / 2}, topAndBottom[0], "bottom band left of the line"},
+        {{s + 6, h - 1 - b / 2}, topAndBottom[1], "bottom band right of the line"},
+        {{s + 6, b + 3}, kMiddle, "just below the top band"},
+        // The inner corners are rounded: the corner of the middle is lit.
+        {{b + 2, b + 2}, all ? left : kMiddle, "top left inner corner"},
+        {{w - b - 3, h - b - 3}, all ? right : kMiddle, "bottom right inner corner"},
+        {{b + b / 2, b + b / 2}, kMiddle, "inside the rounding"},
+        {{w / 2, h / 2}, kMiddle, "middle"},
+    };
+}
+
+// The points of shot that differ from what is expected, one line each; empty when all match.
+QString mismatches(const QImage& shot, const QList<Expected>& points)
+{
+    QStringList wrong;
+    for (const Expected& p : points) {
+        const QColor seen = shot.pixelColor(p.at);
+        if (!near(seen, p.colour))
+            wrong << QStringLiteral("%1 at %2,%3: %4, expected %5")
+                         .arg(QString::fromUtf8(p.what))
+                         .arg(p.at.x())
+                         .arg(p.at.y())
+                         .arg(seen.name(), p.colour.name());
+    }
+    return wrong.join(u'\n');
+}
+
+// The other program: this test in --colour-window mode.
+class ColourWindow {
+public:
+    ColourWindow()
+    {
+        m_process.setProcessEnvironment(g_x->environment());
+        m_process.start(QCoreApplication::applicationFilePath(), {"--colour-window"});
+        waitFor(QStringLiteral("ready "), &m_id);
+    }
+    ~ColourWindow() { endProcess(m_process); }
+
+    QString id() const { return m_id; }
+    // Waits for the next line that starts with prefix (after those already taken) and gives
+    // the rest of it; false after timeoutMs.
+    bool waitFor(const QString& prefix, QString* rest = nullptr, int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+                while (m_output.contains(u'\n')) {
+                    const QString line = m_output.section(u'\n', 0, 0);
+                    m_output = m_output.section(u'\n', 1);
+                    if (line.startsWith(prefix)) {
+                        if (rest)
+                            *rest = line.mid(prefix.size());
+                        return true;
+                    }
+                }
+                return false;
+            },
+            timeoutMs);
+    }
+    // The window's place on the screen now.
+    QRect geometry()
+    {
+        QByteArray out;
+        if (!g_x->xdotool({"getwindowgeometry", "--shell", m_id}, &out))
+            return QRect();
+        const auto value = [&](const char* key) {
+            const QRegularExpression re(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(key)),
+                                        QRegularExpression::MultilineOption);
+            return re.match(QString::fromLatin1(out)).captured(1).toInt();
+        };
+        return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    }
+    void activate() { g_x->xdotool({"windowactivate", "--sync", m_id}); }
+
+private:
+    QProcess m_process;
+    QString m_id;
+    QString m_output;
+};
+
+QString activeWindow()
+{
+    QByteArray out;
+    g_x->xdotool({"getactivewindow"}, &out);
+    return QString::fromLatin1(out.trimmed());
+}
+
+// The main window, opened with the stored entries given, then minimised out of the way.
+struct Lumivar : WindowFixture {
+    explicit Lumivar(const QByteArray& stored = {})
+    {
+        prefs.parse("LumivarErsterAufruf=False\n" + stored);
+        open();
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+    }
+    QAction* item(const char* name) const { return menuBar.item(QString::fromUtf8(name)); }
+    edgelight::Randlicht* band() const { return window->edgeLight(); }
+    double split() const
+    {
+        return double(window->TrennSlider()->value()) / window->TrennSlider()->maximum();
+    }
+    // The points that show the band as the window has it now.
+    QList<Expected> expected() const
+    {
+        return expectedPoints(QGuiApplication::primaryScreen()->size(), window->edgeLightShape(),
+                              split(), window->displayedColour(1), window->displayedColour(2));
+    }
+};
+
+#define VERIFY_SHOWS(points)                                                                       \
+    do {                                                                                           \
+        QString wrong;                                                                             \
+        const bool shown = QTest::qWaitFor(                                                        \
+            [&] { return (wrong = mismatches(screenshot(), points)).isEmpty(); }, 3000);           \
+        QVERIFY2(shown, qPrintable(wrong));                                                        \
+    } while (false)
+
+QList<Expected> middleEverywhere(QSize screen)
+{
+    QList<Expected> points;
+    for (int y = 2; y < screen.height(); y += screen.height() / 8)
+        for (int x = 2; x < screen.width(); x += screen.width() / 8)
+            points.append({{x, y}, kMiddle, "the other window"});
+    return points;
+}
+} // namespace
+
+class TestEdgeLight : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void bandOverTheOtherWindow();
+    void inputPassesThrough();
+    void changesShowAtOnce();
+    void keptClear_data();
+    void keptClear();
+    void survivesARestart();
+    void holdsTheDisplay();
+
+private:
+    PrivateConfigFolder m_config;
+    std::unique_ptr<PrivateSessionBus> m_bus;
+};
+
+void TestEdgeLight::initTestCase()
+{
+    if (!g_x->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no private X server: ") + g_x->error()));
+    m_bus = std::make_unique<PrivateSessionBus>();
+    if (!m_bus->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no private session bus: ") + m_bus->error()));
+    // Before the first use of the session bus in this process.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
+}
+
+void TestEdgeLight::bandOverTheOtherWindow()
+{
+    ColourWindow other;
+    QVERIFY(!other.id().isEmpty());
+    // The line at a quarter of the width, not in the middle, so that a band split anywhere
+    // else shows.
+    Lumivar f("LumivarRandlicht=True\nLumivarFensterTrennlinie=2000\n");
+    QVERIFY(f.band());
+    QVERIFY(f.item("WindowEdgeLight")->isChecked());
+    VERIFY_SHOWS(f.expected());
+
+    // Left out of the taskbar and the pager, above the others.
+    QByteArray state;
+    QVERIFY(
+        g_x->client("xprop", {"-id", QString::number(f.band()->winId()), "_NET_WM_STATE"}, &state));
+    for (const char* expected :
+         {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
+        QVERIFY2(state.contains(expected), state.constData());
+
+    // Raising the other window leaves the band on top.
+    other.activate();
+    g_x->xdotool({"windowraise", other.id()});
+    QTest::qWait(300);
+    VERIFY_SHOWS(f.expected());
+
+    // Off: the other window everywhere.
+    f.item("WindowEdgeLight")->trigger();
+    QVERIFY(!f.window->edgeLightOn());
+    VERIFY_SHOWS(middleEverywhere(QGuiApplication::primaryScreen()->size()));
+}
+
+void TestEdgeLight::inputPassesThrough()
+{
+    ColourWindow other;
+    Lumivar f;
+    other.activate();
+    QCOMPARE(activeWindow(), other.id());
+    f.window->setEdgeLightOn(true);
+    VERIFY_SHOWS(f.expected());
+    QTest::qWait(300);
+    QCOMPARE(activeWindow(), other.id()); // showing the band took no focus
+
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const int b = f.band()->band().width;
+    for (const QPoint at : {QPoint(b / 2, screen.height() / 2), QPoint(screen.width() / 2, b / 2),
+                            QPoint(screen.width() / 2, screen.height() / 2)}) {
+        g_x->xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                      "click", "1"});
+        QString press;
+        QVERIFY2(other.waitFor(QStringLiteral("press "), &press),
+                 qPrintable(QString::number(at.x())));
+        QCOMPARE(press, QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
+    }
+    QCOMPARE(activeWindow(), other.id());
+    g_x->xdotool({"key", "a"});
+    QString key;
+    QVERIFY(other.waitFor(QStringLiteral("key "), &key));
+    QCOMPARE(key, QStringLiteral("a"));
+}
+
+void TestEdgeLight::changesShowAtOnce()
+{
+    ColourWindow other;
+    Lumivar f("LumivarRandlicht=True\n");
+    VERIFY_SHOWS(f.expected());
+
+    // Wider by four steps from the menu, then the sides only.
+    for (int i = 0; i < 4; ++i)
+        f.item("WindowEdgeLightWider")->trigger();
+    QCOMPARE(f.window->edgeLightShape().percent, 12);
+    QCOMPARE(f.item("WindowEdgeLightWidth")->text(), QStringLiteral("Breite: 12 %"));
+    VERIFY_SHOWS(f.expected());
+    f.item("WindowEdgeLightSides")->trigger();
+    QCOMPARE(f.window->edgeLightShape().edges, edgelight::Edges::Sides);
+    VERIFY_SHOWS(f.expected());
+
+    // The light: a colour, a temperature, the divider, and the options a second start brings.
+    f.window->Grün1Slider()->setValue(200);
+    VERIFY_SHOWS(f.expected());
+    f.window->Farbtemperatur2Slider()->setValue(2000);
+    VERIFY_SHOWS(f.expected());
+    f.window->TrennSlider()->setValue(6000);
+    VERIFY_SHOWS(f.expected());
+    CommandLineOptions options;
+    options.leftColour = QColor(255, 255, 0);
+    options.edgeWidth = 5;
+    options.edgeSides = edgelight::Edges::All;
+    f.window->ApplyOptions(options);
+    QCOMPARE(f.window->displayedColour(1), QColor(255, 255, 0));
+    QCOMPARE(f.window->edgeLightShape(), (edgelight::Shape{5, edgelight::Edges::All}));
+    VERIFY_SHOWS(f.expected());
+
+    options = {};
+    options.edgeLight = false;
+    f.window->ApplyOptions(options);
+    VERIFY_SHOWS(middleEverywhere(QGuiApplication::primaryScreen()->size()));
+    QVERIFY(!f.item("WindowEdgeLight")->isChecked());
+}
+
+void TestEdgeLight::keptClear_data()
+{
+    QTest::addColumn<QByteArray>("sides");
+    QTest::addColumn<bool>("topAndBottom");
+    QTest::newRow("all four edges") << QByteArray("all") << true;
+    QTest::newRow("sides only") << QByteArray("sides") << false;
+}
+
+void TestEdgeLight::keptClear()
+{
+    QFETCH(QByteArray, sides);
+    QFETCH(bool, topAndBottom);
+    ColourWindow other;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTRY_COMPARE(other.geometry(), screen); // maximised over all of it
+    Lumivar f("LumivarRandlicht=True\nLumivarRandlichtSeiten=" + sides + '\n');
+    QVERIFY(f.band());
+    QVERIFY(!f.item("WindowEdgeLightKeepClear")->isChecked()); // off unless chosen
+    QTest::qWait(300);
+    QCOMPARE(other.geometry(), screen);
+
+    f.item("WindowEdgeLightKeepClear")->trigger();
+    const int b = f.band()->band().width;
+    const QRect inside =
+        topAndBottom ? screen.adjusted(b, b, -b, -b) : screen.adjusted(b, 0, -b, 0);
+    QTRY_COMPARE(other.geometry(), inside);
+    // A change of width moves the reservation with it.
+    f.item("WindowEdgeLightNarrower")->trigger();
+    const int narrower = f.band()->band().width;
+    QVERIFY(narrower < b);
+    QTRY_COMPARE(other.geometry(), topAndBottom
+                                       ? screen.adjusted(narrower, narrower, -narrower, -narrower)
+                                       : screen.adjusted(narrower, 0, -narrower, 0));
+
+    f.item("WindowEdgeLightKeepClear")->trigger();
+    QTRY_COMPARE(other.geometry(), screen);
+    // Reserved only while shown.
+    f.item("WindowEdgeLightKeepClear")->trigger();
+    QTRY_VERIFY(other.geometry() != screen);
+    f.window->setEdgeLightOn(false);
+    QTRY_COMPARE(other.geometry(), screen);
+}
+
+void TestEdgeLight::survivesARestart()
+{
+    ColourWindow other;
+    QByteArray saved;
+    {
+        Lumivar f;
+        QVERIFY(!f.band()); // off unless chosen
+        f.item("WindowEdgeLight")->trigger();
+        for (int i = 0; i < 6; ++i)
+            f.item("WindowEdgeLightNarrower")->trigger(); // held at 2 %
+        f.item("WindowEdgeLightSides")->trigger();
+        f.item("WindowEdgeLightKeepClear")->trigger();
+        f.window->close();
+        QVERIFY(!f.band());
+        saved = f.prefs.serialize();
+    }
+    // After the keys that were there before, in this order.
+    const QStringList entries = [&] {
+        Prefs read(QStringLiteral("\n"));
+        read.parse(saved);
+        return storeEntries(read).mid(kStoredKeys - 4);
+    }();
+    QCOMPARE(entries,
+             QStringList({"LumivarRandlicht|True", "LumivarRandlichtBreite|2",
+                          "LumivarRandlichtSeiten|sides", "LumivarRandlichtFreihalten|True"}));
+
+    Lumivar again(saved);
+    QVERIFY(again.band());
+    QCOMPARE(again.window->edgeLightShape(), (edgelight::Shape{2, edgelight::Edges::Sides}));
+    QVERIFY(again.window->edgeLightKeepsClear());
+    QVERIFY(again.item("WindowEdgeLight")->isChecked());
+    QVERIFY(again.item("WindowEdgeLightSides")->isChecked());
+    QVERIFY(again.item("WindowEdgeLightKeepClear")->isChecked());
+    VERIFY_SHOWS(again.expected());
+}
+
+void TestEdgeLight::holdsTheDisplay()
+{
+    FakeDesktopServices desktop(m_bus->address());
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    const QString hold = QStringLiteral("Inhibit ");
+    const QString release = QStringLiteral("UnInhibit ");
+    Lumivar f; // minimised: the window alone no longer holds it
+    QVERIFY(desktop.waitForCount(release, 1));
+    f.window->setEdgeLightOn(true);
+    QVERIFY(desktop.waitForCount(hold, 2));
+    QVERIFY(f.window->holdsDisplayAwake());
+    f.window->setEdgeLightOn(false);
+    QVERIFY(desktop.waitForCount(release, 2));
+    // On while the window is shown and then minimised: held throughout.
+    f.window->showNormal();
+    QVERIFY(desktop.waitForCount(hold, 3));
+    f.window->setEdgeLightOn(true);
+    f.window->showMinimized();
+    QTest::qWait(500);
+    QCOMPARE(desktop.count(release), 2);
+    f.window->close();
+    QVERIFY(desktop.waitForCount(release, 3));
+}
+
+namespace {
+// The other program's window: one colour over the whole screen, maximised, reporting its
+// presses, keys and geometry on stdout.
+class ColourWidget : public QWidget {
+public:
+    ColourWidget() { setWindowFlag(Qt::FramelessWindowHint); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kMiddle); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->globalPosition().toPoint();
+        report(QStringLiteral("press %1 %2").arg(at.x()).arg(at.y()));
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        report(QStringLiteral("key ") + event->text());
+    }
+
+private:
+    static void report(const QString& line)
+    {
+        std::printf("%s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+    }
+    friend int colourWindow(int argc, char* argv[]);
+};
+
+int colourWindow(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ColourWidget window;
+    window.setWindowTitle(QStringLiteral("other"));
+    window.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    ColourWidget::report(QStringLiteral("ready ") + QString::number(window.winId()));
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--colour-window") == 0)
+        return colourWindow(argc, argv);
+    // The server and its window manager start before the application object connects to them.
+    XServer::Setup setup;
+    setup.clients = QStringList{QStringLiteral("xdotool"), QStringLiteral("xprop")};
+    XServer x(setup);
+    g_x = &x;
+    x.useInThisProcess();
+    QApplication app(argc, argv);
+    TestEdgeLight test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestEdgeLight.moc"

@@ -227,6 +227,12 @@ void TestEdgeLight::bandOverTheOtherWindow()
     QVERIFY(f.item("WindowEdgeLight")->isChecked());
     VERIFY_SHOWS(f.expected());
 
+    // Raising the other window leaves the band on top.
+    other.activate();
+    g_x->xdotool({"windowraise", other.id()});
+    QTest::qWait(300);
+    VERIFY_SHOWS(f.expected());
+
     // Left out of the taskbar and the pager, above the others.
     QByteArray state;
     QVERIFY(
@@ -234,12 +240,6 @@ void TestEdgeLight::bandOverTheOtherWindow()
     for (const char* expected :
          {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
         QVERIFY2(state.contains(expected), state.constData());
-
-    // Raising the other window leaves the band on top.
-    other.activate();
-    g_x->xdotool({"windowraise", other.id()});
-    QTest::qWait(300);
-    VERIFY_SHOWS(f.expected());
 
     // Off: the other window everywhere.
     f.item("WindowEdgeLight")->trigger();
@@ -251,12 +251,27 @@ void TestEdgeLight::inputPassesThrough()
 {
     ColourWindow other;
     Lumivar f;
+    // Turned on from the main window's menu: the keys still go to the main window.
+    f.window->showNormal();
+    const QString main = QString::number(f.window->winId());
+    g_x->xdotool({"windowactivate", "--sync", main});
+    QTRY_COMPARE(activeWindow(), main);
+    f.item("WindowEdgeLight")->trigger();
+    QVERIFY(f.band());
+    f.band()->activateWindow(); // even when asked to take it
+    QTest::qWait(300);
+    QCOMPARE(activeWindow(), main);
+    QVERIFY(f.window->isActiveWindow());
+    f.window->showMinimized();
+
+    // Shown while another program is in front: that program keeps the keys.
+    f.window->setEdgeLightOn(false);
     other.activate();
-    QCOMPARE(activeWindow(), other.id());
+    QTRY_COMPARE(activeWindow(), other.id());
     f.window->setEdgeLightOn(true);
     VERIFY_SHOWS(f.expected());
     QTest::qWait(300);
-    QCOMPARE(activeWindow(), other.id()); // showing the band took no focus
+    QCOMPARE(activeWindow(), other.id());
 
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const int b = f.band()->band().width;
@@ -288,16 +303,16 @@ void TestEdgeLight::changesShowAtOnce()
     QCOMPARE(f.window->edgeLightShape().percent, 12);
     QCOMPARE(f.item("WindowEdgeLightWidth")->text(), QStringLiteral("Breite: 12 %"));
     VERIFY_SHOWS(f.expected());
+    f.window->TrennSlider()->setValue(6000);
+    VERIFY_SHOWS(f.expected());
     f.item("WindowEdgeLightSides")->trigger();
     QCOMPARE(f.window->edgeLightShape().edges, edgelight::Edges::Sides);
     VERIFY_SHOWS(f.expected());
 
-    // The light: a colour, a temperature, the divider, and the options a second start brings.
+    // The light: a colour, a temperature, and the options a second start brings.
     f.window->Grün1Slider()->setValue(200);
     VERIFY_SHOWS(f.expected());
     f.window->Farbtemperatur2Slider()->setValue(2000);
-    VERIFY_SHOWS(f.expected());
-    f.window->TrennSlider()->setValue(6000);
     VERIFY_SHOWS(f.expected());
     CommandLineOptions options;
     options.leftColour = QColor(255, 255, 0);

@@ -144,6 +144,20 @@ void TestCommandLine::accepted_data()
     QTest::newRow("scene and divider, in either order")
         << QStringList{"--divider", "8000", "--scene", "Halogen"}
         << QStringList{"--divider", "8000", "--scene", "Halogen"};
+    QTest::newRow("edge light on, its shape and its band kept clear")
+        << QStringList{"--edge-sides", "sides", "--edge-light",
+                       "--edge-width", "25",    "--edge-keep-clear"}
+        << QStringList{"--edge-light", "--edge-width", "25",
+                       "--edge-sides", "sides",        "--edge-keep-clear"};
+    QTest::newRow("edge light off, narrowest, all edges, band not kept clear")
+        << QStringList{"--no-edge-light", "--edge-width", "02",
+                       "--edge-sides",    "all",          "--no-edge-keep-clear"}
+        << QStringList{"--no-edge-light", "--edge-width", "2",
+                       "--edge-sides",    "all",          "--no-edge-keep-clear"};
+    QTest::newRow("edge light: the last of on and off counts")
+        << QStringList{"--edge-light", "--no-edge-light", "--edge-keep-clear",
+                       "--no-edge-keep-clear", "--edge-keep-clear"}
+        << QStringList{"--no-edge-light", "--edge-keep-clear"};
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "offscreen", "--style", "Fusion", "-reverse", "-display", ":0"}
         << QStringList{};
@@ -201,6 +215,16 @@ void TestCommandLine::rejected_data()
     number("temperature: below 1000", "--temperature", "999", "1000 bis 10000");
     number("temperature: above 10000", "--left-temperature", "10001", "1000 bis 10000");
     number("temperature: with unit", "--right-temperature", "2700K", "1000 bis 10000");
+
+    number("edge width: below 2", "--edge-width", "1", "2 bis 25");
+    number("edge width: above 25", "--edge-width", "26", "2 bis 25");
+    number("edge width: percent sign", "--edge-width", "8%", "2 bis 25");
+    for (const char* sides : {"both", "All", ""}) {
+        QTest::addRow("edge sides: \"%s\"", sides)
+            << QStringList{"--edge-sides", sides}
+            << QStringList{"--edge-sides", u'„' + QString::fromUtf8(sides) + u'“',
+                           "all oder sides"};
+    }
 
     const QString screens = QStringLiteral("ein Bildschirmname oder eine Nummer ab 1");
     QTest::newRow("screen: zero") << QStringList{"--screen", "0"}

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The window and the whole program on a Wayland compositor (a private headless weston), with
 // Qt's own wayland platform: windows cannot place themselves there, so stored left and top are
-// kept but not applied; hiding the controls and saving work as elsewhere.
+// kept but not applied; hiding the controls and saving work as elsewhere. No window can stay
+// above the others, so the edge light says why it does not open.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
 #include "app/App.h"
+#include "edgelight/Randlicht.h"
 #include "platform/Controls.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 namespace {
 QByteArray readFile(const QString& path)
@@ -34,6 +39,8 @@ private slots:
     void initTestCase();
     void windowOnWayland();
     void programStartsAndSavesAtSigterm();
+    void edgeLightItemSaysWhy();
+    void edgeLightOptionSaysWhy();
 
 private:
     const PrivateWayland* m_wayland;
@@ -70,14 +77,19 @@ void TestWayland::windowOnWayland()
     QCOMPARE(f.prefs.GetPref("LumivarFensterWidth", 0), w.width());
 }
 
-void TestWayland::programStartsAndSavesAtSigterm()
+namespace {
+// The program as a GNOME Wayland session starts it, with the preferences file given and no
+// session bus, ended by SIGTERM once its window is open. Gives the file as the program left it.
+QByteArray runProgram(const PrivateWayland& wayland, const QByteArray& prefs,
+                      const QStringList& arguments, QByteArray* errors)
 {
     QTemporaryDir config;
     const QString path = QDir(config.path()).filePath(App::PrefsFileName());
     {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(kPlaced) + "LumivarFensterTrennlinie=1234\n");
+        if (!file.open(QIODevice::WriteOnly))
+            return QByteArray();
+        file.write(prefs);
     }
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -89,29 +101,74 @@ void TestWayland::programStartsAndSavesAtSigterm()
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     env.insert(QStringLiteral("XDG_SESSION_DESKTOP"), QStringLiteral("gnome"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_wayland->runtimeDir());
-    env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_wayland->socket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), wayland.runtimeDir());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland.socket());
     // No session bus either: the program carries on with one line about the screen saver.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + config.filePath(QStringLiteral("no-bus")));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
-    QVERIFY(program.waitForStarted(10000));
-    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(program.processId(), SIGTERM); }, 20000));
-    QTest::qWait(500); // the window opens
-    QCOMPARE(program.state(), QProcess::Running);
-    ::kill(pid_t(program.processId()), SIGTERM);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+    [&] {
+        QVERIFY(program.waitForStarted(10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return catchesSignal(program.processId(), SIGTERM); }, 20000));
+        QTest::qWait(500); // the window opens
+        QCOMPARE(program.state(), QProcess::Running);
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }();
+    *errors = program.readAllStandardError();
+    return readFile(path);
+}
+} // namespace
 
-    const QByteArray saved = readFile(path);
+void TestWayland::programStartsAndSavesAtSigterm()
+{
+    QByteArray errors;
+    const QByteArray saved = runProgram(
+        *m_wayland, QByteArray(kPlaced) + "LumivarFensterTrennlinie=1234\n", {}, &errors);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(saved.contains("LumivarFensterLeft=77\n") && saved.contains("LumivarFensterTop=55\n"),
              saved.constData());
     QVERIFY(saved.contains("LumivarFensterTrennlinie=1234\n"));
     QVERIFY(saved.contains("LumivarBildschirmWachHalten=True\n"));
-    const QByteArray errors = program.readAllStandardError();
     QCOMPARE(errors.count("cannot keep the display awake"), 1);
+}
+
+void TestWayland::edgeLightItemSaysWhy()
+{
+    WindowFixture f;
+    f.prefs.parse(kPlaced);
+    f.open();
+    QAction* item = f.menuBar.item(QStringLiteral("WindowEdgeLight"));
+    item->trigger();
+    auto* message = qobject_cast<QMessageBox*>(waitForModal());
+    QVERIFY(message);
+    QCOMPARE(message->text(), AppText::kEdgeLightWayland());
+    QVERIFY(message->text().contains(QLatin1String("QT_QPA_PLATFORM=xcb")));
+    QVERIFY(!item->isChecked());
+    QVERIFY(!f.window->edgeLightOn());
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<const edgelight::Randlicht*>(window), "a band was made");
+    message->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestWayland::edgeLightOptionSaysWhy()
+{
+    // Turned on in an X11 session before: the choice stays for the next one.
+    QByteArray errors;
+    const QByteArray saved = runProgram(*m_wayland, QByteArray(kPlaced) + "LumivarRandlicht=True\n",
+                                        {"--edge-light"}, &errors);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(errors.count("\n"), 2); // this one and the screen saver's
+    QCOMPARE(errors.count("no edge light here"), 1);
+    QVERIFY(errors.contains("QT_QPA_PLATFORM=xcb"));
+    QVERIFY2(saved.contains("LumivarRandlicht=True\n"), saved.constData());
 }
 
 int main(int argc, char* argv[])

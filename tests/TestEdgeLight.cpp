@@ -199,6 +199,7 @@ private slots:
     void keptClear();
     void survivesARestart();
     void holdsTheDisplay();
+    void followsAResolutionChange();
 
 private:
     PrivateConfigFolder m_config;
@@ -258,6 +259,7 @@ void TestEdgeLight::inputPassesThrough()
     QTRY_COMPARE(activeWindow(), main);
     f.item("WindowEdgeLight")->trigger();
     QVERIFY(f.band());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("requestActivate.*DoesNotAcceptFocus"));
     f.band()->activateWindow(); // even when asked to take it
     QTest::qWait(300);
     QCOMPARE(activeWindow(), main);
@@ -433,6 +435,76 @@ void TestEdgeLight::holdsTheDisplay()
     QVERIFY(desktop.waitForCount(release, 3));
 }
 
+void TestEdgeLight::followsAResolutionChange()
+{
+    ColourWindow other;
+    Lumivar f("LumivarRandlicht=True\nLumivarRandlichtBreite=10\n");
+    QVERIFY(f.band());
+    const QRect before = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(f.band()->geometry(), before);
+    const auto mode = [](const char* name) {
+        return g_x->client(QStringLiteral("xrandr"), {"--output", "screen", "--mode", name});
+    };
+    QVERIFY(g_x->client(QStringLiteral("xrandr"), {"--newmode", "1024x768", "65", "1024", "1048",
+                                                   "1184", "1344", "768", "771", "777", "806"}));
+    QVERIFY(g_x->client(QStringLiteral("xrandr"), {"--addmode", "screen", "1024x768"}));
+    QVERIFY(mode("1024x768"));
+    QTRY_COMPARE(f.band()->geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(f.band()->band().width, qRound(768 * 0.1));
+    QTRY_COMPARE(other.geometry(), QRect(0, 0, 1024, 768));
+    VERIFY_SHOWS(f.expected());
+    QVERIFY(mode("1280x1024"));
+    QTRY_COMPARE(f.band()->geometry(), before);
+}
+
+// With --two-screens: two RandR monitors, for the band following the window to another screen
+// and to the main one when its screen is unplugged.
+class TestEdgeLightScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void followsItsScreen();
+
+private:
+    PrivateConfigFolder m_config;
+};
+
+namespace {
+const QRect kMain(0, 0, 1280, 1024);     // HDMI-1, the main screen
+const QRect kSecond(1280, 0, 1024, 768); // DP-2
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+} // namespace
+
+void TestEdgeLightScreens::followsItsScreen()
+{
+    if (!g_x->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no private X server: ") + g_x->error()));
+    QTRY_VERIFY(screenNamed(QStringLiteral("DP-2")));
+    Lumivar f("LumivarRandlicht=True\n");
+    QVERIFY(f.band());
+    const auto covers = [&](const QRect& screen) {
+        return f.band() && f.band()->geometry() == screen &&
+               f.band()->band().outer.size() == screen.size();
+    };
+    QTRY_VERIFY(covers(kMain));
+
+    // The window goes to the other screen: the band with it.
+    f.window->MoveToScreen(screenNamed(QStringLiteral("DP-2")));
+    QTRY_VERIFY(covers(kSecond));
+    QCOMPARE(f.band()->targetScreen()->name(), QStringLiteral("DP-2"));
+    // It is unplugged: the main screen.
+    QVERIFY(g_x->removeMonitor(QStringLiteral("DP-2")));
+    QTRY_VERIFY(covers(kMain));
+    QVERIFY(f.window->edgeLightOn());
+}
+
 namespace {
 // The other program's window: one colour over the whole screen, maximised, reporting its
 // presses, keys and geometry on stdout.
@@ -478,13 +550,28 @@ int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--colour-window") == 0)
         return colourWindow(argc, argv);
+    const bool twoScreens = argc > 1 && qstrcmp(argv[1], "--two-screens") == 0;
+    if (twoScreens) {
+        argv[1] = argv[0]; // the option is not Qt Test's
+        ++argv;
+        --argc;
+    }
     // The server and its window manager start before the application object connects to them.
     XServer::Setup setup;
-    setup.clients = QStringList{QStringLiteral("xdotool"), QStringLiteral("xprop")};
+    setup.clients =
+        QStringList{QStringLiteral("xdotool"), QStringLiteral("xprop"), QStringLiteral("xrandr")};
+    if (twoScreens) {
+        setup.size = QSize(2304, 1024);
+        setup.monitors = {{QStringLiteral("HDMI-1"), kMain}, {QStringLiteral("DP-2"), kSecond}};
+    }
     XServer x(setup);
     g_x = &x;
     x.useInThisProcess();
     QApplication app(argc, argv);
+    if (twoScreens) {
+        TestEdgeLightScreens test;
+        return QTest::qExec(&test, argc, argv);
+    }
     TestEdgeLight test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -106,13 +106,25 @@ void Randlicht::layOut()
 {
     if (!m_screen)
         return;
-    const QRect bounds = m_screen->geometry();
     setScreen(m_screen);
-    setGeometry(bounds);
-    m_band = Band(bounds.size(), m_shape);
+    setGeometry(m_screen->geometry());
+    reshape();
+}
+
+// The band for the window's size as it is now.
+void Randlicht::reshape()
+{
+    m_band = Band(size(), m_shape);
     applyMask();
     reserveBand();
     update();
+}
+
+void Randlicht::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (size() != m_band.outer.size())
+        reshape();
 }
 
 void Randlicht::setShape(Shape shape)
@@ -120,7 +132,7 @@ void Randlicht::setShape(Shape shape)
     if (shape == m_shape)
         return;
     m_shape = shape;
-    layOut();
+    reshape();
 }
 
 void Randlicht::setKeepClear(bool keepClear)
@@ -167,7 +179,7 @@ void Randlicht::setLight(const QColor& left, const QColor& right, double split)
         update(changed);
 }
 
-void Randlicht::paintEvent(QPaintEvent* event)
+void Randlicht::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     const int s = splitColumn();
@@ -180,20 +192,16 @@ void Randlicht::paintEvent(QPaintEvent* event)
         lit.addPath(m_band.inner);
         lit.setFillRule(Qt::OddEvenFill);
         g.setRenderHint(QPainter::Antialiasing);
-        g.setClipRegion(event->region());
-        g.setClipRect(leftPart, Qt::IntersectClip);
+        g.setClipRect(leftPart);
         g.fillPath(lit, m_left);
-        g.setClipRegion(event->region());
-        g.setClipRect(rightPart, Qt::IntersectClip);
+        g.setClipRect(rightPart);
         g.fillPath(lit, m_right);
         return;
     }
-    // Shaped to the band: exactly its pixels, in rectangles.
-    for (const auto& [part, colour] :
-         {std::pair{leftPart, m_left}, std::pair{rightPart, m_right}}) {
-        for (const QRect& r : event->region() & m_band.region & part)
-            g.fillRect(r, colour);
-    }
+    // Shaped to the band: exactly its pixels. Qt clips the paint to what was asked for.
+    g.setClipRegion(m_band.region);
+    g.fillRect(leftPart, m_left);
+    g.fillRect(rightPart, m_right);
 }
 
 void Randlicht::applyMask()

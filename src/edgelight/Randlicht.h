@@ -76,9 +76,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layOut();
+    void reshape();
     void applyMask();
     void reserveBand();
     void afterShown();

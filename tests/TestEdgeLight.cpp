@@ -14,13 +14,21 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <cstdio>
 
 #include "edgelight/Randlicht.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
 #include "support/XServer.h"
+
+#ifdef LUMIVAR_HAVE_XSHAPE
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+#endif
 
 namespace {
 const QColor kMiddle(0, 160, 0); // the other program's window
@@ -140,6 +148,37 @@ private:
     QString m_output;
 };
 
+// Whether the window manager's frame around window lets input through as window does: the
+// band's frame takes its input shape a moment after the band is shown, and a click before that
+// goes to the frame.
+bool framePassesInput(WId window)
+{
+#ifdef LUMIVAR_HAVE_XSHAPE
+    Display* x = XOpenDisplay(g_x->display().toLocal8Bit().constData());
+    if (!x)
+        return false;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool passes = false;
+    if (XQueryTree(x, Window(window), &root, &parent, &children, &count)) {
+        XFree(children);
+        int rectangles = -1;
+        int ordering = 0;
+        if (XRectangle* input = XShapeGetRectangles(x, parent, ShapeInput, &rectangles, &ordering))
+            XFree(input);
+        passes = rectangles == 0;
+    }
+    XCloseDisplay(x);
+    return passes;
+#else
+    Q_UNUSED(window);
+    QTest::qWait(1000);
+    return true;
+#endif
+}
+
 QString activeWindow()
 {
     QByteArray out;
@@ -200,6 +239,8 @@ private slots:
     void survivesARestart();
     void holdsTheDisplay();
     void followsAResolutionChange();
+    void programKeepsItAcrossStarts();
+    void translucentWithACompositor();
 
 private:
     PrivateConfigFolder m_config;
@@ -275,6 +316,7 @@ void TestEdgeLight::inputPassesThrough()
     QTest::qWait(300);
     QCOMPARE(activeWindow(), other.id());
 
+    QVERIFY(QTest::qWaitFor([&] { return framePassesInput(f.band()->winId()); }, 5000));
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const int b = f.band()->band().width;
     for (const QPoint at : {QPoint(b / 2, screen.height() / 2), QPoint(screen.width() / 2, b / 2),
@@ -455,6 +497,118 @@ void TestEdgeLight::followsAResolutionChange()
     VERIFY_SHOWS(f.expected());
     QVERIFY(mode("1280x1024"));
     QTRY_COMPARE(f.band()->geometry(), before);
+}
+
+namespace {
+// The program as a user starts it on this X server, with the test's session bus and its own
+// preferences and runtime folders.
+class Program {
+public:
+    Program(const QString& config, const QString& runtime, const QString& bus)
+    {
+        m_env = g_x->environment();
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    }
+    // Starts it with arguments and waits until it is running; a later start runs to its end.
+    bool start(const QStringList& arguments)
+    {
+        m_process.setProcessEnvironment(m_env);
+        m_process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+        return m_process.waitForStarted(10000) &&
+               QTest::qWaitFor([&] { return catchesSignal(m_process.processId(), SIGTERM); },
+                               20000);
+    }
+    bool laterStart(const QStringList& arguments)
+    {
+        QProcess later;
+        later.setProcessEnvironment(m_env);
+        later.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+        return later.waitForFinished(20000) && later.exitStatus() == QProcess::NormalExit &&
+               later.exitCode() == 0;
+    }
+    bool quit()
+    {
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+
+private:
+    QProcessEnvironment m_env;
+    QProcess m_process;
+};
+
+// Whether the screen shows the default lights at the outer edges, and a band of the given width
+// along the sides only.
+bool sidesLit(int band)
+{
+    const QImage shot = screenshot();
+    const int middle = shot.height() / 2;
+    const QColor left(255, 20, 20);
+    return near(shot.pixelColor(3, middle), left) &&
+           near(shot.pixelColor(band - 3, middle), left) &&
+           !near(shot.pixelColor(band + 3, middle), left) &&
+           near(shot.pixelColor(shot.width() - 3, middle), QColor(20, 20, 255)) &&
+           !near(shot.pixelColor(shot.width() / 4, 3), left);
+}
+} // namespace
+
+void TestEdgeLight::programKeepsItAcrossStarts()
+{
+    PrivateConfigFolder config;
+    QVERIFY(writeFileBytes(config.prefsPath(), "LumivarErsterAufruf=False\n"));
+    QTemporaryDir runtime;
+    const int band = qRound(1024 * 0.12);
+    {
+        Program program(config.path(), runtime.path(), m_bus->address());
+        QVERIFY(program.start({"--edge-light", "--edge-width", "12", "--edge-sides", "sides"}));
+        QTRY_VERIFY_WITH_TIMEOUT(sidesLit(band), 5000);
+        QVERIFY(program.quit());
+    }
+    QVERIFY(!sidesLit(band));
+    const QByteArray saved = readFileBytes(config.prefsPath());
+    for (const char* entry : {"LumivarRandlicht=True\n", "LumivarRandlichtBreite=12\n",
+                              "LumivarRandlichtSeiten=sides\n"})
+        QVERIFY2(saved.contains(entry), saved.constData());
+
+    // The next start brings it back as it was; a later start's option turns it off.
+    Program program(config.path(), runtime.path(), m_bus->address());
+    QVERIFY(program.start({}));
+    QTRY_VERIFY_WITH_TIMEOUT(sidesLit(band), 5000);
+    QVERIFY(program.laterStart({"--no-edge-light"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!near(screenshot().pixelColor(3, 512), QColor(255, 20, 20)), 5000);
+    QVERIFY(program.quit());
+    QVERIFY(readFileBytes(config.prefsPath()).contains("LumivarRandlicht=False\n"));
+}
+
+void TestEdgeLight::translucentWithACompositor()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
+        QSKIP("xcompmgr is not installed");
+    ColourWindow other;
+    QProcess compositor;
+    compositor.setProcessEnvironment(g_x->environment());
+    compositor.start(QStringLiteral("xcompmgr"), {});
+    QVERIFY(compositor.waitForStarted(5000));
+    const struct Ending {
+        QProcess& process;
+        ~Ending() { endProcess(process); }
+    } ending{compositor};
+    // Up once it owns the compositing manager's selection.
+    QVERIFY(QTest::qWaitFor([] { return edgelight::Randlicht::desktopComposites(); }, 10000));
+    {
+        Lumivar f("LumivarRandlicht=True\nLumivarFensterTrennlinie=2000\n");
+        QVERIFY(f.band());
+        QVERIFY(f.band()->isTranslucent());
+        VERIFY_SHOWS(f.expected());
+        // Clicks still pass through it.
+        QVERIFY(QTest::qWaitFor([&] { return framePassesInput(f.band()->winId()); }, 5000));
+        other.activate();
+        g_x->xdotool({"mousemove", "--sync", "3", "512", "click", "1"});
+        QVERIFY(other.waitFor(QStringLiteral("press 3 512")));
+    }
 }
 
 // With --two-screens: two RandR monitors, for the band following the window to another screen

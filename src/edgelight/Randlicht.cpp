@@ -206,9 +206,9 @@ void Randlicht::paintEvent(QPaintEvent*)
 
 void Randlicht::applyMask()
 {
-    if (m_translucent)
-        return;
-    setMask(m_band.region);
+    // Translucent too, the window is no more than its band with the smoothed edge: the window
+    // manager's frame takes the same shape, and nothing of the middle is left to composite.
+    setMask(m_translucent ? m_band.reach : m_band.region);
     if (isVisible())
         afterShown();
 }
@@ -242,7 +242,18 @@ void Randlicht::showEvent(QShowEvent* event)
     // Kept out of screen captures and shared screens where Windows 10 2004 and later allow it.
     SetWindowDisplayAffinity(reinterpret_cast<HWND>(winId()), WDA_EXCLUDEFROMCAPTURE);
 #endif
-    QMetaObject::invokeMethod(this, &Randlicht::afterShown, Qt::QueuedConnection);
+    // The rest once the window manager has put the window on the screen.
+    m_awaitingExposure = true;
+    windowHandle()->installEventFilter(this);
+}
+
+bool Randlicht::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_awaitingExposure && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_awaitingExposure = false;
+        QMetaObject::invokeMethod(this, &Randlicht::afterShown, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Randlicht::afterShown()
@@ -251,7 +262,9 @@ void Randlicht::afterShown()
         return;
     // Once an xcb window is shown, its shape bounds its input as well: turning the input
     // transparency off and on again sets the empty input region anew, or the band takes clicks.
-    if (QWindow* window = windowHandle(); window && !m_translucent) {
+    // Done before the window manager has framed the window (openbox, with a compositor running),
+    // the frame keeps taking them.
+    if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowTransparentForInput, false);
         window->setFlag(Qt::WindowTransparentForInput, true);
     }

@@ -76,6 +76,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -95,6 +96,7 @@ private:
     double m_split = 0.5;
     bool m_keepClear = false;
     bool m_translucent = false;
+    bool m_awaitingExposure = false; // shown, and not yet on the screen
 };
 
 } // namespace edgelight

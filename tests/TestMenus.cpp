@@ -48,6 +48,8 @@ private slots:
     void quitItem();
     void routingMainWindowActive();
     void routingAboutWindowActive();
+    void f10OpensTheFirstMenu_data();
+    void f10OpensTheFirstMenu();
     void overflowIconIsTheStylesOwn_data();
     void overflowIconIsTheStylesOwn();
 
@@ -251,6 +253,36 @@ void TestMenus::routingAboutWindowActive()
     QVERIFY(!f.window->isMaximized());
     f.menuBar.item("AppAbout")->trigger();
     QCOMPARE(about, 1);
+}
+
+void TestMenus::f10OpensTheFirstMenu_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("controlsHidden");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Linux") << "Linux" << false << "FileMenu";
+    QTest::newRow("Linux, only the light") << "Linux" << true << "FileMenu";
+    QTest::newRow("without the File menu") << "macOS" << false << "WindowMenu";
+}
+
+void TestMenus::f10OpensTheFirstMenu()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, controlsHidden);
+    QFETCH(QString, menu);
+    WindowFixture f(*BuildTraits::named(platform));
+    if (f.traits.removesFileMenu)
+        f.menuBar.RemoveMenuAt(0);
+    f.open();
+    if (controlsHidden)
+        f.window->BedienelementeEinUndAusblenden();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F10);
+    QMenu* opened = f.menuBar.menu(menu);
+    QTRY_VERIFY(opened->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), opened);
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(!opened->isVisible());
 }
 
 void TestMenus::overflowIconIsTheStylesOwn_data()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The window and the whole program on a Wayland compositor (a private headless weston), with
 // Qt's own wayland platform: windows cannot place themselves there, so stored left and top are
-// kept but not applied; hiding the controls and saving work as elsewhere. No window can stay
-// above the others, so the edge light says why it does not open.
+// kept but not applied; hiding the controls and saving work as elsewhere. This weston offers no
+// idle inhibitor and no session bus answers, so nothing can hold the screen: the Window menu's
+// item says so. No window can stay above the others, so the edge light says why it does not
+// open.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -64,6 +66,11 @@ void TestWayland::windowOnWayland()
     LumivarFenster& w = *f.window;
     QVERIFY(w.geometry().topLeft() != QPoint(77, 55));
 
+    QAction* keepAwake = f.menuBar.item(QStringLiteral("WindowKeepAwake"));
+    QTRY_VERIFY(!keepAwake->isEnabled());
+    QVERIFY(!keepAwake->isChecked());
+    QCOMPARE(keepAwake->toolTip(), AppText::kWachHaltenNichtMöglich());
+
     QTest::keyClick(&w, Qt::Key_Space);
     QVERIFY(!w.GroupBox1()->isVisible());
     QTRY_VERIFY(w.isFullScreen());
@@ -75,6 +82,8 @@ void TestWayland::windowOnWayland()
     QCOMPARE(f.prefs.GetPref("LumivarFensterLeft", 0), 77);
     QCOMPARE(f.prefs.GetPref("LumivarFensterTop", 0), 55);
     QCOMPARE(f.prefs.GetPref("LumivarFensterWidth", 0), w.width());
+    // The user's choice stays for a desktop that can hold the screen.
+    QCOMPARE(f.prefs.GetPref("LumivarBildschirmWachHalten", false), true);
 }
 
 namespace {
@@ -116,10 +125,10 @@ QByteArray runProgram(const PrivateWayland& wayland, const QByteArray& prefs,
         QCOMPARE(program.state(), QProcess::Running);
         ::kill(pid_t(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        *errors = program.readAllStandardError();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 errors->constData());
     }();
-    *errors = program.readAllStandardError();
     return readFile(path);
 }
 } // namespace
@@ -135,7 +144,8 @@ void TestWayland::programStartsAndSavesAtSigterm()
              saved.constData());
     QVERIFY(saved.contains("LumivarFensterTrennlinie=1234\n"));
     QVERIFY(saved.contains("LumivarBildschirmWachHalten=True\n"));
-    QCOMPARE(errors.count("cannot keep the display awake"), 1);
+    QCOMPARE(QString::fromLocal8Bit(errors).count(AppText::kMeldungNichtWach().section(u'(', 0, 0)),
+             1);
 }
 
 void TestWayland::edgeLightItemSaysWhy()
@@ -165,22 +175,21 @@ void TestWayland::edgeLightOptionSaysWhy()
                                         {"--edge-light"}, &errors);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(errors.count("\n"), 2); // this one and the screen saver's
-    QCOMPARE(errors.count("no edge light here"), 1);
-    QVERIFY(errors.contains("QT_QPA_PLATFORM=xcb"));
+    // One line for it (the message the menu item shows), and the screen saver's.
+    const QString lines = QString::fromLocal8Bit(errors);
+    QCOMPARE(lines.count(u'\n'), 2);
+    QCOMPARE(lines.count(QStringLiteral("lumivar: ") + AppText::kEdgeLightWayland() + u'\n'), 1);
     QVERIFY2(saved.contains("LumivarRandlicht=True\n"), saved.constData());
 }
 
 int main(int argc, char* argv[])
 {
-    // The compositor starts before the application object connects to it.
+    // The compositor starts before the application object connects to it, and no session bus
+    // answers in this process.
     PrivateWayland wayland;
-    if (wayland.isRunning()) {
-        qputenv("XDG_RUNTIME_DIR", wayland.runtimeDir().toLocal8Bit());
-        qputenv("WAYLAND_DISPLAY", wayland.socket().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "wayland");
-        qunsetenv("DISPLAY");
-    }
+    const NoSessionBus noBus;
+    if (wayland.isRunning())
+        useWaylandCompositor(wayland.runtimeDir(), wayland.socket());
     QApplication app(argc, argv);
     TestWayland test(&wayland);
     return QTest::qExec(&test, argc, argv);

@@ -77,8 +77,10 @@ public:
     void open(const CommandLineOptions& options = {});
 
     // Sets the light as the options ask, through the sliders, as if the user had set it; moves
-    // the window to the screen they name and hides the controls if they ask for it.
-    void ApplyOptions(const CommandLineOptions& options);
+    // the window to the screen they name and hides the controls if they ask for it. Returns the
+    // lines for stderr about what could not be done as asked (a screen that is not connected),
+    // empty when all was.
+    QString ApplyOptions(const CommandLineOptions& options);
     // Moves the window to screen, centred on it with its size kept; full screen there when it
     // was full screen, or when its controls are hidden in a flavour where hiding goes full screen.
     void MoveToScreen(QScreen* screen);
@@ -235,7 +237,10 @@ private:
     // From the end of the opening: every change of the bounds or a stored slider is noted.
     void watchForChanges();
     // Options and screens.
-    void applyLight(const CommandLineOptions& options);
+    // The light's part of ApplyOptions, with its lines for stderr.
+    QString applyLight(const CommandLineOptions& options);
+    // The light's options at the opening, their lines printed on this start's stderr.
+    void applyStartOptions(const CommandLineOptions& options);
     void placeOnStartScreen();
     QString RememberedScreen() const; // the screen's name the store holds, or an empty text
 
@@ -252,6 +257,7 @@ private:
     // Desktop.
     void wireDesktop(MenuBar1& menuBar);
     void updateDisplayAwake();
+    void showDisplayAwakeAvailable(bool available);
     void followLightWithInk();
     void followLightWithInkSoon();
     bool desktopKey(const QKeyEvent* event);
@@ -261,7 +267,7 @@ private:
     void restoreEdgeLight();
     void startEdgeLight();
     void storeEdgeLight();
-    void applyEdgeLightOptions(const CommandLineOptions& options);
+    QString applyEdgeLightOptions(const CommandLineOptions& options); // its lines for stderr
     void edgeLightChosen(bool on);
     void setEdgeLightShape(edgelight::Shape shape);
     void setEdgeLightKeepClear(bool keepClear);
@@ -316,6 +322,7 @@ private:
     desktop::DisplayAwake* m_displayAwake = nullptr;
     desktop::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
+    bool m_keepAwakeChosen = true;      // the user's choice of that item
     bool m_inkPending = false;          // the ink follows the light at the next pass
 
     std::unique_ptr<edgelight::Randlicht> m_edgeLight; // made when first shown

@@ -15,7 +15,6 @@
 #include <QSlider>
 #include <QWindow>
 #include <algorithm>
-#include <cstdio>
 
 #include "edgelight/Randlicht.h"
 #include "prefs/Prefs.h"
@@ -105,8 +104,9 @@ void LumivarFenster::storeEdgeLight()
     m_prefs.SetPref(kEdgeKeepClear, m_edgeKeepClear);
 }
 
-void LumivarFenster::applyEdgeLightOptions(const CommandLineOptions& options)
+QString LumivarFenster::applyEdgeLightOptions(const CommandLineOptions& options)
 {
+    QString message;
     const bool changesShape = options.edgeWidth || options.edgeSides;
     if (changesShape) {
         setEdgeLightShape({options.edgeWidth.value_or(m_edgeShape.percent),
@@ -116,16 +116,15 @@ void LumivarFenster::applyEdgeLightOptions(const CommandLineOptions& options)
         setEdgeLightKeepClear(*options.edgeKeepClear);
     if (options.edgeLight) {
         if (*options.edgeLight && !Randlicht::platformKeepsWindowsAbove()) {
-            std::fputs("lumivar: Wayland lets no window stay above the others, so there is no "
-                       "edge light here; run Lumivar under XWayland to have it: "
-                       "QT_QPA_PLATFORM=xcb lumivar\n",
-                       stderr);
+            // The menu item's message, as the one line for the start's stderr.
+            message += QStringLiteral("lumivar: ") + AppText::kEdgeLightWayland() + u'\n';
         } else {
             setEdgeLightOn(*options.edgeLight);
         }
     }
     if (changesShape || options.edgeKeepClear)
         keepEdgeLightChoice();
+    return message;
 }
 
 void LumivarFenster::edgeLightChosen(bool on)

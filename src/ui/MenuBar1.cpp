@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/ScreenChoice.h"
 #include "platform/Shortcut.h"
+#include "scenes/ScenesFile.h"
 #include "ui/MenuHandlers.h"
 #include "ui/Texts.h"
 
@@ -183,13 +185,14 @@ void MenuBar1::buildScenesMenu()
 }
 
 namespace {
-// A scene's name as a menu shows it: "&" is not a mnemonic, and TABs and line ends, which a
-// menu would take for the start of a shortcut or a new line, are blanks.
+// A scene's name as a menu shows it: "&" is not a mnemonic, TABs and line ends, which a menu
+// would take for the start of a shortcut or a new line, are blanks, and bidirectional controls
+// are escaped (scenes::ShownName).
 QString menuText(const QString& name)
 {
     QString text;
     text.reserve(name.size());
-    for (QChar c : name) {
+    for (QChar c : scenes::ShownName(name)) {
         if (c == u'&')
             text += QStringLiteral("&&");
         else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
@@ -356,6 +359,20 @@ QMenuBar* MenuBar1::installOn(QMainWindow* window)
     window->setMenuBar(bar);
     m_bars.append(bar);
     shown = bar;
+    // F10 opens the first menu, as on GNOME and KDE, so that every menu can be reached from the
+    // keyboard; also while the bar is hidden with the controls (the menu opens where the bar was).
+    auto* openFirstMenu = new QAction(bar);
+    openFirstMenu->setObjectName(QStringLiteral("MenuBarOpenFirst"));
+    openFirstMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openFirstMenu, &QAction::triggered, bar, [bar] {
+        const QList<QAction*> menus = bar->actions();
+        const auto first = std::find_if(menus.begin(), menus.end(), [](const QAction* action) {
+            return action->isVisible() && action->isEnabled() && action->menu();
+        });
+        if (first != menus.end())
+            bar->setActiveAction(*first);
+    });
+    window->addAction(openFirstMenu);
 #endif
     // The quit command works in every window, also where the bar does not show the File menu
     // (the macOS flavour keeps it in the application menu that only macOS draws).

@@ -209,13 +209,17 @@ struct Lumivar : WindowFixture {
     }
 };
 
-#define VERIFY_SHOWS(points)                                                                       \
+// The screen shows points within timeoutMs: a band being mapped takes the window manager a
+// moment; a change of a band on the screen shows at its next frame.
+#define VERIFY_SHOWS_WITHIN(points, timeoutMs)                                                     \
     do {                                                                                           \
         QString wrong;                                                                             \
         const bool shown = QTest::qWaitFor(                                                        \
-            [&] { return (wrong = mismatches(screenshot(), points)).isEmpty(); }, 3000);           \
+            [&] { return (wrong = mismatches(screenshot(), points)).isEmpty(); }, timeoutMs);      \
         QVERIFY2(shown, qPrintable(wrong));                                                        \
     } while (false)
+#define VERIFY_SHOWS(points) VERIFY_SHOWS_WITHIN(points, 3000)
+#define VERIFY_SHOWS_AT_ONCE(points) VERIFY_SHOWS_WITHIN(points, 800)
 
 QList<Expected> middleEverywhere(QSize screen)
 {
@@ -346,18 +350,18 @@ void TestEdgeLight::changesShowAtOnce()
         f.item("WindowEdgeLightWider")->trigger();
     QCOMPARE(f.window->edgeLightShape().percent, 12);
     QCOMPARE(f.item("WindowEdgeLightWidth")->text(), QStringLiteral("Breite: 12 %"));
-    VERIFY_SHOWS(f.expected());
+    VERIFY_SHOWS_AT_ONCE(f.expected());
     f.window->TrennSlider()->setValue(6000);
-    VERIFY_SHOWS(f.expected());
+    VERIFY_SHOWS_AT_ONCE(f.expected());
     f.item("WindowEdgeLightSides")->trigger();
     QCOMPARE(f.window->edgeLightShape().edges, edgelight::Edges::Sides);
-    VERIFY_SHOWS(f.expected());
+    VERIFY_SHOWS_AT_ONCE(f.expected());
 
     // The light: a colour, a temperature, and the options a second start brings.
     f.window->Grün1Slider()->setValue(200);
-    VERIFY_SHOWS(f.expected());
+    VERIFY_SHOWS_AT_ONCE(f.expected());
     f.window->Farbtemperatur2Slider()->setValue(2000);
-    VERIFY_SHOWS(f.expected());
+    VERIFY_SHOWS_AT_ONCE(f.expected());
     CommandLineOptions options;
     options.leftColour = QColor(255, 255, 0);
     options.edgeWidth = 5;
@@ -365,12 +369,12 @@ void TestEdgeLight::changesShowAtOnce()
     f.window->ApplyOptions(options);
     QCOMPARE(f.window->displayedColour(1), QColor(255, 255, 0));
     QCOMPARE(f.window->edgeLightShape(), (edgelight::Shape{5, edgelight::Edges::All}));
-    VERIFY_SHOWS(f.expected());
+    VERIFY_SHOWS_AT_ONCE(f.expected());
 
     options = {};
     options.edgeLight = false;
     f.window->ApplyOptions(options);
-    VERIFY_SHOWS(middleEverywhere(QGuiApplication::primaryScreen()->size()));
+    VERIFY_SHOWS_AT_ONCE(middleEverywhere(QGuiApplication::primaryScreen()->size()));
     QVERIFY(!f.item("WindowEdgeLight")->isChecked());
 }
 

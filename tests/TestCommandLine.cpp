@@ -144,6 +144,20 @@ void TestCommandLine::accepted_data()
     QTest::newRow("scene and divider, in either order")
         << QStringList{"--divider", "8000", "--scene", "Halogen"}
         << QStringList{"--divider", "8000", "--scene", "Halogen"};
+    QTest::newRow("edge light on, its shape and its band kept clear")
+        << QStringList{"--edge-sides", "sides", "--edge-light",
+                       "--edge-width", "25",    "--edge-keep-clear"}
+        << QStringList{"--edge-light", "--edge-width", "25",
+                       "--edge-sides", "sides",        "--edge-keep-clear"};
+    QTest::newRow("edge light off, narrowest, all edges, band not kept clear")
+        << QStringList{"--no-edge-light", "--edge-width", "02",
+                       "--edge-sides",    "all",          "--no-edge-keep-clear"}
+        << QStringList{"--no-edge-light", "--edge-width", "2",
+                       "--edge-sides",    "all",          "--no-edge-keep-clear"};
+    QTest::newRow("edge light: the last of on and off counts")
+        << QStringList{"--edge-light", "--no-edge-light", "--edge-keep-clear",
+                       "--no-edge-keep-clear", "--edge-keep-clear"}
+        << QStringList{"--no-edge-light", "--edge-keep-clear"};
     for (const char* command :
          {"brighter", "dimmer", "warmer", "cooler", "toggle", "show", "off", "quit"}) {
         const QString option = QStringLiteral("--") + QString::fromLatin1(command);
@@ -210,6 +224,16 @@ void TestCommandLine::rejected_data()
     number("temperature: above 10000", "--left-temperature", "10001", "1000 bis 10000");
     number("temperature: with unit", "--right-temperature", "2700K", "1000 bis 10000");
 
+    number("edge width: below 2", "--edge-width", "1", "2 bis 25");
+    number("edge width: above 25", "--edge-width", "26", "2 bis 25");
+    number("edge width: percent sign", "--edge-width", "8%", "2 bis 25");
+    for (const char* sides : {"both", "All", ""}) {
+        QTest::addRow("edge sides: \"%s\"", sides)
+            << QStringList{"--edge-sides", sides}
+            << QStringList{"--edge-sides", u'„' + QString::fromUtf8(sides) + u'“',
+                           "all oder sides"};
+    }
+
     const QString screens = QStringLiteral("ein Bildschirmname oder eine Nummer ab 1");
     QTest::newRow("screen: zero") << QStringList{"--screen", "0"}
                                   << QStringList{"--screen", "„0“", screens};
@@ -220,9 +244,8 @@ void TestCommandLine::rejected_data()
     const QStringList scenes{"„Kerzenlicht“", "„Bedeckter Himmel“", "„Mein Licht“"};
     QTest::newRow("scene: unknown")
         << QStringList{"--scene", "Nope"} << QStringList{"--scene", "„Nope“"} + scenes;
-    QTest::newRow("scene: case differs")
-        << QStringList{"--scene", "tageslicht"}
-        << QStringList{"--scene", "„tageslicht“", "„Tageslicht“"};
+    QTest::newRow("scene: case differs") << QStringList{"--scene", "tageslicht"}
+                                         << QStringList{"--scene", "„tageslicht“", "„Tageslicht“"};
     QTest::newRow("scene: case of a name for scripts differs")
         << QStringList{"--scene", "Daylight"} << QStringList{"--scene", "„Daylight“", "„daylight“"};
     QTest::newRow("scene: empty") << QStringList{"--scene", ""} << QStringList{"--scene", "„“"};
@@ -357,7 +380,8 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::newRow("--quit with none running") << QStringList{"--quit"} << kNoDisplay << 0 << ""
                                               << "";
     QTest::newRow("--off with none running, beside a step")
-        << QStringList{"--brighter", "--off"} << kNoDisplay << 0 << "" << "";
+        << QStringList{"--brighter", "--off"} << kNoDisplay << 0 << ""
+        << "";
     QTest::newRow("--brighter with none running starts it")
         << QStringList{"--brighter"} << kNoDisplay << 1 << ""
         << "lumivar: Kein Bildschirm lässt sich öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist "
@@ -520,9 +544,9 @@ void TestCommandLine::desktopEntryActions()
     }
     const QStringList scriptNames = scenes::ScriptNames();
     QCOMPARE(groups.value("Desktop Entry").value("Actions"),
-             scriptNames.join(u';') + QStringLiteral(";off;"));
+             scriptNames.join(u';') + QStringLiteral(";edge-light;off;"));
     // A launcher that starts programs over D-Bus asks the running one for them by name.
-    for (const QString& action : scriptNames + QStringList{"off"})
+    for (const QString& action : scriptNames + QStringList{"edge-light", "off"})
         QVERIFY2(App::ActionNames().contains(action), qPrintable(action));
 
     QStringList languages{QStringLiteral("de")};
@@ -542,9 +566,12 @@ void TestCommandLine::desktopEntryActions()
             QCOMPARE(parsed.action, ParsedCommandLine::Action::Run);
             QCOMPARE(scenes::FindScene(parsed.options.scene, {}), builtIn[i]);
         }
+        const QMap<QString, QString> edge = groups.value("Desktop Action edge-light");
+        QCOMPARE(edge.value(key), AppText::kWindowEdgeLight());
+        QCOMPARE(parse(edge.value("Exec").split(u' ').mid(1)).options.edgeLight, true);
         const QMap<QString, QString> off = groups.value("Desktop Action off");
         QCOMPARE(off.value(key), AppText::kLichtAus());
-        QCOMPARE(off.value("Exec"), QStringLiteral("lumivar --off"));
+        QCOMPARE(parse(off.value("Exec").split(u' ').mid(1)).options.commands.off, true);
     }
 }
 

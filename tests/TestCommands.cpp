@@ -254,12 +254,26 @@ void TestCommands::windowCommands()
     QTRY_VERIFY(window()->GroupBox1()->isVisible());
     QTRY_VERIFY(!window()->isFullScreen());
 
-    // --off: the window minimised, the screen shows what lies beneath.
+    // The edge light from a key binding: on around the screen, the window left where it is.
     QTRY_COMPARE(lightOnScreen(windowArea()), QList<QColor>({kLeft, kRight}));
+    QWidget call;
+    call.resize(200, 100);
+    call.show();
+    QVERIFY(g_x->xdotool({"windowactivate", "--sync", QString::number(call.winId())}));
+    QTRY_VERIFY(call.isActiveWindow());
+    QCOMPARE(runToEnd(m_start, {"--edge-light"}), 0);
+    QTRY_VERIFY(window()->edgeLightOn());
+    const QImage screenshot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QCOMPARE(pixel(screenshot, 2, screenshot.height() / 2), kLeft);
+    QVERIFY(call.isActiveWindow());
+    call.hide();
+
+    // --off: the edge light off and the window minimised; the screen shows what lies beneath.
     const QRect area = windowArea();
     QCOMPARE(runToEnd(m_start, {"--off"}), 0);
     QTRY_VERIFY(window()->isMinimized());
     QTRY_VERIFY(!lightOnScreen(area).contains(kLeft));
+    QVERIFY(!window()->edgeLightOn());
     QVERIFY(!window()->holdsDisplayAwake());
 
     // --show: back, on top.

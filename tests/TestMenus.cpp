@@ -92,10 +92,27 @@ void TestMenus::menus()
         QStringList({"WindowMinimize|Minimize|" + minimize + "|visible", "WindowZoom|Zoom||visible",
                      "WindowBringAllToFront|Bring all to front||visible",
                      "WindowScreen|Bildschirm||visible", "|||visible",
-                     "WindowKeepAwake|Bildschirm wach halten||visible",
+                     "WindowKeepAwake|Bildschirm wach halten||visible", "|||visible",
+                     "WindowEdgeLight|Randlicht||visible",
+                     "WindowEdgeLightSettings|Randlicht einstellen||visible", "|||visible",
                      "WindowTrayIcon|Im Infobereich anzeigen||visible"}));
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isCheckable());
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isChecked());
+    // The edge light's shape: the width it has now, steps with the zoom keys, its edges.
+    QCOMPARE(itemsOf(f.menuBar.menu("WindowEdgeLightSettings")),
+             QStringList({"WindowEdgeLightWidth|Breite: 8 %||visible",
+                          "WindowEdgeLightWider|Breiter|Ctrl++|visible",
+                          "WindowEdgeLightNarrower|Schmaler|Ctrl+-|visible", "|||visible",
+                          "WindowEdgeLightAllEdges|An allen vier Rändern||visible",
+                          "WindowEdgeLightSides|Nur an den Seiten||visible", "|||visible",
+                          "WindowEdgeLightKeepClear|Fenster vom Randlicht fernhalten||visible"}));
+    QVERIFY(!f.menuBar.item("WindowEdgeLightWidth")->isEnabled());
+    for (const char* name : {"WindowEdgeLight", "WindowEdgeLightAllEdges", "WindowEdgeLightSides",
+                             "WindowEdgeLightKeepClear"})
+        QVERIFY2(f.menuBar.item(name)->isCheckable(), name);
+    QVERIFY(!f.menuBar.item("WindowEdgeLight")->isChecked());
+    QVERIFY(f.menuBar.item("WindowEdgeLightAllEdges")->isChecked());
+    QVERIFY(!f.menuBar.item("WindowEdgeLightKeepClear")->isChecked());
     QVERIFY(f.menuBar.item("WindowTrayIcon")->isCheckable());
     QVERIFY(!f.menuBar.item("WindowTrayIcon")->isChecked());
     QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),

@@ -288,7 +288,7 @@ void TestTray::activateShowsAndHides()
 void TestTray::menuHoldsTheItems()
 {
     putWindow(QStringLiteral("shown"));
-    QStringList expected{"Licht an", "Licht aus", "---", "Szenen"};
+    QStringList expected{"Licht an", "Licht aus", "[ ] Randlicht", "---", "Szenen"};
     for (const QString& scene : scenes::NamesOf(scenes::BuiltInScenes()))
         expected << QStringLiteral("  ") + scene;
     expected << "Heller"

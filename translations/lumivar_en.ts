@@ -435,8 +435,8 @@
     </message>
     <message>
         <source>kOptionOff</source>
-        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
-        <translation>Turns the light off: the window is minimized. Does nothing if Lumivar is not running.</translation>
+        <extracomment>Schaltet das Licht aus: Das Randlicht geht aus, das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Turns the light off: the edge light goes off, the window is minimized. Does nothing if Lumivar is not running.</translation>
     </message>
     <message>
         <source>kOptionQuit</source>
@@ -449,9 +449,84 @@
         <translation>Show in the system tray</translation>
     </message>
     <message>
-        <source>kLichtAn</source>
-        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
-        <translation>Light on</translation>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Edge light</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Edge light settings</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Width: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Wider</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Narrower</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>On all four edges</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>On the sides only</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Keep windows out of the edge light</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>On Wayland, Lumivar cannot keep a window above the others, so there is no edge light here. Start Lumivar under XWayland to use it: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Turns on the edge light, a frame of light around the window’s screen.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Turns off the edge light.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Width of the edge light in percent of the screen’s shorter side, 2 to 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Edges of the edge light: all (all four) or sides (left and right only).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Keeps maximised windows out of the edge light’s band (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Lets maximised windows reach the screen’s edges again.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PERCENT</translation>
     </message>
     <message>
         <source>kAnführung</source>
@@ -584,8 +659,18 @@
         <translation>Later starts cannot reach this Lumivar (%1); it runs on its own.</translation>
     </message>
     <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Edge Light</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Light on</translation>
+    </message>
+    <message>
         <source>kLichtAus</source>
-        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the edge light off, the window minimised)</extracomment>
         <translation>Light off</translation>
     </message>
 </context>

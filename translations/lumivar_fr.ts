@@ -435,8 +435,8 @@
     </message>
     <message>
         <source>kOptionOff</source>
-        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
-        <translation>Éteint la lumière : la fenêtre est réduite. Sans effet si Lumivar n’est pas ouvert.</translation>
+        <extracomment>Schaltet das Licht aus: Das Randlicht geht aus, das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Éteint la lumière : la lumière de bord s’éteint, la fenêtre est réduite. Sans effet si Lumivar n’est pas ouvert.</translation>
     </message>
     <message>
         <source>kOptionQuit</source>
@@ -449,9 +449,84 @@
         <translation>Afficher dans la zone de notification</translation>
     </message>
     <message>
-        <source>kLichtAn</source>
-        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
-        <translation>Allumer la lumière</translation>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Lumière de bord</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Régler la lumière de bord</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Largeur : %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Plus large</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Plus étroite</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Sur les quatre bords</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Sur les côtés seulement</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Tenir les fenêtres hors de la lumière de bord</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>Sous Wayland, Lumivar ne peut pas garder une fenêtre au-dessus des autres : il n’y a donc pas de lumière de bord ici. Démarrez Lumivar sous XWayland pour l’utiliser : QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Allume la lumière de bord, un cadre de lumière autour de l’écran de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Éteint la lumière de bord.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Largeur de la lumière de bord en pourcentage du petit côté de l’écran, de 2 à 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Bords de la lumière de bord : all (les quatre) ou sides (gauche et droite seulement).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Tient les fenêtres agrandies hors de la bande de la lumière de bord (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Laisse de nouveau les fenêtres agrandies aller jusqu’au bord de l’écran.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>POURCENTAGE</translation>
     </message>
     <message>
         <source>kAnführung</source>
@@ -584,8 +659,18 @@
         <translation>Les démarrages suivants ne peuvent pas joindre ce Lumivar (%1) ; il fonctionne seul.</translation>
     </message>
     <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Lumière de bord</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Allumer la lumière</translation>
+    </message>
+    <message>
         <source>kLichtAus</source>
-        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the edge light off, the window minimised)</extracomment>
         <translation>Éteindre la lumière</translation>
     </message>
 </context>

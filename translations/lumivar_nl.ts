@@ -435,8 +435,8 @@
     </message>
     <message>
         <source>kOptionOff</source>
-        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
-        <translation>Zet het licht uit: het venster wordt geminimaliseerd. Doet niets als Lumivar niet draait.</translation>
+        <extracomment>Schaltet das Licht aus: Das Randlicht geht aus, das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Zet het licht uit: het randlicht gaat uit, het venster wordt geminimaliseerd. Doet niets als Lumivar niet draait.</translation>
     </message>
     <message>
         <source>kOptionQuit</source>
@@ -449,9 +449,84 @@
         <translation>In het systeemvak tonen</translation>
     </message>
     <message>
-        <source>kLichtAn</source>
-        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
-        <translation>Licht aan</translation>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Randlicht instellen</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Breedte: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Breder</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Langs alle vier randen</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Alleen langs de zijkanten</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Vensters buiten het randlicht houden</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>Onder Wayland kan Lumivar geen venster boven de andere houden, dus is hier geen randlicht. Start Lumivar onder XWayland om het te gebruiken: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Zet het randlicht aan, een lijst van licht rond het scherm van het venster.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Zet het randlicht uit.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Breedte van het randlicht in procent van de kortste zijde van het scherm, 2 tot 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Randen van het randlicht: all (alle vier) of sides (alleen links en rechts).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Houdt gemaximaliseerde vensters buiten de band van het randlicht (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Laat gemaximaliseerde vensters weer tot aan de schermrand komen.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PROCENT</translation>
     </message>
     <message>
         <source>kAnführung</source>
@@ -584,8 +659,18 @@
         <translation>Latere starts kunnen deze Lumivar niet bereiken (%1); hij draait op zichzelf.</translation>
     </message>
     <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Licht aan</translation>
+    </message>
+    <message>
         <source>kLichtAus</source>
-        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the edge light off, the window minimised)</extracomment>
         <translation>Licht uit</translation>
     </message>
 </context>

@@ -435,8 +435,8 @@
     </message>
     <message>
         <source>kOptionOff</source>
-        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
-        <translation>Wyłącza światło: okno zostaje zminimalizowane. Nic nie robi, jeśli Lumivar nie działa.</translation>
+        <extracomment>Schaltet das Licht aus: Das Randlicht geht aus, das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Wyłącza światło: światło krawędzi gaśnie, okno zostaje zminimalizowane. Nic nie robi, jeśli Lumivar nie działa.</translation>
     </message>
     <message>
         <source>kOptionQuit</source>
@@ -449,9 +449,84 @@
         <translation>Pokaż w obszarze powiadomień</translation>
     </message>
     <message>
-        <source>kLichtAn</source>
-        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
-        <translation>Włącz światło</translation>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Światło krawędzi</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Ustawienia światła krawędzi</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Szerokość: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Szerzej</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Węziej</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Przy wszystkich czterech krawędziach</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Tylko po bokach</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Trzymaj okna poza światłem krawędzi</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>W Waylandzie Lumivar nie może utrzymać okna nad innymi, dlatego nie ma tu światła krawędzi. Aby go użyć, uruchom Lumivar w XWayland: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Włącza światło krawędzi, ramkę światła wokół ekranu okna.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Wyłącza światło krawędzi.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Szerokość światła krawędzi w procentach krótszego boku ekranu, od 2 do 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Krawędzie światła: all (wszystkie cztery) lub sides (tylko lewa i prawa).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Trzyma zmaksymalizowane okna poza pasem światła krawędzi (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Pozwala zmaksymalizowanym oknom znów sięgać do krawędzi ekranu.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PROCENT</translation>
     </message>
     <message>
         <source>kAnführung</source>
@@ -584,8 +659,18 @@
         <translation>Późniejsze uruchomienia nie mogą dotrzeć do tego Lumivara (%1); działa on samodzielnie.</translation>
     </message>
     <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Światło krawędzi</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Włącz światło</translation>
+    </message>
+    <message>
         <source>kLichtAus</source>
-        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the edge light off, the window minimised)</extracomment>
         <translation>Wyłącz światło</translation>
     </message>
 </context>

@@ -435,8 +435,8 @@
     </message>
     <message>
         <source>kOptionOff</source>
-        <extracomment>Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
-        <translation>Apaga a luz: a janela é minimizada. Não faz nada se o Lumivar não estiver aberto.</translation>
+        <extracomment>Schaltet das Licht aus: Das Randlicht geht aus, das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.</extracomment>
+        <translation>Apaga a luz: a luz de borda se apaga e a janela é minimizada. Não faz nada se o Lumivar não estiver aberto.</translation>
     </message>
     <message>
         <source>kOptionQuit</source>
@@ -449,9 +449,84 @@
         <translation>Mostrar na área de notificação</translation>
     </message>
     <message>
-        <source>kLichtAn</source>
-        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
-        <translation>Acender a luz</translation>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Luz de borda</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Ajustar a luz de borda</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Largura: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Mais larga</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Mais estreita</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Nas quatro bordas</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Só nas laterais</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Manter as janelas fora da luz de borda</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>No Wayland, o Lumivar não consegue manter uma janela acima das outras, por isso aqui não há luz de borda. Inicie o Lumivar no XWayland para usá-la: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Liga a luz de borda, uma moldura de luz ao redor da tela da janela.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Desliga a luz de borda.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Largura da luz de borda em porcentagem do lado menor da tela, de 2 a 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Bordas da luz de borda: all (as quatro) ou sides (só esquerda e direita).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Mantém as janelas maximizadas fora da faixa da luz de borda (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Deixa as janelas maximizadas chegarem de novo à borda da tela.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PORCENTAGEM</translation>
     </message>
     <message>
         <source>kAnführung</source>
@@ -584,8 +659,18 @@
         <translation>Inícios posteriores não conseguem alcançar este Lumivar (%1); ele funciona sozinho.</translation>
     </message>
     <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Luz de borda</translation>
+    </message>
+    <message>
+        <source>kLichtAn</source>
+        <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
+        <translation>Acender a luz</translation>
+    </message>
+    <message>
         <source>kLichtAus</source>
-        <extracomment>Licht aus (the tray icon&apos;s menu item: the light off, the window minimised)</extracomment>
+        <extracomment>Licht aus (the tray icon&apos;s menu item: the edge light off, the window minimised)</extracomment>
         <translation>Apagar a luz</translation>
     </message>
 </context>

@@ -242,12 +242,14 @@ const std::vector<App::NamedAction>& App::actions()
 {
     static const std::vector<NamedAction> table = [] {
         std::vector<NamedAction> list{{QStringLiteral("scene"), &App::chooseSceneAction}};
-        // The desktop entry's actions: the built-in scenes by their names for scripts, and the
-        // command line's commands ("off" among them) by their options' names.
+        // The desktop entry's actions: the built-in scenes by their names for scripts, the
+        // command line's commands ("off" among them) by their options' names, and the edge
+        // light on ("lumivar --edge-light").
         for (const QString& name : scenes::ScriptNames())
             list.push_back({name, &App::builtInSceneAction});
         for (const QString& name : CommandNames())
             list.push_back({name, &App::commandAction});
+        list.push_back({QStringLiteral("edge-light"), &App::edgeLightAction});
         return list;
     }();
     return table;
@@ -300,6 +302,15 @@ bool App::commandAction(const QString& name, const QVariantList& parameter)
     CommandLineOptions options;
     if (!parameter.isEmpty() || !SetCommand(name, &options.commands))
         return false;
+    return applyRequest(options).isEmpty();
+}
+
+bool App::edgeLightAction(const QString&, const QVariantList& parameter)
+{
+    if (!parameter.isEmpty())
+        return false;
+    CommandLineOptions options;
+    options.edgeLight = true;
     return applyRequest(options).isEmpty();
 }
 

@@ -58,9 +58,10 @@ public:
     void Activate();
     // The desktop's (and the scripts') named actions. "scene" takes one text, a scene's name as
     // the Szenen menu lists it, and chooses it. The desktop entry's actions take none and do what
-    // their command lines do: a built-in scene by its name for scripts ("daylight"), and the
-    // command line's commands by their options' names ("brighter", "off", "quit"). False for a
-    // name it does not know or a parameter the action does not take.
+    // their command lines do: a built-in scene by its name for scripts ("daylight"), the edge
+    // light on ("edge-light"), and the command line's commands by their options' names
+    // ("brighter", "off", "quit"). False for a name it does not know or a parameter the action
+    // does not take.
     bool ActivateAction(const QString& name, const QVariantList& parameter);
     static QStringList ActionNames();
 
@@ -104,6 +105,7 @@ private:
     bool chooseSceneAction(const QString& name, const QVariantList& parameter);
     bool builtInSceneAction(const QString& name, const QVariantList& parameter);
     bool commandAction(const QString& name, const QVariantList& parameter);
+    bool edgeLightAction(const QString& name, const QVariantList& parameter);
 
     void afterFirstFrame();
     // The options of a later start or a desktop action, applied to the running window (brought

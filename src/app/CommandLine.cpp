@@ -35,6 +35,12 @@ const QString kDivider = QStringLiteral("divider");
 const QString kHideControls = QStringLiteral("hide-controls");
 const QString kScreen = QStringLiteral("screen");
 const QString kScene = QStringLiteral("scene");
+const QString kEdgeLight = QStringLiteral("edge-light");
+const QString kNoEdgeLight = QStringLiteral("no-edge-light");
+const QString kEdgeWidth = QStringLiteral("edge-width");
+const QString kEdgeSides = QStringLiteral("edge-sides");
+const QString kEdgeKeepClear = QStringLiteral("edge-keep-clear");
+const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
 
 // The commands for a key binding, by option name, in the order they are carried out.
 struct CommandOption {
@@ -187,7 +193,7 @@ QString acceptedScenes(const QStringList& names)
 QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
-                 screen, scene, commands] = options;
+                 screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear, commands] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -208,6 +214,14 @@ QStringList ToArguments(const CommandLineOptions& options)
         add(kScreen, screen);
     if (!scene.isEmpty())
         add(kScene, scene);
+    if (edgeLight)
+        arguments << QStringLiteral("--") + (*edgeLight ? kEdgeLight : kNoEdgeLight);
+    if (edgeWidth)
+        add(kEdgeWidth, QString::number(*edgeWidth));
+    if (edgeSides)
+        add(kEdgeSides, edgelight::EdgesName(*edgeSides));
+    if (edgeKeepClear)
+        arguments << QStringLiteral("--") + (*edgeKeepClear ? kEdgeKeepClear : kNoEdgeKeepClear);
     for (const CommandOption& command : kCommandOptions) {
         if (commands.*command.flag)
             arguments << QStringLiteral("--") + QString::fromLatin1(command.name);
@@ -290,6 +304,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kHideControls, AppText::kOptionHideControls()},
         {kScreen, AppText::kOptionScreen(), AppText::kOptionValueScreen()},
         {kScene, AppText::kOptionScene(), AppText::kOptionValueScene()},
+        {kEdgeLight, AppText::kOptionEdgeLight()},
+        {kNoEdgeLight, AppText::kOptionNoEdgeLight()},
+        {kEdgeWidth, AppText::kOptionEdgeWidth(), AppText::kOptionValuePercent()},
+        {kEdgeSides, AppText::kOptionEdgeSides(), QStringLiteral("all|sides")},
+        {kEdgeKeepClear, AppText::kOptionEdgeKeepClear()},
+        {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
     });
     for (const CommandOption& command : kCommandOptions)
         parser.addOption({QString::fromLatin1(command.name), command.help()});
@@ -386,6 +406,27 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
                 invalidValue(kScene, value, acceptedScenes(sceneNames.value_or(QStringList()))));
         }
         options.scene = value;
+    }
+
+    // Of an option and its "--no-" form, the one given last counts.
+    const auto onOrOff = [&parser](const QString& on, const QString& off) {
+        std::optional<bool> state;
+        for (const QString& name : parser.optionNames()) {
+            if (name == on || name == off)
+                state = name == on;
+        }
+        return state;
+    };
+    options.edgeLight = onOrOff(kEdgeLight, kNoEdgeLight);
+    options.edgeKeepClear = onOrOff(kEdgeKeepClear, kNoEdgeKeepClear);
+    using edgelight::Shape;
+    if (!number(kEdgeWidth, Shape::kMinPercent, Shape::kMaxPercent, options.edgeWidth))
+        return result;
+    if (parser.isSet(kEdgeSides)) {
+        const QString value = parser.value(kEdgeSides);
+        options.edgeSides = edgelight::EdgesFromName(value);
+        if (!options.edgeSides)
+            return fail(invalidValue(kEdgeSides, value, AppText::kOptionAcceptsEdges()));
     }
     for (const CommandOption& command : kCommandOptions)
         options.commands.*command.flag = parser.isSet(QString::fromLatin1(command.name));

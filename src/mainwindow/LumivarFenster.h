@@ -16,7 +16,8 @@
 // _Scenes.cpp the Szenen menu: scenes and the brightness and warmth steps, which all set sliders.
 // _Options.cpp the command line's options and the screen the window is on.
 // _Desktop.cpp what the window asks of the desktop (a display kept awake) and the ink of its
-// texts over the light.
+// texts over the light. _EdgeLight.cpp the edge light: a band of the same light around the
+// window's screen, which every change of the light reaches where the light is invalidated.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 
+#include "edgelight/Shape.h"
 #include "mainwindow/ColourGroup.h"
 #include "mainwindow/StartOptions.h"
 #include "ui/MenuHandlers.h"
@@ -46,6 +48,9 @@ namespace desktop {
 class DisplayAwake;
 class PointerHider;
 } // namespace desktop
+namespace edgelight {
+class Randlicht;
+} // namespace edgelight
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
     Q_OBJECT
@@ -121,7 +126,8 @@ public:
     void deleteScene(const QString& name);
 
     // The light on: the window restored from the tray or the task bar, shown and brought to the
-    // front. The light off: the window minimised (one hidden in the tray stays there).
+    // front. The light off: the edge light off, the window minimised (one hidden in the tray
+    // stays there).
     void lightOn();
     void lightOff();
 
@@ -129,6 +135,16 @@ public:
     bool keepsDisplayAwake() const;
     // Whether it holds the display awake now.
     bool holdsDisplayAwake() const;
+
+    // The edge light (the Window menu's "Randlicht"), on the window's screen. Turning it on or
+    // off is kept at once; it is shown while it is on and the window is open, also while the
+    // window is minimised, except where the platform cannot keep it above other windows.
+    void setEdgeLightOn(bool on);
+    bool edgeLightOn() const;
+    // Its window while it is shown, else nullptr.
+    edgelight::Randlicht* edgeLight() const;
+    edgelight::Shape edgeLightShape() const { return m_edgeShape; }
+    bool edgeLightKeepsClear() const { return m_edgeKeepClear; }
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }
@@ -253,6 +269,20 @@ private:
     void followLightWithInkSoon();
     bool desktopKey(const QKeyEvent* event);
 
+    // Edge light.
+    void wireEdgeLight(MenuBar1& menuBar);
+    void restoreEdgeLight();
+    void startEdgeLight();
+    void storeEdgeLight();
+    QString applyEdgeLightOptions(const CommandLineOptions& options); // its lines for stderr
+    void edgeLightChosen(bool on);
+    void setEdgeLightShape(edgelight::Shape shape);
+    void setEdgeLightKeepClear(bool keepClear);
+    void updateEdgeLight();
+    void edgeLightFollowsLight();
+    void showEdgeLightItems();
+    void keepEdgeLightChoice();
+
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
     void TrennSlider_ValueChanged();
@@ -302,4 +332,16 @@ private:
     bool m_keepAwakeChosen = true;      // the user's choice of that item
     QAction* m_trayIconItem = nullptr;  // the Window menu's "show in the tray"
     bool m_inkPending = false;          // the ink follows the light at the next pass
+
+    std::unique_ptr<edgelight::Randlicht> m_edgeLight; // made when first shown
+    bool m_edgeLightOn = false;                        // as chosen, also where it cannot show
+    edgelight::Shape m_edgeShape;
+    bool m_edgeKeepClear = false;
+    struct EdgeLightItems {
+        QAction* onOff = nullptr;
+        QAction* width = nullptr; // shows the width
+        QAction* allEdges = nullptr;
+        QAction* sides = nullptr;
+        QAction* keepClear = nullptr;
+    } m_edgeItems;
 };

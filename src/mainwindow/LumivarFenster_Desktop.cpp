@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What the main window asks of the desktop, and how its texts stay readable over the light.
 //
-// The display is kept awake while the window is shown and not minimised, as long as the Window
-// menu's item is checked; minimising, closing and quitting release it, hiding the controls does
-// not. Where nothing on the desktop holds the screen, the item says so: unticked and disabled,
-// with a tooltip, while the user's choice stays as it was for the next start (or the next
-// showing, when the desktop may have gained a service). The captions, value labels, group boxes and
-// the hint line are drawn in black or white, whichever contrasts more with the light behind each;
-// where one lies across the divider, each side of it takes its own. Their palettes change only when
-// that choice flips, so the light's paints stay as cheap as before.
+// The display is kept awake while the window is shown and not minimised, or the edge light is
+// on, as long as the Window menu's item is checked; minimising (without the edge light), closing
+// and quitting release it, hiding the controls does not. Where nothing on the desktop holds the
+// screen, the item says so: unticked and disabled, with a tooltip, while the user's choice stays
+// as it was for the next start (or the next showing, when the desktop may have gained a
+// service). The captions, value labels, group boxes and the hint line are drawn in black or
+// white, whichever contrasts more with the light behind each; where one lies across the divider,
+// each side of it takes its own. Their palettes change only when that choice flips, so the
+// light's paints stay as cheap as before.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QAction>
@@ -85,7 +86,9 @@ bool LumivarFenster::holdsDisplayAwake() const
 
 void LumivarFenster::updateDisplayAwake()
 {
-    m_displayAwake->setHeld(keepsDisplayAwake() && !m_closed && isVisible() && !isMinimized());
+    // The edge light needs the screen also while the window is minimised.
+    const bool lighting = (isVisible() && !isMinimized()) || edgeLightOn();
+    m_displayAwake->setHeld(keepsDisplayAwake() && !m_closed && lighting);
 }
 
 void LumivarFenster::showEvent(QShowEvent* event)

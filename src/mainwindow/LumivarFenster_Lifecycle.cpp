@@ -127,6 +127,7 @@ void LumivarFenster::Event_Opening()
     placeOnStartScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
+    restoreEdgeLight();
     if (m_trayIconItem)
         m_trayIconItem->setChecked(prefs.GetPref(kTrayIcon, false));
 
@@ -136,6 +137,7 @@ void LumivarFenster::Event_Opening()
     connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
             Qt::UniqueConnection);
     m_menus.setCurrentScreen(screen());
+    startEdgeLight();
     // Nothing has keyboard focus but the window, so the arrow keys move the divider.
     setFocus(Qt::OtherFocusReason);
 
@@ -260,6 +262,7 @@ void LumivarFenster::putStateIntoStore()
     if (const QScreen* current = screen())
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
+    storeEdgeLight();
     if (m_trayIconItem)
         prefs.SetPref(kTrayIcon, m_trayIconItem->isChecked());
 }
@@ -276,6 +279,7 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         Event_Closing();
+        updateEdgeLight();    // the band goes with the window
         updateDisplayAwake(); // released before the program ends
     }
     event->accept();

@@ -102,7 +102,7 @@ QString LumivarFenster::applyLight(const CommandLineOptions& options)
         _ScenesCooler_Action();
     if (commands.toggleControls)
         BedienelementeEinUndAusblenden();
-    return message;
+    return message + applyEdgeLightOptions(options);
 }
 
 void LumivarFenster::placeOnStartScreen()

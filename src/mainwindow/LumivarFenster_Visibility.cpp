@@ -66,6 +66,7 @@ void LumivarFenster::lightOn()
 
 void LumivarFenster::lightOff()
 {
+    setEdgeLightOn(false);
     // A window hidden in the tray is off already; minimising it would bring it back to the task
     // bar.
     if (isVisible())

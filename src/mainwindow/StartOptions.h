@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a start asks of the main window: the light, the screen and whether the controls are
-// hidden. The command line fills it (app/CommandLine), for this run's window or for the running
-// instance's; the window applies it through its sliders, as if the user had set them.
+// What a start asks of the main window: the light, the screen, whether the controls are hidden
+// and the edge light. The command line fills it (app/CommandLine), for this run's window or for
+// the running instance's; the window applies it through its sliders, as if the user had set them.
 #include <QColor>
 #include <QString>
 #include <optional>
+
+#include "edgelight/Shape.h"
 
 // Commands for a key binding or a script, each what the menu item of the same name does, carried
 // out after the light options in this order. Only --show brings the window to the front: the
@@ -17,7 +19,7 @@ struct Commands {
     bool cooler = false;         // Kühler
     bool toggleControls = false; // hides or shows the controls, as the space bar does
     bool show = false;           // the window restored, shown and brought to the front
-    bool off = false;            // the light off: the window minimised
+    bool off = false;            // the light off: the edge light off, the window minimised
     bool quit = false;           // Beenden
 
     bool any() const { return *this != Commands(); }
@@ -40,11 +42,22 @@ struct CommandLineOptions {
     bool hideControls = false;
     QString screen; // a screen's name or its number from 1; empty when not given
     QString scene;  // a scene's name as the Szenen menu lists it, or its name for scripts
+    // The edge light: on or off, its width in percent of the screen's shorter side, its edges,
+    // and whether its band is kept clear of other windows.
+    std::optional<bool> edgeLight;
+    std::optional<int> edgeWidth;
+    std::optional<edgelight::Edges> edgeSides;
+    std::optional<bool> edgeKeepClear;
     Commands commands;
 
-    // Whether a running instance's window stays where it is (a command other than --show):
-    // without one, a later start brings it to the front.
-    bool leavesWindowInPlace() const { return commands.any() && !commands.show; }
+    // Whether a running instance's window stays where it is: a command other than --show, or the
+    // edge light, which lights around another program's window, is asked for. Without either, a
+    // later start brings the window to the front.
+    bool leavesWindowInPlace() const
+    {
+        const bool asksForEdgeLight = edgeLight || edgeWidth || edgeSides || edgeKeepClear;
+        return (commands.any() || asksForEdgeLight) && !commands.show;
+    }
 
     bool isEmpty() const { return *this == CommandLineOptions(); }
     bool operator==(const CommandLineOptions& other) const
@@ -53,7 +66,9 @@ struct CommandLineOptions {
                leftTemperature == other.leftTemperature &&
                rightTemperature == other.rightTemperature && divider == other.divider &&
                hideControls == other.hideControls && screen == other.screen &&
-               scene == other.scene && commands == other.commands;
+               scene == other.scene && edgeLight == other.edgeLight &&
+               edgeWidth == other.edgeWidth && edgeSides == other.edgeSides &&
+               edgeKeepClear == other.edgeKeepClear && commands == other.commands;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

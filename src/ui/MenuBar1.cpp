@@ -57,7 +57,54 @@ void MenuBar1::Untitled1()
                                     AppText::kWindowKeepAwake(), QString(), QAction::NoRole);
     keepAwake->setCheckable(true);
     keepAwake->setChecked(true);
+    appendEdgeLightItems();
+    appendTrayIconItem();
+}
+
+void MenuBar1::appendEdgeLightItems()
+{
+    // The main window acts on these itself: they are its edge light's, whichever window is
+    // active.
+    const QString window = QStringLiteral("WindowMenu");
+    menu(window)->addSeparator();
+    appendItem(window, QStringLiteral("WindowEdgeLight"), AppText::kWindowEdgeLight(), QString(),
+               QAction::NoRole)
+        ->setCheckable(true);
+    QMenu* settings = menu(window)->addMenu(AppText::kEdgeLightSettings());
+    const QString settingsName = QStringLiteral("WindowEdgeLightSettings");
+    settings->setObjectName(settingsName);
+    settings->menuAction()->setObjectName(settingsName);
+    // The width as it is now; the main window writes it in.
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightWidth"), QString(), QString(),
+               QAction::NoRole)
+        ->setEnabled(false);
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightWider"), AppText::kEdgeLightWider(),
+               QString(), QAction::NoRole)
+        ->setShortcuts(QKeySequence::ZoomIn);
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightNarrower"),
+               AppText::kEdgeLightNarrower(), QString(), QAction::NoRole)
+        ->setShortcuts(QKeySequence::ZoomOut);
+    settings->addSeparator();
+    auto* edges = new QActionGroup(settings);
+    for (const auto& [name, text] :
+         {std::pair{"WindowEdgeLightAllEdges", AppText::kEdgeLightAllEdges()},
+          std::pair{"WindowEdgeLightSides", AppText::kEdgeLightSides()}}) {
+        QAction* item =
+            appendItem(settingsName, QString::fromUtf8(name), text, QString(), QAction::NoRole);
+        item->setCheckable(true);
+        item->setActionGroup(edges);
+    }
+    edges->actions().constFirst()->setChecked(true); // all four edges, until the store says
+    settings->addSeparator();
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightKeepClear"),
+               AppText::kEdgeLightKeepClear(), QString(), QAction::NoRole)
+        ->setCheckable(true);
+}
+
+void MenuBar1::appendTrayIconItem()
+{
     // An icon in the desktop's tray while this is checked (off until the user asks for it).
+    menu(QStringLiteral("WindowMenu"))->addSeparator();
     QAction* trayIcon = appendItem(QStringLiteral("WindowMenu"), QStringLiteral("WindowTrayIcon"),
                                    AppText::kWindowTrayIcon(), QString(), QAction::NoRole);
     trayIcon->setCheckable(true);
@@ -298,6 +345,13 @@ QAction* MenuBar1::item(const QString& name) const
     for (const auto& owned : m_ownedMenus) {
         if (auto* action = owned->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
             return action;
+    }
+    // Then the items of submenus.
+    for (const auto& owned : m_ownedMenus) {
+        for (const QMenu* submenu : owned->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (auto* action = submenu->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+                return action;
+        }
     }
     return nullptr;
 }

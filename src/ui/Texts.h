@@ -391,6 +391,68 @@ inline constexpr TextConstant kWachHaltenNichtMöglich{
 // The text quoted as every message of the user's language quotes.
 QString Quoted(const QString& text);
 
+// The edge light: its items in the Window menu, its message on Wayland and its options.
+//: Randlicht (a band of light along the screen's edges; the Window menu's item that turns it on)
+inline constexpr TextConstant kWindowEdgeLight{"App", QT_TRANSLATE_NOOP("App", "kWindowEdgeLight"),
+                                               "Randlicht"};
+//: Randlicht einstellen (the submenu with the edge light's width and edges)
+inline constexpr TextConstant kEdgeLightSettings{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightSettings"), "Randlicht einstellen"};
+//: Breite: %1 % (%1 is the edge light's width in percent of the screen's shorter side)
+inline constexpr TextConstant kEdgeLightWidth{"App", QT_TRANSLATE_NOOP("App", "kEdgeLightWidth"),
+                                              "Breite: %1 %"};
+//: Breiter (menu item: the edge light one step wider)
+inline constexpr TextConstant kEdgeLightWider{"App", QT_TRANSLATE_NOOP("App", "kEdgeLightWider"),
+                                              "Breiter"};
+//: Schmaler (menu item: the edge light one step narrower)
+inline constexpr TextConstant kEdgeLightNarrower{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightNarrower"), "Schmaler"};
+//: An allen vier Rändern (menu item: the band along all four edges of the screen)
+inline constexpr TextConstant kEdgeLightAllEdges{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightAllEdges"), "An allen vier Rändern"};
+//: Nur an den Seiten (menu item: the band along the left and right edges only)
+inline constexpr TextConstant kEdgeLightSides{"App", QT_TRANSLATE_NOOP("App", "kEdgeLightSides"),
+                                              "Nur an den Seiten"};
+//: Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)
+inline constexpr TextConstant kEdgeLightKeepClear{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightKeepClear"), "Fenster vom Randlicht fernhalten"};
+//: Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein
+//: Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar
+inline constexpr TextConstant kEdgeLightWayland{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightWayland"),
+    "Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein "
+    "Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar"};
+//: Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.
+inline constexpr TextConstant kOptionEdgeLight{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeLight"),
+    "Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters."};
+//: Schaltet das Randlicht aus.
+inline constexpr TextConstant kOptionNoEdgeLight{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionNoEdgeLight"), "Schaltet das Randlicht aus."};
+//: Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.
+inline constexpr TextConstant kOptionEdgeWidth{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeWidth"),
+    "Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25."};
+//: Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are
+//: the option's values; leave them as they are)
+inline constexpr TextConstant kOptionEdgeSides{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeSides"),
+    "Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts)."};
+//: Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).
+inline constexpr TextConstant kOptionEdgeKeepClear{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeKeepClear"),
+    "Hält maximierte Fenster aus dem Band des Randlichts heraus (X11)."};
+//: Lässt maximierte Fenster wieder bis an den Bildschirmrand.
+inline constexpr TextConstant kOptionNoEdgeKeepClear{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionNoEdgeKeepClear"),
+    "Lässt maximierte Fenster wieder bis an den Bildschirmrand."};
+//: PROZENT
+inline constexpr TextConstant kOptionValuePercent{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValuePercent"), "PROZENT"};
+//: all oder sides (all and sides are the option's values; leave them as they are)
+inline constexpr TextConstant kOptionAcceptsEdges{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionAcceptsEdges"), "all oder sides"};
+
 // The commands for a key binding or a script.
 //: Beide Flächen eine Stufe heller, wie „Heller“ im Menü „Szenen“.
 inline constexpr TextConstant kOptionBrighter{
@@ -415,10 +477,12 @@ inline constexpr TextConstant kOptionToggle{
 //: Zeigt das Fenster und holt es nach vorn.
 inline constexpr TextConstant kOptionShow{"App", QT_TRANSLATE_NOOP("App", "kOptionShow"),
                                           "Zeigt das Fenster und holt es nach vorn."};
-//: Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts.
-inline constexpr TextConstant kOptionOff{
-    "App", QT_TRANSLATE_NOOP("App", "kOptionOff"),
-    "Schaltet das Licht aus: Das Fenster wird minimiert. Läuft Lumivar nicht, geschieht nichts."};
+//: Schaltet das Licht aus: Das Randlicht geht aus, das Fenster wird minimiert. Läuft Lumivar
+//: nicht, geschieht nichts.
+inline constexpr TextConstant kOptionOff{"App", QT_TRANSLATE_NOOP("App", "kOptionOff"),
+                                         "Schaltet das Licht aus: Das Randlicht geht aus, das "
+                                         "Fenster wird minimiert. Läuft Lumivar nicht, geschieht "
+                                         "nichts."};
 //: Beendet das laufende Lumivar. Läuft keines, geschieht nichts.
 inline constexpr TextConstant kOptionQuit{
     "App", QT_TRANSLATE_NOOP("App", "kOptionQuit"),
@@ -430,7 +494,7 @@ inline constexpr TextConstant kWindowTrayIcon{"App", QT_TRANSLATE_NOOP("App", "k
                                               "Im Infobereich anzeigen"};
 //: Licht an (the tray icon's menu item: shows the light)
 inline constexpr TextConstant kLichtAn{"App", QT_TRANSLATE_NOOP("App", "kLichtAn"), "Licht an"};
-//: Licht aus (the tray icon's menu item: the light off, the window minimised)
+//: Licht aus (the tray icon's menu item: the edge light off, the window minimised)
 inline constexpr TextConstant kLichtAus{"App", QT_TRANSLATE_NOOP("App", "kLichtAus"), "Licht aus"};
 
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").

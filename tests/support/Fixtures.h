@@ -92,8 +92,9 @@ QByteArray readFileBytes(const QString& path);
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // How many keys a full store holds: the window's fourteen, then those added later (the screen,
-// whether the display is kept awake, whether the tray shows an icon).
-inline constexpr int kStoredKeys = 17;
+// whether the display is kept awake, the edge light's on/off state, width, edges and keeping its
+// band clear, whether the tray shows an icon).
+inline constexpr int kStoredKeys = 21;
 
 // Counts the events of one type that an object receives, from construction on.
 class EventCounter : public QObject {

@@ -67,8 +67,10 @@ if(APPLE OR WIN32)
         NO_UNSUPPORTED_PLATFORM_ERROR)
     install(SCRIPT "${_lumivar_deploy_script}")
 else()
-    # Linux desktop: entry, AppStream metainfo and the logo as hicolor icons.
-    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/lumivar.desktop.in"
+    # Linux desktop: entry, AppStream metainfo, the session bus's service file and the logo as
+    # hicolor icons. Entry and service are named after the application id, the program's name
+    # on the bus, as D-Bus activation wants them.
+    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/org.lumivar.Lumivar.desktop.in"
         "${CMAKE_CURRENT_BINARY_DIR}/dist/${LUMIVAR_APP_ID}.desktop" @ONLY)
     configure_file("${PROJECT_SOURCE_DIR}/dist/linux/lumivar.metainfo.xml.in"
         "${CMAKE_CURRENT_BINARY_DIR}/dist/${LUMIVAR_APP_ID}.metainfo.xml" @ONLY)
@@ -76,6 +78,16 @@ else()
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${CMAKE_CURRENT_BINARY_DIR}/dist/${LUMIVAR_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    # The service file names the program by its full path, which is known only when installing
+    # (the package installs under /usr whatever prefix the build was configured with).
+    set(_lumivar_service "${CMAKE_CURRENT_BINARY_DIR}/dist/install/${LUMIVAR_APP_ID}.service")
+    install(CODE "
+        set(LUMIVAR_APP_ID \"${LUMIVAR_APP_ID}\")
+        set(LUMIVAR_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumivar\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/dist/linux/org.lumivar.Lumivar.service.in\"
+            \"${_lumivar_service}\" @ONLY)
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\"
+            TYPE FILE FILES \"${_lumivar_service}\")")
 
     qt_add_executable(lumivar_scale_icon tools/ScaleIcon.cpp)
     target_link_libraries(lumivar_scale_icon PRIVATE Qt6::Gui lumivar_warnings)

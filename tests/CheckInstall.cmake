@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the installed tree: the program, the update
 # check's plug-in exactly when the build has a manifest address (UPDATES_PLUGIN, its path under
-# the prefix, empty without one), the desktop entry and metainfo (validated), the icons and the
-# translations. Then builds the Debian package and checks it: lintian reports no error and no
-# warning, it holds the same plug-in, it depends on the libraries the program links and, with the
-# plug-in, on those the plug-in links (libcurl4 among them, and only then), the licence, the
-# changelog and the man page are in it, and the man page documents the options of the program's
-# --help.
+# the prefix, empty without one), the desktop entry and metainfo (validated), the session bus's
+# service file (naming the installed program), the icons and the translations. Then builds the
+# Debian package and checks it: lintian reports no error and no warning, it holds the same
+# plug-in, it depends on the libraries the program links and, with the plug-in, on those the
+# plug-in links (libcurl4 among them, and only then), the licence, the changelog and the man page
+# are in it, and the man page documents the options of the program's --help.
 # Neither replaces the build folder's install_manifest.txt, the list of the user's own install.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DPACKAGE_DIR=... -DAPP_ID=...
 #         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -DUPDATES_PLUGIN=... \
@@ -35,6 +35,7 @@ set(expected
     bin/lumivar
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
+    share/dbus-1/services/${APP_ID}.service
     share/doc/lumivar/copyright
     share/doc/lumivar/changelog.gz
     share/man/man1/lumivar.1.gz)
@@ -81,6 +82,23 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate: ${out}")
 endif()
 
+# The desktop starts the program over D-Bus: the entry says so, and the service file that the bus
+# reads names the entry's id and the program as installed.
+file(STRINGS "${PREFIX}/share/applications/${APP_ID}.desktop" activatable REGEX "^DBusActivatable=")
+if(NOT activatable STREQUAL "DBusActivatable=true")
+    message(FATAL_ERROR "the desktop entry is not D-Bus activatable: '${activatable}'")
+endif()
+function(check_service file program)
+    file(READ "${file}" service)
+    string(REGEX REPLACE "(^|\n)#[^\n]*" "" service "${service}")
+    string(STRIP "${service}" service)
+    set(wanted "[D-BUS Service]\nName=${APP_ID}\nExec=${program}")
+    if(NOT service STREQUAL wanted)
+        message(FATAL_ERROR "${file} reads:\n${service}\nnot:\n${wanted}")
+    endif()
+endfunction()
+check_service("${PREFIX}/share/dbus-1/services/${APP_ID}.service" "${PREFIX}/bin/lumivar")
+
 # The icon at 256 is the logo itself; the smaller ones are real PNG files.
 file(READ "${PREFIX}/share/icons/hicolor/16x16/apps/${APP_ID}.png" head LIMIT 8 HEX)
 if(NOT head STREQUAL "89504e470d0a1a0a")
@@ -119,6 +137,7 @@ foreach(path
         usr/bin/lumivar
         usr/share/applications/${APP_ID}.desktop
         usr/share/metainfo/${APP_ID}.metainfo.xml
+        usr/share/dbus-1/services/${APP_ID}.service
         usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
         usr/share/doc/lumivar/copyright
         usr/share/doc/lumivar/changelog.gz
@@ -127,6 +146,7 @@ foreach(path
         message(FATAL_ERROR "missing from the package: /${path}")
     endif()
 endforeach()
+check_service("${unpacked}/usr/share/dbus-1/services/${APP_ID}.service" "/usr/bin/lumivar")
 file(GLOB_RECURSE plugins RELATIVE "${unpacked}/usr" "${unpacked}/*lumivar_updates*")
 if(NOT plugins STREQUAL "${UPDATES_PLUGIN}")
     message(FATAL_ERROR "the package's update plug-in is '${plugins}', not '${UPDATES_PLUGIN}'")

@@ -28,8 +28,7 @@ ParsedCommandLine parse(const QStringList& arguments)
                             scenes::ListedNames());
 }
 
-// Environment changes: name and value; an empty value unsets the variable.
-using Environment = QList<QPair<QString, QString>>;
+using Environment = EnvironmentChanges;
 
 struct Run {
     int exitCode = -1;
@@ -44,14 +43,7 @@ Run runProgram(const QStringList& arguments, const Environment& environment,
                const QString& program = QStringLiteral(LUMIVAR_EXECUTABLE))
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : environment) {
-        if (value.isEmpty())
-            env.remove(name);
-        else
-            env.insert(name, value);
-    }
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(changedEnvironment(environment));
     process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(10000)) {

@@ -518,6 +518,21 @@
         <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
         <translation>%1: %2 scenes after the first %3 skipped</translation>
     </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar already runs in this session with the settings %1; quit it to start Lumivar with %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar is starting or quitting; try again in a moment.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Later starts cannot reach this Lumivar (%1); it runs on its own.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

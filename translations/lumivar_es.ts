@@ -518,6 +518,21 @@
         <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
         <translation>%1: %2 escenas después de las primeras %3 omitidas</translation>
     </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar ya se está ejecutando en esta sesión con los ajustes %1; ciérrelo para iniciar Lumivar con %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar se está iniciando o cerrando; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Los inicios posteriores no pueden llegar a este Lumivar (%1); funciona por su cuenta.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -518,6 +518,21 @@
         <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
         <translation>%1 : %2 scènes après les %3 premières ignorées</translation>
     </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar fonctionne déjà dans cette session avec les réglages %1 ; quittez-le pour démarrer Lumivar avec %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar est en train de démarrer ou de se fermer ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Les démarrages suivants ne peuvent pas joindre ce Lumivar (%1) ; il fonctionne seul.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

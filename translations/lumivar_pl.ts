@@ -518,6 +518,21 @@
         <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
         <translation>%1: pominięto %2 scen po pierwszych %3</translation>
     </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar działa już w tej sesji z ustawieniami %1; zakończ go, aby uruchomić Lumivar z %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar uruchamia się lub kończy działanie; spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Późniejsze uruchomienia nie mogą dotrzeć do tego Lumivara (%1); działa on samodzielnie.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

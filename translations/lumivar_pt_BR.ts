@@ -518,6 +518,21 @@
         <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
         <translation>%1: %2 cenas depois das primeiras %3 ignoradas</translation>
     </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>O Lumivar já está em execução nesta sessão com as configurações %1; encerre-o para iniciar o Lumivar com %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>O Lumivar está iniciando ou encerrando; tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Inícios posteriores não conseguem alcançar este Lumivar (%1); ele funciona sozinho.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

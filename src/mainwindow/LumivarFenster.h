@@ -72,8 +72,10 @@ public:
     void open(const CommandLineOptions& options = {});
 
     // Sets the light as the options ask, through the sliders, as if the user had set it; moves
-    // the window to the screen they name and hides the controls if they ask for it.
-    void ApplyOptions(const CommandLineOptions& options);
+    // the window to the screen they name and hides the controls if they ask for it. Returns the
+    // lines for stderr about what could not be done as asked (a screen that is not connected),
+    // empty when all was.
+    QString ApplyOptions(const CommandLineOptions& options);
     // Moves the window to screen, centred on it with its size kept; full screen there when it
     // was full screen, or when its controls are hidden in a flavour where hiding goes full screen.
     void MoveToScreen(QScreen* screen);
@@ -220,7 +222,10 @@ private:
     // From the end of the opening: every change of the bounds or a stored slider is noted.
     void watchForChanges();
     // Options and screens.
-    void applyLight(const CommandLineOptions& options);
+    // The light's part of ApplyOptions, with its lines for stderr.
+    QString applyLight(const CommandLineOptions& options);
+    // The light's options at the opening, their lines printed on this start's stderr.
+    void applyStartOptions(const CommandLineOptions& options);
     void placeOnStartScreen();
     QString RememberedScreen() const; // the screen's name the store holds, or an empty text
 

@@ -82,7 +82,7 @@ void LumivarFenster::open(const CommandLineOptions& options)
 {
     m_startScreen = options.screen;
     Event_Opening();
-    applyLight(options);
+    applyStartOptions(options);
 }
 
 void LumivarFenster::Event_Opening()

@@ -363,6 +363,21 @@ inline constexpr TextConstant kMeldungSzenenÜberGrenze{
 inline constexpr TextConstant kMeldungSzenenNichtGespeichert{
     "App", QT_TRANSLATE_NOOP("App", "kMeldungSzenenNichtGespeichert"),
     "Die Szenen %1 lassen sich nicht speichern (%2)."};
+//: Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar
+//: mit %2 zu starten. (%1 and %2 are preferences files, already quoted)
+inline constexpr TextConstant kMeldungAndereEinstellungen{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungAndereEinstellungen"),
+    "Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar "
+    "mit %2 zu starten."};
+//: Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.
+inline constexpr TextConstant kMeldungGleichNochmal{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungGleichNochmal"),
+    "Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal."};
+//: Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the
+//: reason, in English)
+inline constexpr TextConstant kMeldungOhneKanal{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungOhneKanal"),
+    "Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein."};
 
 // The Window menu's keep-awake item where nothing on the desktop holds the screen.
 //: Dieser Desktop hält den Bildschirm für Lumivar nicht wach.

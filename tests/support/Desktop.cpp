@@ -57,7 +57,7 @@ void endProcess(QProcess& process)
     }
 }
 
-PrivateSessionBus::PrivateSessionBus()
+PrivateSessionBus::PrivateSessionBus(const QString& serviceFolder)
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) {
@@ -74,11 +74,14 @@ PrivateSessionBus::PrivateSessionBus()
                               "Configuration 1.0//EN\" "
                               "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                               "<busconfig><type>session</type>"
-                              "<listen>unix:dir=%1</listen>"
+                              "<listen>unix:dir=%1</listen>%2"
                               "<policy context=\"default\"><allow send_destination=\"*\"/><allow "
                               "receive_sender=\"*\"/>"
                               "<allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n")
-                   .arg(m_dir.path())
+                   .arg(m_dir.path(),
+                        serviceFolder.isEmpty()
+                            ? QString()
+                            : QStringLiteral("<servicedir>%1</servicedir>").arg(serviceFolder))
                    .toUtf8());
     file.close();
     m_daemon.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),

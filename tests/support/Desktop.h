@@ -9,11 +9,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A dbus-daemon of its own, with no services to start on demand, so that nothing installed on
-// the machine answers in place of the test's stand-ins.
+// A dbus-daemon of its own, with no services to start on demand but those in serviceFolder (if
+// given), so that nothing installed on the machine answers in place of the test's stand-ins.
+// The programs it starts inherit this process's environment as it is when the bus starts.
 class PrivateSessionBus {
 public:
-    PrivateSessionBus();
+    explicit PrivateSessionBus(const QString& serviceFolder = QString());
     ~PrivateSessionBus();
     bool isRunning() const { return !m_address.isEmpty(); }
     QString error() const { return m_error; }

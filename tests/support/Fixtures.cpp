@@ -125,6 +125,18 @@ QStringList storeEntries(const Prefs& prefs)
     return rows;
 }
 
+QProcessEnvironment changedEnvironment(const EnvironmentChanges& changes)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : changes) {
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    }
+    return env;
+}
+
 bool catchesSignal(qint64 pid, int signal)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QPair>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -113,6 +115,11 @@ QColor pixel(const QImage& image, int x, int y);
 
 // Waits until a modal window is active and returns it, or nullptr after timeoutMs.
 QWidget* waitForModal(int timeoutMs = 5000);
+
+// Changes to a program's environment: name and value; an empty value unsets the variable.
+using EnvironmentChanges = QList<QPair<QString, QString>>;
+// This process's environment with the changes made.
+QProcessEnvironment changedEnvironment(const EnvironmentChanges& changes);
 
 // Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
 // program has reached its event loop's set-up and quits cleanly on that signal.

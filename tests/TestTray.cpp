@@ -125,6 +125,7 @@ private slots:
     void menuItemsAct_data();
     void menuItemsAct();
     void menuFollowsTheScenes();
+    void lightOnAndOff();
     void closingHidesIntoTheTray();
     void itemTakesTheIconAwayAndBack();
     void quitFromTheMenuWhileTheIconShows();
@@ -379,6 +380,22 @@ void TestTray::menuFollowsTheScenes()
     script.answers = {true};
     window()->deleteScene(QStringLiteral("Lesen"));
     QTRY_VERIFY(!shown(layout()).contains(QStringLiteral("  Lesen")));
+}
+
+void TestTray::lightOnAndOff()
+{
+    putWindow(QStringLiteral("shown"));
+    LumivarFenster* w = window();
+    w->setEdgeLightOn(true);
+    QTRY_VERIFY(w->edgeLightOn());
+    const QList<QColor> light = shownOnScreen();
+    click(QStringLiteral("Licht aus"));
+    QTRY_VERIFY(w->isMinimized());
+    QVERIFY(!w->edgeLightOn());
+    QTRY_VERIFY(shownOnScreen() != light);
+    click(QStringLiteral("Licht an"));
+    QTRY_VERIFY(!w->isMinimized());
+    QTRY_COMPARE(shownOnScreen(), light);
 }
 
 void TestTray::closingHidesIntoTheTray()

@@ -57,7 +57,8 @@ void TrayIcon::buildMenu()
     QAction* off = menu->addAction(AppText::kLichtAus());
     off->setObjectName(QStringLiteral("TrayLightOff"));
     connect(off, &QAction::triggered, &m_window, &LumivarFenster::lightOff);
-    // The menu bar's items of the same commands, where the build has them.
+    // The menu bar's items of the same commands (the Window menu's edge light and timer where
+    // the build has them).
     const auto addItem = [&](const char* name) {
         if (QAction* item = m_menus.item(QString::fromUtf8(name)))
             menu->addAction(item);

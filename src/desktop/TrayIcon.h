@@ -2,11 +2,11 @@
 #pragma once
 // The main window's icon in the desktop's tray, for reaching the light while another program
 // (a call) has the screen. A click shows the window or hides it into the tray; the icon's menu
-// holds the light on and off, the scenes, Heller, Dunkler, Wärmer and Kühler, and Beenden. The
-// items are the menu bar's own actions wherever the bar has one, so they act and read exactly as
-// there. While the icon is in the tray, closing the window from its title bar (or the window
-// manager's key) hides it there instead of quitting; Beenden, Ctrl+Q, a signal and the end of the
-// session still quit.
+// holds the light on and off, the edge light, the scenes, Heller, Dunkler, Wärmer and Kühler, the
+// timer where the build has one, and Beenden. The items are the menu bar's own actions wherever
+// the bar has one, so they act and read (checked, shortcut) exactly as there. While the icon is in
+// the tray, closing the window from its title bar (or the window manager's key) hides it there
+// instead of quitting; Beenden, Ctrl+Q, a signal and the end of the session still quit.
 //
 // QSystemTrayIcon does the talking: StatusNotifierItem on the session bus (with the menu as
 // com.canonical.dbusmenu) where a StatusNotifierWatcher runs (KDE Plasma, GNOME with its

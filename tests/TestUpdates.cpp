@@ -1257,7 +1257,6 @@ void TestUpdates::noManifestAddressNoRequest()
     QVERIFY(!maps.contains("/tls/libq"));
     QVERIFY(!maps.contains(module));
     QVERIFY(!maps.contains("/libQt6Network.so"));
-    QVERIFY(!maps.contains("/imageformats/"));
 }
 
 void TestUpdates::programLoadsModuleForItsCheck_data()

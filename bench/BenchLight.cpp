@@ -74,9 +74,10 @@ int main(int argc, char* argv[])
         }
         double ms[3] = {};
         int i = 0;
-        for (auto [top, light] : {std::pair<QWidget*, QWidget*>{&window, window.HintergrundCanvas()},
-                                  {&controls, controls.light()},
-                                  {&bare, bare.light()}}) {
+        for (auto [top, light] :
+             {std::pair<QWidget*, QWidget*>{&window, window.HintergrundCanvas()},
+              {&controls, controls.light()},
+              {&bare, bare.light()}}) {
             settle(top, light, p.size);
             QImage image(p.size, QImage::Format_RGB32);
             ms[i++] = nanosPerCall([&] { light->render(&image); }, 20) / 1e6;

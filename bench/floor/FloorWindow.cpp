@@ -80,8 +80,8 @@ FloorWindow::FloorWindow(bool withControls)
     resize(804, 578 + menuBar()->sizeHint().height());
     for (int group = 0; group < 2; ++group) {
         const QColor ink = group == 0 ? Qt::black : Qt::white;
-        auto* box = new QGroupBox(group == 0 ? QStringLiteral("Links") : QStringLiteral("Rechts"),
-                                  m_light);
+        auto* box =
+            new QGroupBox(group == 0 ? QStringLiteral("Links") : QStringLiteral("Rechts"), m_light);
         box->setGeometry(105 + 348 * group, 268, 331, 225);
         QPalette inked = box->palette();
         inked.setColor(QPalette::WindowText, ink);
@@ -95,10 +95,9 @@ FloorWindow::FloorWindow(bool withControls)
             slider->setValue(row.value);
             slider->setFocusPolicy(Qt::TabFocus);
             slider->setGeometry(129, row.y + (temperature ? 3 : 10), 140, temperature ? 23 : 16);
-            QLabel* value = label(box, QString::number(row.value),
-                                  temperature ? QRect(272, row.y, 41, 20)
-                                              : QRect(283, row.y, 30, 20),
-                                  ink);
+            QLabel* value =
+                label(box, QString::number(row.value),
+                      temperature ? QRect(272, row.y, 41, 20) : QRect(283, row.y, 30, 20), ink);
             connect(slider, &QSlider::valueChanged, value,
                     [value](int v) { value->setText(QString::number(v)); });
             if (group == 0 && !temperature && !m_red)

@@ -13,7 +13,7 @@
 //   idle          wake-ups per second of all threads, controls shown and hidden
 //
 //   lumivar_bench_startup --program LABEL=COMMAND [--program LABEL=COMMAND ...] [--runs N]
-//                         [--keys N] [--rate N] [--desktop NAME]
+//                         [--memory-runs N] [--keys N] [--rate N] [--desktop NAME]
 //
 // COMMAND is split at spaces. The first program is the one measured; every row gives its figure
 // as a ratio to each of the others. --desktop sets XDG_CURRENT_DESKTOP for the programs (unset by
@@ -560,6 +560,7 @@ int main(int argc, char* argv[])
 {
     std::vector<Program> programs;
     int runs = 15;
+    int memoryRuns = 5;
     int keys = 2000;
     double rate = 1500;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -568,6 +569,8 @@ int main(int argc, char* argv[])
             programs.push_back(parseProgram(argv[i + 1]));
         else if (arg == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (arg == "--memory-runs")
+            memoryRuns = std::max(1, std::atoi(argv[i + 1]));
         else if (arg == "--keys")
             keys = std::max(1, std::atoi(argv[i + 1]));
         else if (arg == "--rate")
@@ -580,8 +583,8 @@ int main(int argc, char* argv[])
         usable = usable && !p.argv.empty() && access(p.argv[0].c_str(), X_OK) == 0;
     if (!usable) {
         std::fprintf(stderr, "usage: lumivar_bench_startup --program LABEL=COMMAND --program "
-                             "LABEL=COMMAND [...] [--runs N] [--keys N] [--rate KEYS_PER_SECOND] "
-                             "[--desktop NAME]\n");
+                             "LABEL=COMMAND [...] [--runs N] [--memory-runs N] [--keys N] "
+                             "[--rate KEYS_PER_SECOND] [--desktop NAME]\n");
         return 2;
     }
     XScreen screen;
@@ -621,7 +624,7 @@ int main(int argc, char* argv[])
 
     // Memory 2 s after the first frame.
     std::vector<std::vector<Memory>> taken(count);
-    eachRound(5, [&](size_t which, const Start& s) {
+    eachRound(memoryRuns, [&](size_t which, const Start& s) {
         screen.pump(s.frame + 2.0);
         taken[which].push_back(memory(s.pid));
     });

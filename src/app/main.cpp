@@ -7,11 +7,9 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "platform/DisplayGuard.h"
-#include "platform/FontWarmUp.h"
-#include "platform/Localization.h"
 #include "desktop/SingleInstance.h"
-#include "platform/StartupTheme.h"
+#include "platform/DisplayGuard.h"
+#include "platform/Localization.h"
 #include "scenes/ScenesStore.h"
 
 namespace {
@@ -57,12 +55,9 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const platform::FontWarmUp fonts;
-    platform::StartupTheme theme;
     auto display = std::make_unique<platform::DisplayGuard>();
     App app(argc, argv);
     display.reset();
-    theme.restore();
     app.SetStartOptions(parsed.options);
     app.SetInstanceChannel(&instance);
     return app.Run();

@@ -10,5 +10,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     FloorWindow window(app.arguments().contains(QStringLiteral("--controls")));
     window.show();
+    // As in Lumivar, nothing has the keyboard focus but the window, so the arrow keys move the
+    // divider (a window that is shown gives it to its first slider).
+    window.setFocus(Qt::OtherFocusReason);
     return app.exec();
 }

@@ -9,7 +9,6 @@
 
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
-#include "platform/DeferredIcons.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
@@ -20,9 +19,8 @@ namespace {
 // icons; a panel then draws it at its own size), else the logo.
 QIcon programIcon()
 {
-    return QIcon::fromTheme(
-        QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar"),
-        QIcon(QPixmap::fromImage(platform::ReadPng(QStringLiteral(":/AppSymbol2x.png")))));
+    return QIcon::fromTheme(QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar"),
+                            QIcon(QStringLiteral(":/AppSymbol2x.png")));
 }
 } // namespace
 

@@ -237,24 +237,42 @@ void TestLifecycle::restoresEverything()
 void TestLifecycle::sizeTest_data()
 {
     QTest::addColumn<QSize>("stored");
-    QTest::addColumn<bool>("applied");
+    QTest::addColumn<bool>("fits");
     const QSize a = available();
-    QTest::newRow("equal to the available area") << a << true;
+    // A size that fits is applied, and left and top without a check against the screens.
+    QTest::newRow("smaller") << QSize(700, 500) << true;
+    QTest::newRow("the available area less 100") << a - QSize(100, 100) << true;
+    // A larger one, with the window's frame, is reduced to the area and the window moved onto it.
+    QTest::newRow("equal to the available area") << a << false;
     QTest::newRow("one wider") << a + QSize(1, 0) << false;
     QTest::newRow("height one more") << QSize(600, a.height() + 1) << false;
+    QTest::newRow("from a far larger screen") << QSize(7680, 4320) << false;
 }
 
 void TestLifecycle::sizeTest()
 {
     QFETCH(QSize, stored);
-    QFETCH(bool, applied);
+    QFETCH(bool, fits);
     WindowFixture f;
-    const QSize initial = f.window->size();
     storeAll(f.prefs, stored);
     f.open();
-    QCOMPARE(f.window->size(), applied ? stored : initial);
-    // Left and top are applied anyway, without a check against the screens.
-    QCOMPARE(f.window->geometry().topLeft(), QPoint(40, 30));
+    LumivarFenster& w = *f.window;
+    if (fits) {
+        QCOMPARE(w.geometry(), QRect(QPoint(40, 30), stored));
+        return;
+    }
+    const QMargins frame = w.windowHandle()->frameMargins();
+    const QSize room = availableArea().marginsRemoved(frame).size();
+    QCOMPARE(w.size(), stored.boundedTo(room));
+    QVERIFY2(availableArea().contains(w.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(w.frameGeometry().x())
+                            .arg(w.frameGeometry().y())
+                            .arg(w.frameGeometry().width())
+                            .arg(w.frameGeometry().height())));
+    // Where it fits in one direction it stays where it was stored in that direction.
+    if (stored.width() < room.width())
+        QCOMPARE(w.geometry().x(), 40);
 }
 
 void TestLifecycle::closingInFullScreenKeepsBounds()

@@ -88,6 +88,13 @@ public:
     // The kelvin temperature's colour: fitted curves over the hundreds of kelvin.
     static QColor FarbtemperaturZuRGB(qint64 kelvin);
 
+    // The factor the layout's places and sizes (and the window's initial size) are scaled by for
+    // a font: its height over the height of the font the layout was drawn for (the same family
+    // at 12 px, which is 9 pt at 96 dpi), and 1 for fonts no taller than that.
+    static double LayoutScale(const QFont& font);
+    // The factor this window was built with, from the application's font at its creation.
+    double layoutScale() const { return m_layoutScale; }
+
     // The window's two properties: the temperature colours of the left and right area.
     QColor Farbtemperatur1Farbe() const { return m_groups[0].temperaturFarbe; }
     QColor Farbtemperatur2Farbe() const { return m_groups[1].temperaturFarbe; }
@@ -234,6 +241,8 @@ private:
     void noteChange();
     // Moves the window to the middle of the main screen's available area, keeping its size.
     void placeOnMainScreen();
+    // Reduces a window larger than its screen's available area to that area and moves it onto it.
+    void fitOnScreen();
     // From the end of the opening: every change of the bounds or a stored slider is noted.
     void watchForChanges();
     // Options and screens.
@@ -245,6 +254,8 @@ private:
     QString RememberedScreen() const; // the screen's name the store holds, or an empty text
 
     // Layout.
+    // A rectangle of the layout's table as it is placed at this window's scale.
+    QRect laidOut(const QRect& rect) const;
     void buildControls();
     void buildGroup(ColourGroup& group, QWidget* canvas);
     void nameForScreenReaders();
@@ -312,6 +323,7 @@ private:
     int m_split = 0;   // where the dividing line is painted, or asked to be painted next
     QImage m_spectrum; // the spectrum strip as painted, shared by both strips
 
+    double m_layoutScale = 1.0;    // see LayoutScale
     QWidget* m_content = nullptr;  // the window's content area below the menu bar
     QMenuBar* m_menuBar = nullptr; // the bar the window shows; none where the platform draws it
     platform::Canvas* m_HintergrundCanvas = nullptr;

@@ -171,9 +171,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(NOT LUMIVAR_MANIFEST_URL STREQUAL "")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
 endif()
-# Loaded at run time, so no library dependency names them: Qt's Wayland platform plug-in and the
-# translations of Qt's own texts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# Loaded at run time, so no library dependency names them: Qt's Wayland platform plug-in, Qt's
+# platform theme for GTK-based desktops (GNOME, Xfce, Cinnamon, MATE, ...: with it Qt takes their
+# font, palette and dialogs there, as it does for any Qt program) and the translations of Qt's own
+# texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-gtk-platformtheme, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

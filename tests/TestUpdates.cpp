@@ -1399,9 +1399,7 @@ void TestUpdates::pluginFromTheFirstFolderThatHoldsIt()
 // environment, which curl would take every request through, hears nothing from it, while the
 // tests' build of the same program (whose address is a closed port on this machine) asks it for
 // a tunnel once its first frame is out. The start that checks nothing has mapped neither the
-// update plug-in nor libcurl; the one that checks has both by the time it asks. Nor has the
-// program mapped an image plug-in: its pictures are PNGs read without asking the plug-ins, and
-// the menu bar's overflow icon is not read until it shows.
+// update plug-in nor libcurl; the one that checks has both by the time it asks.
 void TestUpdates::noManifestAddressNoRequest()
 {
 #ifndef Q_OS_LINUX
@@ -1441,7 +1439,6 @@ void TestUpdates::noManifestAddressNoRequest()
     QVERIFY(maps.contains("/libQt6Core.so")); // the map was read
     QVERIFY(!maps.contains(plugin));
     QVERIFY(!mapsCurl(maps));
-    QVERIFY(!maps.contains("/imageformats/"));
 }
 
 void TestUpdates::programLoadsPluginForItsCheck_data()

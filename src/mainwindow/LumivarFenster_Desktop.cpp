@@ -149,4 +149,9 @@ void LumivarFenster::followLightWithInk()
         }
     }
     followLabel(m_AusblendenHinweisLabel);
+    // The focus frame runs along a slider's whole width.
+    for (const StoredSlider& stored : storedSliders()) {
+        if (auto* slider = qobject_cast<platform::Slider*>(stored.slider))
+            slider->setInk(inkBehind(slider, 0, slider->width()));
+    }
 }

@@ -138,7 +138,7 @@ QSlider* makeSlider(QWidget* parent, QWidget* content, const QString& name, QRec
                     Qt::Edges locks, int value, int minimum, int maximum, int lineStep,
                     int pageStep, const QString& toolTip = QString())
 {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+    auto* slider = new platform::Slider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
     slider->setValue(value);
     slider->setSingleStep(lineStep);

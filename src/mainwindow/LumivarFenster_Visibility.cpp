@@ -10,8 +10,8 @@
 
 #include <QMenuBar>
 
-#include "platform/Controls.h"
 #include "desktop/PointerHider.h"
+#include "platform/Controls.h"
 
 void LumivarFenster::BedienelementeEinUndAusblenden()
 {

@@ -130,6 +130,11 @@ void LumivarFenster::Event_Opening()
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
+    // On X11 the frame is known once the window manager has framed the window, by its first
+    // frame: a window whose frame then sticks out of the area is fitted again.
+    connect(
+        this, &LumivarFenster::firstFramePainted, this, [this] { fitOnScreen(); },
+        Qt::SingleShotConnection);
     // The Bildschirm menu checks the screen the window is on.
     connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
             Qt::UniqueConnection);
@@ -185,6 +190,8 @@ void LumivarFenster::fitOnScreen()
     // known only once the window manager has framed the window).
     create();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (isVisible() && (isFullScreen() || isMaximized()))
+        return; // the platform sizes it
     const QRect available = on->availableGeometry().marginsRemoved(frame);
     QRect bounds = geometry();
     if (bounds.width() <= available.width() && bounds.height() <= available.height())

@@ -15,41 +15,6 @@
 #include "support/Desktop.h"
 
 namespace {
-// Holds a file open in a child process until told to close it, and then lives on until it ends.
-class Holder {
-public:
-    explicit Holder(const QString& path)
-    {
-        m_shell.start(QStringLiteral("sh"),
-                      {QStringLiteral("-c"),
-                       QStringLiteral("exec 3<\"$1\" || exit 1; echo held; read x; exec 3<&-; "
-                                      "echo closed; read y"),
-                       QStringLiteral("holder"), path});
-        m_held = waitFor("held");
-    }
-    ~Holder() { endProcess(m_shell); }
-    bool isHolding() const { return m_held; }
-    // Closes the file; the shell goes on running.
-    bool close()
-    {
-        m_shell.write("\n");
-        return waitFor("closed");
-    }
-
-private:
-    bool waitFor(const QByteArray& line)
-    {
-        while (!m_shell.canReadLine()) {
-            if (!m_shell.waitForReadyRead(5000))
-                return false;
-        }
-        return m_shell.readLine().trimmed() == line;
-    }
-
-    QProcess m_shell;
-    bool m_held = false;
-};
-
 // Longer than the watcher takes to confirm anything: what has not been reported by then is not
 // going to be.
 constexpr int kQuietMs = 4 * desktop::CameraWatcher::kSettleMs;
@@ -118,7 +83,7 @@ void TestCameraWatcher::openAndClose()
     QTest::qWait(kQuietMs);
     QCOMPARE(m_inUse->count(), 0);
 
-    auto holder = std::make_unique<Holder>(node(QStringLiteral("video0")));
+    auto holder = std::make_unique<FileHolder>(node(QStringLiteral("video0")));
     QVERIFY(holder->isHolding());
     QTRY_COMPARE_WITH_TIMEOUT(m_inUse->count(), 1, kWithinMs);
     QVERIFY(m_watcher->isInUse());
@@ -139,8 +104,8 @@ void TestCameraWatcher::heldByAnotherStillInUse()
     // Two programs on one camera: the first one's close is no end of the call.
     m_watcher->setActive(true);
     QVERIFY(makeNode(QStringLiteral("video1")));
-    Holder first(node(QStringLiteral("video0")));
-    Holder second(node(QStringLiteral("video0")));
+    FileHolder first(node(QStringLiteral("video0")));
+    FileHolder second(node(QStringLiteral("video0")));
     QVERIFY(first.isHolding() && second.isHolding());
     QTRY_COMPARE_WITH_TIMEOUT(m_inUse->count(), 1, kWithinMs);
 
@@ -156,7 +121,7 @@ void TestCameraWatcher::nodeCreatedLater()
 {
     m_watcher->setActive(true);
     QVERIFY(makeNode(QStringLiteral("video2"))); // a camera plugged in
-    Holder holder(node(QStringLiteral("video2")));
+    FileHolder holder(node(QStringLiteral("video2")));
     QVERIFY(holder.isHolding());
     QTRY_COMPARE_WITH_TIMEOUT(m_inUse->count(), 1, kWithinMs);
     QVERIFY(holder.close());
@@ -165,7 +130,7 @@ void TestCameraWatcher::nodeCreatedLater()
 
 void TestCameraWatcher::inUseBeforeWatching()
 {
-    Holder holder(node(QStringLiteral("video0")));
+    FileHolder holder(node(QStringLiteral("video0")));
     QVERIFY(holder.isHolding());
     m_watcher->setActive(true);
     QCOMPARE(m_inUse->count(), 1); // looked at as it starts
@@ -182,7 +147,7 @@ void TestCameraWatcher::ownOpensDoNotCount()
     QCOMPARE(m_inUse->count(), 0);
     // And while this process holds it, another's open still does.
     {
-        Holder holder(node(QStringLiteral("video0")));
+        FileHolder holder(node(QStringLiteral("video0")));
         QVERIFY(holder.isHolding());
         QTRY_COMPARE_WITH_TIMEOUT(m_inUse->count(), 1, kWithinMs);
     }
@@ -195,9 +160,9 @@ void TestCameraWatcher::otherNamesDoNotCount()
     QVERIFY(makeNode(QStringLiteral("myvideo0")));
     m_watcher->setActive(true);
     QVERIFY(makeNode(QStringLiteral("radio0")));
-    Holder audio(node(QStringLiteral("audio0")));
-    Holder other(node(QStringLiteral("myvideo0")));
-    Holder radio(node(QStringLiteral("radio0")));
+    FileHolder audio(node(QStringLiteral("audio0")));
+    FileHolder other(node(QStringLiteral("myvideo0")));
+    FileHolder radio(node(QStringLiteral("radio0")));
     QVERIFY(audio.isHolding() && other.isHolding() && radio.isHolding());
     QTest::qWait(kQuietMs);
     QCOMPARE(m_inUse->count(), 0);
@@ -207,7 +172,7 @@ void TestCameraWatcher::quietWhileNothingHappens()
 {
     // Nothing is looked at on a clock: between events no timer of the watcher runs.
     m_watcher->setActive(true);
-    Holder holder(node(QStringLiteral("video0")));
+    FileHolder holder(node(QStringLiteral("video0")));
     QVERIFY(holder.isHolding());
     QTRY_COMPARE_WITH_TIMEOUT(m_inUse->count(), 1, kWithinMs);
     QTest::qWait(kQuietMs);
@@ -218,7 +183,7 @@ void TestCameraWatcher::quietWhileNothingHappens()
 void TestCameraWatcher::stoppedWatcherIsSilent()
 {
     m_watcher->setActive(true);
-    Holder holder(node(QStringLiteral("video0")));
+    FileHolder holder(node(QStringLiteral("video0")));
     QVERIFY(holder.isHolding());
     QTRY_COMPARE_WITH_TIMEOUT(m_inUse->count(), 1, kWithinMs);
     m_watcher->setActive(false);
@@ -228,7 +193,7 @@ void TestCameraWatcher::stoppedWatcherIsSilent()
     QVERIFY(!m_watcher->isInUse());
 
     // Watching again looks afresh.
-    Holder again(node(QStringLiteral("video0")));
+    FileHolder again(node(QStringLiteral("video0")));
     QVERIFY(again.isHolding());
     m_watcher->setActive(true);
     QCOMPARE(m_inUse->count(), 2);

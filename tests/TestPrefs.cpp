@@ -190,17 +190,21 @@ void TestPrefs::firstRunWritesEveryKey()
     f.window->close();
     QVERIFY(f.prefs.SavePrefs(App::PrefsFileName()));
     const QList<QByteArray> lines = readFile(config.prefsPath()).split('\n');
-    // The window's fourteen keys, then the screen's and whether the display is kept awake,
-    // each line ended; keys new to the file come first, the latest first of all.
-    QCOMPARE(lines.size(), 17);
+    // The window's fourteen keys, then the screen's, whether the display is kept awake, the
+    // camera, the timer and full brightness, each line ended; keys new to the file come first,
+    // the latest first of all.
+    QCOMPARE(lines.size(), 20);
     QVERIFY(lines.last().isEmpty());
-    QCOMPARE(lines[0], QByteArray("LumivarBildschirmWachHalten=True"));
-    QCOMPARE(lines[1], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
-    QCOMPARE(lines[2], QByteArray("LumivarFensterTrennlinie=4000"));
-    QCOMPARE(lines[5], QByteArray("LumivarFensterGrün2=20"));
-    QCOMPARE(lines[11], QByteArray("LumivarErsterAufruf=False"));
-    QCOMPARE(lines[13], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
-    QCOMPARE(lines[15].left(19), QByteArray("LumivarFensterLeft="));
+    QCOMPARE(lines[0], QByteArray("LumivarVolleHelligkeit=False"));
+    QCOMPARE(lines[1], QByteArray("LumivarAusschaltenNach=0"));
+    QCOMPARE(lines[2], QByteArray("LumivarMitKamera=False"));
+    QCOMPARE(lines[3], QByteArray("LumivarBildschirmWachHalten=True"));
+    QCOMPARE(lines[4], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
+    QCOMPARE(lines[5], QByteArray("LumivarFensterTrennlinie=4000"));
+    QCOMPARE(lines[8], QByteArray("LumivarFensterGrün2=20"));
+    QCOMPARE(lines[14], QByteArray("LumivarErsterAufruf=False"));
+    QCOMPARE(lines[16], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
+    QCOMPARE(lines[18].left(19), QByteArray("LumivarFensterLeft="));
 }
 
 void TestPrefs::fallbackToCurrentFolder()

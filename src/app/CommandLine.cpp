@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include "app/Version.h"
 #include "scenes/ScenesFile.h"
@@ -34,6 +35,7 @@ const QString kDivider = QStringLiteral("divider");
 const QString kHideControls = QStringLiteral("hide-controls");
 const QString kScreen = QStringLiteral("screen");
 const QString kScene = QStringLiteral("scene");
+const QString kOffAfter = QStringLiteral("off-after");
 
 bool allDigits(QStringView text)
 {
@@ -60,6 +62,27 @@ std::optional<int> parseNumber(QStringView text, int minimum, int maximum)
     if (value < minimum || value > maximum)
         return std::nullopt;
     return value;
+}
+
+// Minutes as plain decimal digits with an optional fraction after a point ("30", "0.05"), from
+// 0 to maximum; no sign, exponent or blanks, whatever the locale.
+std::optional<double> parseMinutes(const QString& text, int maximum)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = QStringView(text).left(point < 0 ? text.size() : point);
+    if (!allDigits(whole) || (point >= 0 && !allDigits(QStringView(text).mid(point + 1))))
+        return std::nullopt;
+    bool ok = false;
+    const double minutes = QLocale::c().toDouble(text, &ok);
+    if (!ok || minutes > maximum)
+        return std::nullopt;
+    return minutes;
+}
+
+// The shortest text that parses back to the same minutes, without an exponent.
+QString minutesText(double minutes)
+{
+    return QLocale::c().toString(minutes, 'f', QLocale::FloatingPointShortest);
 }
 
 QString colourText(const QColor& colour)
@@ -107,7 +130,7 @@ QString acceptedScenes(const QStringList& names)
 QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
-                 screen, scene] = options;
+                 screen, scene, offAfterMinutes] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -128,6 +151,8 @@ QStringList ToArguments(const CommandLineOptions& options)
         add(kScreen, screen);
     if (!scene.isEmpty())
         add(kScene, scene);
+    if (offAfterMinutes)
+        add(kOffAfter, minutesText(*offAfterMinutes));
     return arguments;
 }
 
@@ -187,6 +212,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kHideControls, AppText::kOptionHideControls()},
         {kScreen, AppText::kOptionScreen(), AppText::kOptionValueScreen()},
         {kScene, AppText::kOptionScene(), AppText::kOptionValueScene()},
+        {kOffAfter, AppText::kOptionOffAfter(), AppText::kOptionValueMinutes()},
     });
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -277,6 +303,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
                 invalidValue(kScene, value, acceptedScenes(sceneNames.value_or(QStringList()))));
         }
         options.scene = value;
+    }
+    if (parser.isSet(kOffAfter)) {
+        const QString value = parser.value(kOffAfter);
+        options.offAfterMinutes = parseMinutes(value, kOffAfterMaxMinutes);
+        if (!options.offAfterMinutes) {
+            return fail(
+                invalidValue(kOffAfter, value,
+                             AppText::kOptionAcceptsMinutes().arg(0).arg(kOffAfterMaxMinutes)));
+        }
     }
     return result;
 }

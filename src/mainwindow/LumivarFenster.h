@@ -17,6 +17,8 @@
 // _Options.cpp the command line's options and the screen the window is on.
 // _Desktop.cpp what the window asks of the desktop (a display kept awake) and the ink of its
 // texts over the light.
+// _Power.cpp the light on and off by itself: with the camera, after a time, and the screen's
+// backlight at its maximum while it is on.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -43,6 +45,8 @@ struct Scene;
 class ScenesStore;
 } // namespace scenes
 namespace desktop {
+class Backlight;
+class CameraWatcher;
 class DisplayAwake;
 class PointerHider;
 } // namespace desktop
@@ -121,6 +125,21 @@ public:
     bool keepsDisplayAwake() const;
     // Whether it holds the display awake now.
     bool holdsDisplayAwake() const;
+
+    // The light on and off. On: the window restored and raised as it was last shown. Off: the
+    // window minimised. The camera, the timer and the later starts use these.
+    void lightOn();
+    void lightOff();
+    // Whether the light is on now: the window shown and not minimised.
+    bool lightIsOn() const;
+    // Where the window looks for cameras while "Mit der Kamera einschalten" is checked: the video
+    // devices (/dev, video*) unless told otherwise here.
+    void watchCamerasIn(const QString& folder, const QString& namePattern);
+    // How long the light the camera turned on stays on after no other program has a camera open.
+    static constexpr int kCameraGoneMs = 5000;
+    // Whether the light goes off by itself now, and in how many milliseconds.
+    bool offTimerRunning() const;
+    int offTimerRemainingMs() const;
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }
@@ -241,6 +260,21 @@ private:
     void followLightWithInkSoon();
     bool desktopKey(const QKeyEvent* event);
 
+    // The light on and off by itself.
+    void wirePower(MenuBar1& menuBar);
+    void restorePowerChoices();
+    void storePowerChoices();
+    void choosePower(); // a choice of the menu's, kept at once
+    void followLight(); // after anything that may turn the light on or off
+    void applyOffAfter(const CommandLineOptions& options);
+    void startOffTimer();
+    void chooseOffAfter(qint64 minutes);
+    void cameraInUse();
+    void cameraNotInUse();
+    void cameraGone();
+    void followCameraItem();
+    void updateBacklight();
+
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
     void TrennSlider_ValueChanged();
@@ -288,4 +322,19 @@ private:
     desktop::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
     bool m_inkPending = false;          // the ink follows the light at the next pass
+
+    // The light on and off by itself.
+    QAction* m_cameraItem = nullptr;         // "Mit der Kamera einschalten"
+    QAction* m_fullBrightnessItem = nullptr; // "Volle Bildschirmhelligkeit"
+    QList<QAction*> m_offAfterItems;         // the items of "Ausschalten nach"
+    qint64 m_offAfterMinutes = 0;            // the standing choice; 0: never
+    std::optional<double> m_offAfterOption;  // the command line's, for the light now on
+    QTimer* m_offTimer = nullptr;
+    desktop::CameraWatcher* m_cameraWatcher = nullptr;
+    QTimer* m_cameraGoneTimer = nullptr;
+    bool m_litByCamera = false;    // the light is on because a camera is (or just was) in use
+    bool m_lightWasOn = false;     // what followLight() saw last
+    Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
+    bool m_followsExposure = false;
+    desktop::Backlight* m_backlight = nullptr;
 };

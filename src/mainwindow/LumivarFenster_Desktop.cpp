@@ -14,10 +14,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/Contrast.h"
-#include "platform/Controls.h"
 #include "desktop/DisplayAwake.h"
 #include "desktop/PointerHider.h"
+#include "platform/Contrast.h"
+#include "platform/Controls.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
@@ -62,19 +62,23 @@ void LumivarFenster::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     updateDisplayAwake();
+    followLight();
 }
 
 void LumivarFenster::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
     updateDisplayAwake();
+    followLight();
 }
 
 void LumivarFenster::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         updateDisplayAwake();
+        followLight();
+    }
 }
 
 // Once per pass of the event loop, however many changes it brings (a drag brings many), and

@@ -203,6 +203,7 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     wireScenes(menuBar);
     runOpeningHandlers();
     wireDesktop(menuBar);
+    wirePower(menuBar);
 }
 
 LumivarFenster::~LumivarFenster() = default;

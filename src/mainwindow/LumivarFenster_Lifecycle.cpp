@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <limits>
 
-#include "platform/Basic.h"
 #include "desktop/DisplayAwake.h"
+#include "platform/Basic.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
 
@@ -83,6 +83,7 @@ void LumivarFenster::open(const CommandLineOptions& options)
     m_startScreen = options.screen;
     Event_Opening();
     applyLight(options);
+    applyOffAfter(options);
 }
 
 void LumivarFenster::Event_Opening()
@@ -126,6 +127,7 @@ void LumivarFenster::Event_Opening()
     placeOnStartScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
+    restorePowerChoices();
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
@@ -251,6 +253,7 @@ void LumivarFenster::putStateIntoStore()
     if (const QScreen* current = screen())
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
+    storePowerChoices();
 }
 
 QString LumivarFenster::RememberedScreen() const
@@ -266,6 +269,7 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
         m_closed = true;
         Event_Closing();
         updateDisplayAwake(); // released before the program ends
+        followLight();        // so is the backlight
     }
     event->accept();
     emit closed();

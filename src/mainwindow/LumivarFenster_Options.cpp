@@ -34,6 +34,7 @@ void LumivarFenster::ApplyOptions(const CommandLineOptions& options)
     if (!options.screen.isEmpty())
         MoveToScreen(requestedScreen(options.screen));
     applyLight(options);
+    applyOffAfter(options);
 }
 
 void LumivarFenster::applyLight(const CommandLineOptions& options)

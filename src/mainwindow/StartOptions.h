@@ -17,6 +17,8 @@ struct CommandLineOptions {
     bool hideControls = false;
     QString screen; // a screen's name or its number from 1; empty when not given
     QString scene;  // a scene's name as the Szenen menu lists it; empty when not given
+    // Minutes from now until the light goes off (0: it stays on); for the light now on only.
+    std::optional<double> offAfterMinutes;
 
     bool isEmpty() const { return *this == CommandLineOptions(); }
     bool operator==(const CommandLineOptions& other) const
@@ -24,7 +26,8 @@ struct CommandLineOptions {
         return leftColour == other.leftColour && rightColour == other.rightColour &&
                leftTemperature == other.leftTemperature &&
                rightTemperature == other.rightTemperature && divider == other.divider &&
-               hideControls == other.hideControls && screen == other.screen && scene == other.scene;
+               hideControls == other.hideControls && screen == other.screen &&
+               scene == other.scene && offAfterMinutes == other.offAfterMinutes;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

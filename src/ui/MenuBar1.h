@@ -88,6 +88,10 @@ private:
     QAction* appendItem(const QString& menuName, const QString& name, const QString& text,
                         const QString& shortcut, int role);
     void appendScreenMenu();
+    // The light on and off by itself: "Mit der Kamera einschalten", the submenu "Ausschalten
+    // nach" (WindowOffAfter15 ... WindowOffAfter120 and WindowOffAfterNever, each with its
+    // minutes as data) and "Volle Bildschirmhelligkeit".
+    void appendPowerItems();
     // Lists the screens again, leaving out one that is going away.
     void listScreens(const QScreen* leaving = nullptr);
     void relistScreens() { listScreens(); }

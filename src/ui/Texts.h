@@ -44,6 +44,20 @@ inline constexpr TextConstant kWindowKeepAwake{"App", QT_TRANSLATE_NOOP("App", "
 //: Lumivar leuchtet
 inline constexpr TextConstant kWachHaltenGrund{"App", QT_TRANSLATE_NOOP("App", "kWachHaltenGrund"),
                                                "Lumivar leuchtet"};
+// The light on and off by itself: with the camera, after a time, and at full brightness.
+//: Mit der Kamera einschalten (menu item: the light comes on while another program uses a camera)
+inline constexpr TextConstant kWindowCameraOn{"App", QT_TRANSLATE_NOOP("App", "kWindowCameraOn"),
+                                              "Mit der Kamera einschalten"};
+//: Ausschalten nach (submenu: the light goes off after the time chosen in it)
+inline constexpr TextConstant kWindowOffAfter{"App", QT_TRANSLATE_NOOP("App", "kWindowOffAfter"),
+                                              "Ausschalten nach"};
+//: %1 Minuten (an item of "Ausschalten nach"; %1 is 15, 30, 60 or 120)
+inline constexpr TextConstant kMinuten{"App", QT_TRANSLATE_NOOP("App", "kMinuten"), "%1 Minuten"};
+//: Nie (an item of "Ausschalten nach": the light stays on)
+inline constexpr TextConstant kNie{"App", QT_TRANSLATE_NOOP("App", "kNie"), "Nie"};
+//: Volle Bildschirmhelligkeit (menu item: the screen's backlight at its maximum while lit)
+inline constexpr TextConstant kWindowFullBrightness{
+    "App", QT_TRANSLATE_NOOP("App", "kWindowFullBrightness"), "Volle Bildschirmhelligkeit"};
 //: Hilfe
 inline constexpr TextConstant kHelpMenu{"App", QT_TRANSLATE_NOOP("App", "kHelpMenu"), "Hilfe"};
 //: Nach Updates suchen
@@ -240,6 +254,19 @@ inline constexpr TextConstant kOptionScreen{
 inline constexpr TextConstant kOptionScene{
     "App", QT_TRANSLATE_NOOP("App", "kOptionScene"),
     "Wählt eine Szene aus dem Menü „Szenen“, vor den anderen Lichtoptionen."};
+//: Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); 0
+//: lässt es an.
+inline constexpr TextConstant kOptionOffAfter{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionOffAfter"),
+    "Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); "
+    "0 lässt es an."};
+//: MINUTEN
+inline constexpr TextConstant kOptionValueMinutes{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValueMinutes"), "MINUTEN"};
+//: eine Zahl von %1 bis %2, auch mit Dezimalpunkt
+inline constexpr TextConstant kOptionAcceptsMinutes{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionAcceptsMinutes"),
+    "eine Zahl von %1 bis %2, auch mit Dezimalpunkt"};
 //: FARBE
 inline constexpr TextConstant kOptionValueColour{
     "App", QT_TRANSLATE_NOOP("App", "kOptionValueColour"), "FARBE"};

@@ -36,6 +36,32 @@ void endProcess(QProcess& process)
     }
 }
 
+FileHolder::FileHolder(const QString& path)
+{
+    m_shell.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec 3<\"$1\" || exit 1; echo held; read x; exec 3<&-; "
+                                  "echo closed; read y"),
+                   QStringLiteral("holder"), path});
+    m_held = waitFor("held");
+}
+
+FileHolder::~FileHolder()
+{
+    endProcess(m_shell);
+}
+
+bool FileHolder::close()
+{
+    m_shell.write("\n");
+    return waitFor("closed");
+}
+
+bool FileHolder::waitFor(const QByteArray& line)
+{
+    return waitForLine(m_shell, 5000) && m_shell.readLine().trimmed() == line;
+}
+
 PrivateSessionBus::PrivateSessionBus()
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));

@@ -67,5 +67,22 @@ private:
     QString m_error;
 };
 
+// Another process (a shell) that holds a file open, as a video call holds a camera, until told to
+// close it; it lives on after that until it is destroyed.
+class FileHolder {
+public:
+    explicit FileHolder(const QString& path);
+    ~FileHolder();
+    bool isHolding() const { return m_held; }
+    // Closes the file; the shell goes on running.
+    bool close();
+
+private:
+    bool waitFor(const QByteArray& line);
+
+    QProcess m_shell;
+    bool m_held = false;
+};
+
 // Ends a process politely, then for certain.
 void endProcess(QProcess& process);

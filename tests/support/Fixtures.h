@@ -86,8 +86,8 @@ QByteArray readFileBytes(const QString& path);
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // How many keys a full store holds: the window's fourteen, then those added later (the screen,
-// whether the display is kept awake).
-inline constexpr int kStoredKeys = 16;
+// whether the display is kept awake, the camera, the timer and full brightness).
+inline constexpr int kStoredKeys = 19;
 
 // Counts the events of one type that an object receives, from construction on.
 class EventCounter : public QObject {
@@ -113,3 +113,6 @@ QWidget* waitForModal(int timeoutMs = 5000);
 // Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
 // program has reached its event loop's set-up and quits cleanly on that signal.
 bool catchesSignal(qint64 pid, int signal);
+// How often the process's threads have been switched to so far, voluntarily or not (Linux's
+// /proc): each is one wake-up of one of them. -1 when the process cannot be read.
+qint64 contextSwitches(qint64 pid);

@@ -8,7 +8,8 @@ LUMIVAR_BUILD="${LUMIVAR_BUILD:-$LUMIVAR_ROOT/build}"
 
 # Packages the build needs; callers append their own.
 LUMIVAR_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
-    qt6-l10n-tools qt6-translations-l10n libgl-dev libvulkan-dev libfontconfig-dev)
+    qt6-l10n-tools qt6-translations-l10n libgl-dev libvulkan-dev libfontconfig-dev pkg-config
+    libddcutil-dev)
 
 lumivar_install_missing() {
     local missing=()

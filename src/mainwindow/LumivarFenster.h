@@ -137,6 +137,8 @@ public:
     void watchCamerasIn(const QString& folder, const QString& namePattern);
     // How long the light the camera turned on stays on after no other program has a camera open.
     static constexpr int kCameraGoneMs = 5000;
+    // How long the backlight waits for the window's state to settle before it follows.
+    static constexpr int kBacklightSettleMs = 150;
     // Whether the light goes off by itself now, and in how many milliseconds.
     bool offTimerRunning() const;
     int offTimerRemainingMs() const;
@@ -274,6 +276,8 @@ private:
     void cameraGone();
     void followCameraItem();
     void updateBacklight();
+    void settleBacklight();
+    bool wantsFullBrightness() const;
 
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
@@ -337,4 +341,5 @@ private:
     Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
     bool m_followsExposure = false;
     desktop::Backlight* m_backlight = nullptr;
+    QTimer* m_backlightSettle = nullptr;
 };

@@ -14,13 +14,16 @@
 #include "mainwindow/LumivarFenster.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <functional>
 
+#include "desktop/Backlight.h"
 #include "desktop/CameraWatcher.h"
+#include "lumivar_config.h"
 #include "platform/Controls.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
@@ -86,6 +89,17 @@ void LumivarFenster::wirePower(MenuBar1& menuBar)
             choosePower();
         });
     }
+    // The levels to put back after a crash are kept beside the preferences.
+    const QString folder = Prefs::PreferencesFolder();
+    m_backlight = new desktop::Backlight(
+        folder.isEmpty()
+            ? QString()
+            : QDir(folder).filePath(QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar.backlight")),
+        this);
+    m_backlightSettle = new QTimer(this);
+    m_backlightSettle->setSingleShot(true);
+    m_backlightSettle->setInterval(kBacklightSettleMs);
+    connect(m_backlightSettle, &QTimer::timeout, this, &LumivarFenster::settleBacklight);
     m_fullBrightnessItem = menuBar.item(QStringLiteral("WindowFullBrightness"));
     if (m_fullBrightnessItem) {
         connect(m_fullBrightnessItem, &QAction::toggled, this, [this] {
@@ -157,6 +171,8 @@ void LumivarFenster::followLight()
     if (!m_followsExposure && windowHandle()) {
         m_followsExposure = true;
         new ExposureFollower(windowHandle(), [this] { followLight(); });
+        // The backlight of the screen the light is on.
+        connect(windowHandle(), &QWindow::screenChanged, this, &LumivarFenster::updateBacklight);
     }
     const bool on = lightIsOn();
     if (on)
@@ -269,4 +285,30 @@ void LumivarFenster::cameraGone()
 
 // The backlight.
 
-void LumivarFenster::updateBacklight() {}
+void LumivarFenster::updateBacklight()
+{
+    if (!m_backlight)
+        return;
+    if (m_closed) {
+        // The program is about to end: back now, and waited for.
+        m_backlightSettle->stop();
+        m_backlight->restoreNow();
+        return;
+    }
+    // The window manager's changes of the window's state arrive as a few steps; the backlight
+    // follows where they end, not each step.
+    if (wantsFullBrightness() || !m_backlight->holdsNothing())
+        m_backlightSettle->start();
+    else
+        m_backlightSettle->stop();
+}
+
+bool LumivarFenster::wantsFullBrightness() const
+{
+    return m_fullBrightnessItem && m_fullBrightnessItem->isChecked() && lightIsOn();
+}
+
+void LumivarFenster::settleBacklight()
+{
+    m_backlight->setFullFor(wantsFullBrightness() ? screen() : nullptr);
+}

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, and the
-// Bildschirm submenu of screens), Szenen (the scenes, saving and deleting one, brighter, dimmer,
-// warmer, cooler) and Help (About, update check). It owns the menus and their actions; every
-// window shows them. A triggered item goes to the active window's handler of that name first,
-// then to the application's. The quit item is the platform's: it emits quitRequested().
+// The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, the
+// Bildschirm submenu of screens, keeping the display awake, the light on with the camera, the
+// Ausschalten nach submenu and full brightness), Szenen (the scenes, saving and deleting one,
+// brighter, dimmer, warmer, cooler) and Help (About, update check). It owns the menus and their
+// actions; every window shows them. A triggered item goes to the active window's handler of that
+// name first, then to the application's. The quit item is the platform's: it emits quitRequested().
 #include <QList>
 #include <QObject>
 #include <QPointer>

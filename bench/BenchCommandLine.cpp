@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What the command line and the one-instance check add to a start, beside floors measured in the
 // same run: parsing a typical command line; the check every first start makes when nothing runs
-// (a lock file and a look for the socket); and a whole later start that hands its options to a
-// running instance, beside the same program printing its version (a start that stops at once).
-// Prints a table; it passes or fails nothing.
+// (on the session bus a connection of its own and a call nobody answers, beside the bare
+// connection; without a bus a lock file and a look for the socket, beside a lock file); and a
+// whole later start that hands its options to a running instance and gets its answer, beside
+// the same program printing its version (a start that stops at once). Prints a table; it passes
+// or fails nothing.
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLockFile>
@@ -77,22 +80,33 @@ int main(int argc, char** argv)
     const double parseNothing =
         microsPerCall([&] { sink += int(ParseCommandLine({"lumivar"}).action); }, 200);
 
+    const bool bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "probe").isConnected();
+    QDBusConnection::disconnectFromBus("probe");
     const double check = microsPerCall(
         [] {
-            desktop::SingleInstance instance(App::InstanceKey());
+            desktop::SingleInstance instance(App::AppId(), App::InstanceKey());
             (void)instance.handOff({});
         },
         50);
-    const double lockOnly = microsPerCall(
+    const double floorCheck = microsPerCall(
         [&] {
-            QLockFile lock(runtime.filePath(QStringLiteral("floor.lock")));
-            (void)lock.tryLock(100);
+            if (bus) {
+                (void)QDBusConnection::connectToBus(QDBusConnection::SessionBus, "floor");
+                QDBusConnection::disconnectFromBus("floor");
+            } else {
+                QLockFile lock(runtime.filePath(QStringLiteral("floor.lock")));
+                (void)lock.tryLock(100);
+            }
         },
         50);
 
-    desktop::SingleInstance running(App::InstanceKey());
+    desktop::SingleInstance running(App::AppId(), App::InstanceKey());
     (void)running.handOff({});
-    running.listen();
+    if (running.listen() != desktop::SingleInstance::Listen::Listening)
+        std::fprintf(stderr, "bench: the running instance cannot listen\n");
+    running.setHandlers(
+        {[](const QStringList&) { return desktop::SingleInstance::Answer{}; }, {}, {}, {}});
     const double later = millisPerRun({"--colour", "0,0,0", "--divider", "100"});
     const double version = millisPerRun({"--version"});
 
@@ -100,7 +114,9 @@ int main(int argc, char** argv)
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(13, '-').c_str(),
                 std::string(13, '-').c_str(), std::string(7, '-').c_str());
     row("parse a typical command line (floor: no options)", parse, parseNothing, "µs");
-    row("check for a running one, none runs (floor: a lock)", check, lockOnly, "µs");
+    row(bus ? "check for a running one on the bus (floor: connect)"
+            : "check for a running one, no bus (floor: a lock)",
+        check, floorCheck, "µs");
     row("later start handing over options (floor: --version)", later, version, "ms");
     return sink < 0;
 }

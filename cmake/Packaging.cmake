@@ -30,35 +30,24 @@ endif()
 install(TARGETS lumivar
     BUNDLE DESTINATION .
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# The update check's module, with the program that can use it: a build without a manifest
-# address never loads it, so its package does not carry it (nor depend on Qt Network for it).
-set(_lumivar_installed_binaries "${CMAKE_INSTALL_BINDIR}/lumivar")
-if(NOT LUMIVAR_MANIFEST_URL STREQUAL "")
-    install(TARGETS lumivar_updates LIBRARY DESTINATION "${LUMIVAR_UPDATES_MODULE_DESTINATION}")
-    list(APPEND _lumivar_installed_binaries
-        "${LUMIVAR_UPDATES_MODULE_DESTINATION}/$<TARGET_FILE_NAME:lumivar_updates>")
-endif()
 if(NOT APPLE AND NOT WIN32)
     # Built as Debian builds its packages: libc's checked functions where the size is known, and
     # a read-only symbol table once the program has started. The checks need an optimised build.
     set(_lumivar_fortify
         "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${LUMIVAR_SANITIZE}>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-    foreach(_target lumivar_core lumivar lumivar_updates_transport lumivar_updates)
+    foreach(_target lumivar_core lumivar)
         target_compile_options(${_target} PRIVATE "${_lumivar_fortify}")
     endforeach()
     target_link_options(lumivar PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
-    target_link_options(lumivar_updates PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
     # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes, as
     # Debian's own packaging tools do.
-    foreach(_binary IN LISTS _lumivar_installed_binaries)
-        install(CODE "
-            if(CMAKE_INSTALL_DO_STRIP)
-                execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                    --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_binary}\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-            endif()")
-    endforeach()
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumivar\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
 endif()
 
 if(APPLE OR WIN32)
@@ -67,8 +56,10 @@ if(APPLE OR WIN32)
         NO_UNSUPPORTED_PLATFORM_ERROR)
     install(SCRIPT "${_lumivar_deploy_script}")
 else()
-    # Linux desktop: entry, AppStream metainfo and the logo as hicolor icons.
-    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/lumivar.desktop.in"
+    # Linux desktop: entry, AppStream metainfo, the session bus's service file and the logo as
+    # hicolor icons. Entry and service are named after the application id, the program's name
+    # on the bus, as D-Bus activation wants them.
+    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/org.lumivar.Lumivar.desktop.in"
         "${CMAKE_CURRENT_BINARY_DIR}/dist/${LUMIVAR_APP_ID}.desktop" @ONLY)
     configure_file("${PROJECT_SOURCE_DIR}/dist/linux/lumivar.metainfo.xml.in"
         "${CMAKE_CURRENT_BINARY_DIR}/dist/${LUMIVAR_APP_ID}.metainfo.xml" @ONLY)
@@ -76,6 +67,16 @@ else()
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${CMAKE_CURRENT_BINARY_DIR}/dist/${LUMIVAR_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    # The service file names the program by its full path, which is known only when installing
+    # (the package installs under /usr whatever prefix the build was configured with).
+    set(_lumivar_service "${CMAKE_CURRENT_BINARY_DIR}/dist/install/${LUMIVAR_APP_ID}.service")
+    install(CODE "
+        set(LUMIVAR_APP_ID \"${LUMIVAR_APP_ID}\")
+        set(LUMIVAR_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumivar\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/dist/linux/org.lumivar.Lumivar.service.in\"
+            \"${_lumivar_service}\" @ONLY)
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\"
+            TYPE FILE FILES \"${_lumivar_service}\")")
 
     qt_add_executable(lumivar_scale_icon tools/ScaleIcon.cpp)
     target_link_libraries(lumivar_scale_icon PRIVATE Qt6::Gui lumivar_warnings)
@@ -152,7 +153,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMIVAR_MAINTAINER}")
 # "utils" is the section of the desktop entry's category, Utility.
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the program's shared libraries
+# Dependencies from the program's shared libraries, and the libcurl the update check needs:
+# libcurl's symbols date from 7.68, but the options that keep the check to https by name
+# (CURLOPT_PROTOCOLS_STR) came with 7.85.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
 # Loaded at run time, so no library dependency names them: Qt's Wayland platform plug-in and the
 # translations of Qt's own texts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")

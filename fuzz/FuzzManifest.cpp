@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a manifest never crash; whenever an offer is made, its link is exactly a trusted
 // prefix followed by ASCII digits only, and its version has four parts newer than the running
-// one. The same bytes as a server's response: the reader keeps to its bounds, and reading them
-// in two pieces ends as reading them at once does.
+// one.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/Basic.h"
-#include "updates/HttpResponse.h"
 #include "updates/Manifest.h"
 
 namespace {
@@ -46,27 +44,8 @@ bool newerFourParts(const QString& version)
 }
 } // namespace
 
-namespace {
-void readAsResponse(QByteArrayView bytes)
-{
-    HttpResponseReader whole, split;
-    whole.feed(bytes);
-    whole.closed();
-    split.feed(bytes.first(bytes.size() / 2));
-    split.feed(bytes.sliced(bytes.size() / 2));
-    split.closed();
-    if (whole.state() != split.state() || whole.body().size() > HttpResponseReader::kMaxBodyBytes)
-        std::abort();
-    if (whole.state() == HttpResponseReader::State::Complete &&
-        (whole.status() != split.status() || whole.body() != split.body() || whole.status() < 200 ||
-         whole.status() > 999))
-        std::abort();
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    readAsResponse(QByteArrayView(data, qsizetype(size)));
     const QString content = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const char* platform : {"macOS", "Windows", "Linux"}) {
         const auto offer = Manifest::FindOffer(content, QStringLiteral("Lumivar"),

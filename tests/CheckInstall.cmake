@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Installs the build into a fresh prefix and checks the installed tree: the program, the update
-# check's module exactly when the build has a manifest address (UPDATES_MODULE, its path under
-# the prefix, empty without one), the desktop entry and metainfo (validated), the icons and the
-# translations. Then builds the Debian
-# package and checks it: lintian reports no error and no warning, the licence, the changelog and
-# the man page are in it, and the man page documents the options of the program's --help.
+# Installs the build into a fresh prefix and checks the installed tree: the program, the desktop
+# entry and metainfo (validated), the session bus's service file (naming the installed program),
+# the icons and the translations. Then builds the Debian package and checks it: lintian reports
+# no error and no warning, it depends on the libraries the program links (libcurl4 among them),
+# the licence, the changelog and the man page are in it, and the man page documents the options
+# of the program's --help.
 # Neither replaces the build folder's install_manifest.txt, the list of the user's own install.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DPACKAGE_DIR=... -DAPP_ID=...
-#         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -DUPDATES_MODULE=... -P CheckInstall.cmake
+#         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -P CheckInstall.cmake
 # The user's own install list, which neither this test nor the package may replace.
 set(manifest "${BUILD_DIR}/install_manifest.txt")
 set(manifest_before "(none)")
@@ -32,6 +32,7 @@ set(expected
     bin/lumivar
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
+    share/dbus-1/services/${APP_ID}.service
     share/doc/lumivar/copyright
     share/doc/lumivar/changelog.gz
     share/man/man1/lumivar.1.gz)
@@ -51,20 +52,6 @@ execute_process(COMMAND test -x "${PREFIX}/bin/lumivar" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "bin/lumivar is not executable")
 endif()
-# The update module: only where the program can use it, a private library without the
-# executable bit, which the program finds from its own folder.
-file(GLOB_RECURSE modules RELATIVE "${PREFIX}" "${PREFIX}/*lumivar_updates*")
-if(NOT modules STREQUAL "${UPDATES_MODULE}")
-    message(FATAL_ERROR "the installed update module is '${modules}', not '${UPDATES_MODULE}'")
-endif()
-if(UPDATES_MODULE)
-    file(READ "${PREFIX}/${UPDATES_MODULE}" head LIMIT 4 HEX)
-    execute_process(COMMAND test -x "${PREFIX}/${UPDATES_MODULE}" RESULT_VARIABLE result)
-    if(NOT head STREQUAL "7f454c46" OR result EQUAL 0)
-        message(FATAL_ERROR "${UPDATES_MODULE} is no ELF file, or it is executable")
-    endif()
-endif()
-
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/${APP_ID}.desktop"
@@ -78,6 +65,23 @@ execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --explain
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate: ${out}")
 endif()
+
+# The desktop starts the program over D-Bus: the entry says so, and the service file that the bus
+# reads names the entry's id and the program as installed.
+file(STRINGS "${PREFIX}/share/applications/${APP_ID}.desktop" activatable REGEX "^DBusActivatable=")
+if(NOT activatable STREQUAL "DBusActivatable=true")
+    message(FATAL_ERROR "the desktop entry is not D-Bus activatable: '${activatable}'")
+endif()
+function(check_service file program)
+    file(READ "${file}" service)
+    string(REGEX REPLACE "(^|\n)#[^\n]*" "" service "${service}")
+    string(STRIP "${service}" service)
+    set(wanted "[D-BUS Service]\nName=${APP_ID}\nExec=${program}")
+    if(NOT service STREQUAL wanted)
+        message(FATAL_ERROR "${file} reads:\n${service}\nnot:\n${wanted}")
+    endif()
+endfunction()
+check_service("${PREFIX}/share/dbus-1/services/${APP_ID}.service" "${PREFIX}/bin/lumivar")
 
 # The icon at 256 is the logo itself; the smaller ones are real PNG files.
 file(READ "${PREFIX}/share/icons/hicolor/16x16/apps/${APP_ID}.png" head LIMIT 8 HEX)
@@ -117,6 +121,7 @@ foreach(path
         usr/bin/lumivar
         usr/share/applications/${APP_ID}.desktop
         usr/share/metainfo/${APP_ID}.metainfo.xml
+        usr/share/dbus-1/services/${APP_ID}.service
         usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
         usr/share/doc/lumivar/copyright
         usr/share/doc/lumivar/changelog.gz
@@ -125,9 +130,14 @@ foreach(path
         message(FATAL_ERROR "missing from the package: /${path}")
     endif()
 endforeach()
-file(GLOB_RECURSE modules RELATIVE "${unpacked}/usr" "${unpacked}/*lumivar_updates*")
-if(NOT modules STREQUAL "${UPDATES_MODULE}")
-    message(FATAL_ERROR "the package's update module is '${modules}', not '${UPDATES_MODULE}'")
+check_service("${unpacked}/usr/share/dbus-1/services/${APP_ID}.service" "/usr/bin/lumivar")
+# The libraries the program links are the package's dependencies, and libcurl4 at least in the
+# version whose options the update check needs.
+execute_process(COMMAND "${DPKG_DEB}" --field "${package}" Depends
+    RESULT_VARIABLE result OUTPUT_VARIABLE depends)
+if(NOT result EQUAL 0 OR NOT depends MATCHES "(^|, )libcurl4 \\(>= 7\\.85\\.0\\)" OR
+        NOT depends MATCHES "(^|, )libqt6widgets6 " OR NOT depends MATCHES "(^|, )libssl3 ")
+    message(FATAL_ERROR "the package's dependencies lack libcurl4 7.85, OpenSSL or Qt: ${depends}")
 endif()
 
 # The copyright file is in Debian's machine-readable format and its licence is LICENSE's: read

@@ -2,6 +2,7 @@
 // The About window: its properties, controls, version text and the logo with its cache.
 #include <QAccessible>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -28,6 +29,8 @@ private slots:
     void logoRetriedUntilLoaded();
     void logoResourcePerFlavour_data();
     void logoResourcePerFlavour();
+    void keysClose_data();
+    void keysClose();
 };
 
 void TestAbout::properties()
@@ -150,6 +153,28 @@ void TestAbout::logoResourcePerFlavour()
     QCOMPARE(asked, QStringList{resource});
     QCOMPARE(LogoCache::loadFromResources(resource).size(), QSize(256, 256));
     QVERIFY(!near(pixel(shown, 30, 64), about.palette().color(QPalette::Window)));
+}
+
+void TestAbout::keysClose_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestAbout::keysClose()
+{
+    QFETCH(QKeySequence, keys);
+    MenuHandlers application;
+    MenuBar1 bar(App::MenuShortcuts(BuildTraits::Linux()), &application);
+    LogoCache logos;
+    QPointer<AboutWindow> about =
+        new AboutWindow(App::AboutContent(BuildTraits::Linux()), bar, logos);
+    about->show();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keySequence(about, keys);
+    QTRY_VERIFY(about.isNull()); // closed, and so deleted
 }
 
 QTEST_MAIN(TestAbout)

@@ -17,7 +17,6 @@
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
 #include "updates/Updates.h"
-#include "updates/UpdatesModule.h"
 
 namespace {
 const BuildTraits& testedFlavour()
@@ -54,14 +53,6 @@ void emitCommitDataRequest(QGuiApplication& app)
         ++localSignal;
     }
     QFAIL("QGuiApplication has no commitDataRequest signal");
-}
-
-// Whether this process has mapped the update check's module (Linux: /proc/self/maps).
-bool updatesModuleMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) &&
-           maps.readAll().contains('/' + UpdatesModule::FileName().toUtf8() + '\n');
 }
 
 QStringList shownMenus(const QMainWindow& window)
@@ -103,18 +94,12 @@ void TestApp::firstRunShowsAbout()
     App& app = started.app;
     LumivarFenster* main = app.MainWindow();
     QVERIFY(main);
-    // Nothing of the network, and no About window, comes before the first frame of the light:
-    // the update module (which brings Qt Network and TLS) is loaded by the check. Once loaded it
-    // stays, so this holds for the first test of the process.
+    // No update check, and no About window, comes before the first frame of the light.
     QVERIFY(!app.ExistingUpdateCheck());
-    QVERIFY(!updatesModuleMapped());
     QVERIFY(!shownAbout());
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QTRY_VERIFY(app.ExistingUpdateCheck());
     QVERIFY(app.ExistingUpdateCheck()->myUpdatesConnection);
-#ifdef Q_OS_LINUX
-    QVERIFY(updatesModuleMapped());
-#endif
     QCOMPARE(app.ExistingUpdateCheck()->AppName, QStringLiteral("Lumivar"));
     QCOMPARE(app.ExistingUpdateCheck()->AppPlatform, testedFlavour().platformName);
     QVERIFY(app.ExistingUpdateCheck()->AskP);

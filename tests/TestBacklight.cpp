@@ -28,6 +28,7 @@
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 #include "support/XServer.h"
+#include "ui/Texts.h"
 
 namespace {
 const QString kPanels = QStringLiteral("/sys/class/backlight");
@@ -463,7 +464,8 @@ void TestBacklight::programLeavesAScreenAlone()
     const QList<QByteArray> lines = program.readAllStandardError().split('\n');
     int said = 0;
     for (const QByteArray& line : lines)
-        said += line.contains("brightness of screen") ? 1 : 0;
+        said +=
+            line.contains(AppText::kMeldungHelligkeit().section(u'%', 0, 0).toLocal8Bit()) ? 1 : 0;
     QCOMPARE(said, 1);
     QCOMPARE(m_logind->count(QStringLiteral("SetBrightness")), 0);
 }

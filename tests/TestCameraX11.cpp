@@ -82,6 +82,7 @@ private slots:
     void cameraBringsTheLightBack();
     void lightOnAlreadyStaysOn();
     void itemOffIgnoresTheCamera();
+    void edgeLightIsTheWayItComesOn();
     void choiceIsKept();
 
 private:
@@ -214,6 +215,36 @@ void TestCameraX11::itemOffIgnoresTheCamera()
     QVERIFY(call.close());
     QTest::qWait(LumivarFenster::kCameraGoneMs + kReactionMs);
     QCOMPARE(wmState(*f.window), QStringLiteral("Normal"));
+}
+
+void TestCameraX11::edgeLightIsTheWayItComesOn()
+{
+    WindowFixture f;
+    open(f, true);
+    // The edge light around a call, with the window minimised: the light is on.
+    f.window->setEdgeLightOn(true);
+    f.window->showMinimized();
+    QTRY_COMPARE(wmState(*f.window), QStringLiteral("Iconic"));
+    QVERIFY(f.window->lightIsOn());
+    {
+        FileHolder call(node());
+        QVERIFY(call.isHolding());
+        QTest::qWait(kReactionMs);
+        QCOMPARE(wmState(*f.window), QStringLiteral("Iconic"));
+    }
+    QTest::qWait(LumivarFenster::kCameraGoneMs + kReactionMs);
+    QVERIFY(f.window->edgeLightOn()); // on before the call: it stays
+
+    // Off by hand; the next call brings the edge light back, not the window.
+    f.window->setEdgeLightOn(false);
+    QVERIFY(!f.window->lightIsOn());
+    FileHolder call(node());
+    QVERIFY(call.isHolding());
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->edgeLightOn(), kReactionMs);
+    QCOMPARE(wmState(*f.window), QStringLiteral("Iconic"));
+    QVERIFY(call.close());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->edgeLightOn(), LumivarFenster::kCameraGoneMs + kReactionMs);
+    QCOMPARE(wmState(*f.window), QStringLiteral("Iconic"));
 }
 
 void TestCameraX11::choiceIsKept()

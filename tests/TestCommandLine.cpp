@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 
@@ -27,8 +28,7 @@ ParsedCommandLine parse(const QStringList& arguments)
                             scenes::ListedNames());
 }
 
-// Environment changes: name and value; an empty value unsets the variable.
-using Environment = QList<QPair<QString, QString>>;
+using Environment = EnvironmentChanges;
 
 struct Run {
     int exitCode = -1;
@@ -37,19 +37,14 @@ struct Run {
     QByteArray err;
 };
 
-// Runs the program with the environment changed as given.
-Run runProgram(const QStringList& arguments, const Environment& environment)
+// Runs the program (the tests' build unless another is given) with the environment changed as
+// given.
+Run runProgram(const QStringList& arguments, const Environment& environment,
+               const QString& program = QStringLiteral(LUMIVAR_EXECUTABLE))
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : environment) {
-        if (value.isEmpty())
-            env.remove(name);
-        else
-            env.insert(name, value);
-    }
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+    process.setProcessEnvironment(changedEnvironment(environment));
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(10000)) {
         process.kill(); // a window opened where none should
@@ -78,6 +73,8 @@ private slots:
     void helpIsTranslated();
     void programWithoutDisplay_data();
     void programWithoutDisplay();
+    void userLanguage_data();
+    void userLanguage();
     void badInputTouchesNothing_data();
     void badInputTouchesNothing();
     void sceneAtStartIsSaved();
@@ -155,6 +152,20 @@ void TestCommandLine::accepted_data()
     QTest::newRow("off after: a third of a minute")
         << QStringList{"--off-after", "0.3333333333333333"}
         << QStringList{"--off-after", "0.3333333333333333"};
+    QTest::newRow("edge light on, its shape and its band kept clear")
+        << QStringList{"--edge-sides", "sides", "--edge-light",
+                       "--edge-width", "25",    "--edge-keep-clear"}
+        << QStringList{"--edge-light", "--edge-width", "25",
+                       "--edge-sides", "sides",        "--edge-keep-clear"};
+    QTest::newRow("edge light off, narrowest, all edges, band not kept clear")
+        << QStringList{"--no-edge-light", "--edge-width", "02",
+                       "--edge-sides",    "all",          "--no-edge-keep-clear"}
+        << QStringList{"--no-edge-light", "--edge-width", "2",
+                       "--edge-sides",    "all",          "--no-edge-keep-clear"};
+    QTest::newRow("edge light: the last of on and off counts")
+        << QStringList{"--edge-light", "--no-edge-light", "--edge-keep-clear",
+                       "--no-edge-keep-clear", "--edge-keep-clear"}
+        << QStringList{"--no-edge-light", "--edge-keep-clear"};
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "offscreen", "--style", "Fusion", "-reverse", "-display", ":0"}
         << QStringList{};
@@ -228,6 +239,15 @@ void TestCommandLine::rejected_data()
     minutes("off after: blank", " 15");
     minutes("off after: empty", "");
     minutes("off after: not a number", "nan");
+    number("edge width: below 2", "--edge-width", "1", "2 bis 25");
+    number("edge width: above 25", "--edge-width", "26", "2 bis 25");
+    number("edge width: percent sign", "--edge-width", "8%", "2 bis 25");
+    for (const char* sides : {"both", "All", ""}) {
+        QTest::addRow("edge sides: \"%s\"", sides)
+            << QStringList{"--edge-sides", sides}
+            << QStringList{"--edge-sides", u'„' + QString::fromUtf8(sides) + u'“',
+                           "all oder sides"};
+    }
 
     const QString screens = QStringLiteral("ein Bildschirmname oder eine Nummer ab 1");
     QTest::newRow("screen: zero") << QStringList{"--screen", "0"}
@@ -236,20 +256,30 @@ void TestCommandLine::rejected_data()
         << QStringList{"--screen", ""} << QStringList{"--screen", "„“", screens};
 
     // Every scene the menu lists is named, the user's own too.
-    const QStringList scenes{"\"Kerzenlicht\"", "\"Bedeckter Himmel\"", "\"Mein Licht\""};
+    const QStringList scenes{"„Kerzenlicht“", "„Bedeckter Himmel“", "„Mein Licht“"};
     QTest::newRow("scene: unknown")
         << QStringList{"--scene", "Nope"} << QStringList{"--scene", "„Nope“"} + scenes;
     QTest::newRow("scene: case differs")
-        << QStringList{"--scene", "halogen"} << QStringList{"--scene", "„halogen“", "\"Halogen\""};
+        << QStringList{"--scene", "halogen"} << QStringList{"--scene", "„halogen“", "„Halogen“"};
     QTest::newRow("scene: empty") << QStringList{"--scene", ""} << QStringList{"--scene", "„“"};
     QTest::newRow("scene: a line end in the name stays on the line")
         << QStringList{"--scene", "Mein\nLicht"} << QStringList{"--scene", "„Mein\\nLicht“"};
 
-    QTest::newRow("unknown option")
-        << QStringList{"--brightness", "3"} << QStringList{"brightness"};
-    QTest::newRow("missing value") << QStringList{"--left"} << QStringList{"--left"};
+    // A mistyped command line in the program's words and quotes, then the line to the help.
+    const QString hint = QStringLiteral("\n„lumivar --help“ zeigt die Optionen.");
+    QTest::newRow("unknown option") << QStringList{"--brightness", "3"}
+                                    << QStringList{"Unbekannte Option „--brightness“.", hint};
+    QTest::newRow("unknown option, one dash")
+        << QStringList{"-brightness=3"} << QStringList{"Unbekannte Option „-brightness“.", hint};
+    QTest::newRow("missing value")
+        << QStringList{"--left"} << QStringList{"Nach „--left“ fehlt ein Wert.", hint};
+    QTest::newRow("missing value after a value")
+        << QStringList{"--left", "#ffffff", "--screen"}
+        << QStringList{"Nach „--screen“ fehlt ein Wert.", hint};
+    QTest::newRow("value to a switch") << QStringList{"--hide-controls=yes"}
+                                       << QStringList{"„--hide-controls“ nimmt keinen Wert.", hint};
     QTest::newRow("an argument that is no option")
-        << QStringList{"white"} << QStringList{"„white“", "--help"};
+        << QStringList{"white"} << QStringList{"Unerwartetes Argument „white“.", hint};
 }
 
 void TestCommandLine::rejected()
@@ -261,7 +291,9 @@ void TestCommandLine::rejected()
     QCOMPARE(parsed.exitStatus(), 2);
     QVERIFY(parsed.output.startsWith(QStringLiteral("lumivar: ")));
     QVERIFY(parsed.output.endsWith(u'\n'));
-    QCOMPARE(parsed.output.count(u'\n'), 1);
+    // One line, and one more to the help where the mistake is in the command line's form.
+    const bool mistyped = named.last().startsWith(u'\n');
+    QCOMPARE(parsed.output.count(u'\n'), mistyped ? 2 : 1);
     for (const QString& part : named)
         QVERIFY2(parsed.output.contains(part), qPrintable(parsed.output + u'|' + part));
 }
@@ -278,6 +310,11 @@ void TestCommandLine::helpAndVersion()
               "--screen <NAME|N>", "--scene <NAME>", "--version"})
             QVERIFY2(help.output.contains(QString::fromUtf8(listed)), listed);
         QVERIFY(!help.output.contains(QStringLiteral("platform"))); // Qt's own stay hidden
+        // The usage names the program as a user types it, not the path it started from.
+        const QString usage = help.output.section(u'\n', 0, 0);
+        QVERIFY2(usage.contains(QStringLiteral(" lumivar [")) &&
+                     !usage.contains(QCoreApplication::applicationFilePath()),
+                 qPrintable(usage));
     }
     // Help wins over bad values given beside it.
     QCOMPARE(parse({"--divider", "9000", "--help"}).action, ParsedCommandLine::Action::Help);
@@ -316,32 +353,46 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::newRow("--version") << QStringList{"--version"} << kNoDisplay << 0 << version << "";
     QTest::newRow("-v") << QStringList{"-v"} << kNoDisplay << 0 << version << "";
     QTest::newRow("nothing set") << QStringList{} << kNoDisplay << 1 << ""
-                                 << "lumivar: cannot open a display: neither DISPLAY nor "
-                                    "WAYLAND_DISPLAY is set\n";
+                                 << "lumivar: Kein Bildschirm lässt sich öffnen: weder DISPLAY "
+                                    "noch WAYLAND_DISPLAY ist gesetzt\n";
     // A display number nobody serves.
     auto silentX = kNoDisplay;
     silentX.append(qMakePair(QStringLiteral("DISPLAY"), QStringLiteral(":4711")));
     QTest::newRow("X display that does not answer")
         << QStringList{} << silentX << 1 << ""
-        << "lumivar: cannot open a display: no display answers (DISPLAY=:4711, WAYLAND_DISPLAY "
-           "is not set)\n";
+        << "lumivar: Kein Bildschirm lässt sich öffnen: keine Anzeige antwortet (DISPLAY=:4711, "
+           "WAYLAND_DISPLAY ist nicht gesetzt)\n";
+    // Without a runtime folder Qt warns each time one is looked for: not before this line.
+    const auto noRuntimeFolder = [](Environment environment) {
+        environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), QString()));
+        return environment;
+    };
+    QTest::newRow("nothing set, no runtime folder")
+        << QStringList{} << noRuntimeFolder(kNoDisplay) << 1 << ""
+        << "lumivar: Kein Bildschirm lässt sich öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist "
+           "gesetzt\n";
+    QTest::newRow("X display that does not answer, no runtime folder")
+        << QStringList{} << noRuntimeFolder(silentX) << 1 << ""
+        << "lumivar: Kein Bildschirm lässt sich öffnen: keine Anzeige antwortet (DISPLAY=:4711, "
+           "WAYLAND_DISPLAY ist nicht gesetzt)\n";
     // A scene is checked before any display is needed; the folder holds only the built-in ones.
     QTest::newRow("unknown scene")
         << QStringList{"--scene", "Mein Licht"} << kNoDisplay << 2 << ""
         << "lumivar: Ungültiger Wert „Mein Licht“ für --scene; erlaubt: der Name einer Szene im "
-           "Menü „Szenen“: \"Kerzenlicht\", \"Glühlampe\", \"Halogen\", \"Neutral\", "
-           "\"Tageslicht\", \"Bedeckter Himmel\", \"Videokonferenz\"\n";
+           "Menü „Szenen“: „Kerzenlicht“, „Glühlampe“, „Halogen“, „Neutral“, „Tageslicht“, "
+           "„Bedeckter Himmel“, „Videokonferenz“\n";
     QTest::newRow("known scene, then no display")
         << QStringList{"--scene", "Halogen"} << kNoDisplay << 1 << ""
-        << "lumivar: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+        << "lumivar: Kein Bildschirm lässt sich öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist "
+           "gesetzt\n";
     auto silentWayland = kNoDisplay;
     silentWayland.append(
         qMakePair(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lumivar-test-none")));
     silentWayland.append(qMakePair(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")));
     QTest::newRow("Wayland display that does not answer")
         << QStringList{} << silentWayland << 1 << ""
-        << "lumivar: cannot open a display: no display answers (DISPLAY is not set, "
-           "WAYLAND_DISPLAY=lumivar-test-none) with QT_QPA_PLATFORM=wayland\n";
+        << "lumivar: Kein Bildschirm lässt sich öffnen: keine Anzeige antwortet (DISPLAY ist nicht "
+           "gesetzt, WAYLAND_DISPLAY=lumivar-test-none) mit QT_QPA_PLATFORM=wayland\n";
 }
 
 void TestCommandLine::programWithoutDisplay()
@@ -354,7 +405,11 @@ void TestCommandLine::programWithoutDisplay()
     PrivateConfigFolder config;
     QTemporaryDir runtime;
     environment.append(qMakePair(QStringLiteral("XDG_CONFIG_HOME"), config.path()));
-    environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()));
+    const bool rowSetsRuntime =
+        std::any_of(environment.begin(), environment.end(),
+                    [](const auto& variable) { return variable.first == "XDG_RUNTIME_DIR"; });
+    if (!rowSetsRuntime)
+        environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()));
     const Run run = runProgram(arguments, environment);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(QString::fromLocal8Bit(run.err), err);
@@ -363,19 +418,63 @@ void TestCommandLine::programWithoutDisplay()
     QVERIFY(!QFile::exists(config.prefsPath()));
 }
 
+void TestCommandLine::userLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("French") << QStringList{"--divider", "9000"} << "fr_FR.UTF-8" << 2
+                            << "lumivar: Valeur « 9000 » non valable pour --divider ; accepté : un "
+                               "nombre entier de 0 à 8000\n";
+    QTest::newRow("French, no display")
+        << QStringList{} << "fr_FR.UTF-8" << 1
+        << "lumivar: Impossible d’ouvrir un affichage : ni DISPLAY ni WAYLAND_DISPLAY n’est "
+           "défini\n";
+    QTest::newRow("English, unknown option")
+        << QStringList{"--bogus"} << "en_GB.UTF-8" << 2
+        << "lumivar: Unknown option '--bogus'.\nTry 'lumivar --help'.\n";
+    QTest::newRow("Polish, missing value") << QStringList{"--scene"} << "pl_PL.UTF-8" << 2
+                                           << "lumivar: Brak wartości po „--scene”.\n„lumivar "
+                                              "--help” wyświetla opcje.\n";
+}
+
+void TestCommandLine::userLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    // The language as the locale's variables give it (no locale needs to be generated for that);
+    // the program as built, beside the shipped translations.
+    Environment environment = kNoDisplay;
+    environment << qMakePair(QStringLiteral("LC_ALL"), QString())
+                << qMakePair(QStringLiteral("LANGUAGE"), QString())
+                << qMakePair(QStringLiteral("LANG"), lang);
+    PrivateConfigFolder config;
+    QTemporaryDir runtime;
+    environment.append(qMakePair(QStringLiteral("XDG_CONFIG_HOME"), config.path()));
+    environment.append(qMakePair(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()));
+    const Run run = runProgram(arguments, environment, QStringLiteral(LUMIVAR_PROGRAM));
+    QCOMPARE(QString::fromLocal8Bit(run.err), err);
+    QCOMPARE(run.exitCode, status);
+}
+
 void TestCommandLine::badInputTouchesNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("divider 9000") << QStringList{"--divider", "9000"};
+    QTest::addColumn<int>("lines"); // a mistyped command line has one more, to the help
+    QTest::newRow("divider 9000") << QStringList{"--divider", "9000"} << 1;
     QTest::newRow("bad colour after a good one")
-        << QStringList{"--left", "#000000", "--right", "x"};
-    QTest::newRow("unknown option") << QStringList{"--brightness", "3"};
-    QTest::newRow("unknown scene") << QStringList{"--scene", "Nope", "--divider", "5"};
+        << QStringList{"--left", "#000000", "--right", "x"} << 1;
+    QTest::newRow("unknown option") << QStringList{"--brightness", "3"} << 2;
+    QTest::newRow("unknown scene") << QStringList{"--scene", "Nope", "--divider", "5"} << 1;
 }
 
 void TestCommandLine::badInputTouchesNothing()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(int, lines);
     // A display the program could open, a preferences file, and a running-instance folder: bad
     // input must reach none of them.
     PrivateConfigFolder config;
@@ -392,7 +491,7 @@ void TestCommandLine::badInputTouchesNothing()
                                            {"XDG_RUNTIME_DIR", runtime.path()}});
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.err.startsWith("lumivar: ") && run.err.count('\n') == 1, run.err);
+    QVERIFY2(run.err.startsWith("lumivar: ") && run.err.count('\n') == lines, run.err);
     QCOMPARE(run.out, QByteArray());
     QFile file(config.prefsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -9,6 +9,7 @@
 #include "desktop/DisplayAwake.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 class TestDisplayAwake : public QObject {
     Q_OBJECT
@@ -17,7 +18,10 @@ private slots:
     void holdAndRelease_data();
     void holdAndRelease();
     void releasedBeforeTheAnswer();
+    void portalBackEndRefuses_data();
+    void portalBackEndRefuses();
     void noServiceCarriesOn();
+    void itemShowsWhenNothingHolds();
     void windowHoldsWhileShown();
     void itemOffIsRemembered();
 
@@ -105,6 +109,42 @@ void TestDisplayAwake::releasedBeforeTheAnswer()
                                            QStringLiteral("UnInhibit 1")}));
 }
 
+void TestDisplayAwake::portalBackEndRefuses_data()
+{
+    QTest::addColumn<bool>("screenSaver");
+    QTest::newRow("the screen saver takes it") << true;
+    QTest::newRow("nothing else holds") << false;
+}
+
+void TestDisplayAwake::portalBackEndRefuses()
+{
+    QFETCH(bool, screenSaver);
+    QStringList options{QStringLiteral("--portal"), QStringLiteral("--portal-refuses")};
+    if (!screenSaver)
+        options << QStringLiteral("--no-screensaver");
+    FakeDesktopServices desktop(m_bus->address(), options);
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    QSignalSpy taken(&awake, &desktop::DisplayAwake::holdTaken);
+    QSignalSpy failed(&awake, &desktop::DisplayAwake::holdFailed);
+    awake.setHeld(true);
+    QVERIFY(desktop.waitForCount(QStringLiteral("PortalRefused "), 1));
+    if (screenSaver) {
+        QVERIFY(desktop.waitForCount(QStringLiteral("Inhibit "), 1));
+        QTRY_COMPARE(taken.count(), 2);
+        QCOMPARE(taken.at(1).at(0).toString(), QStringLiteral("screensaver"));
+        awake.setHeld(false);
+        QVERIFY(desktop.waitForCount(QStringLiteral("UnInhibit "), 1));
+    } else {
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY2(failed.at(0).at(0).toString().contains(QLatin1String("refused (response 2)")),
+                 qPrintable(failed.at(0).at(0).toString()));
+        awake.setHeld(false);
+    }
+    QTest::qWait(200);
+    QCOMPARE(desktop.count(QStringLiteral("PortalClose ")), 0); // the request is gone already
+}
+
 void TestDisplayAwake::noServiceCarriesOn()
 {
     desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
@@ -181,6 +221,28 @@ void TestDisplayAwake::itemOffIsRemembered()
     item->trigger();
     f.window->close();
     QCOMPARE(f.prefs.GetPref(QStringLiteral("LumivarBildschirmWachHalten"), true), false);
+}
+
+void TestDisplayAwake::itemShowsWhenNothingHolds()
+{
+    WindowFixture f;
+    f.open();
+    QAction* item = f.menuBar.item(QStringLiteral("WindowKeepAwake"));
+    QTRY_VERIFY(!item->isEnabled());
+    QVERIFY(!item->isChecked());
+    QCOMPARE(item->toolTip(), AppText::kWachHaltenNichtMöglich());
+
+    // A desktop service that comes later is asked at the next showing.
+    FakeDesktopServices desktop(m_bus->address());
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    f.window->showMinimized();
+    f.window->showNormal();
+    QVERIFY(desktop.waitForCount(QStringLiteral("Inhibit "), 1));
+    QTRY_VERIFY(item->isEnabled());
+    QVERIFY(item->isChecked());
+    QVERIFY(item->toolTip() != AppText::kWachHaltenNichtMöglich());
+    f.window->close();
+    QCOMPARE(f.prefs.GetPref(QStringLiteral("LumivarBildschirmWachHalten"), false), true);
 }
 
 QTEST_MAIN(TestDisplayAwake)

@@ -14,13 +14,16 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 #include "support/XServer.h"
+#include "ui/Texts.h"
 
 namespace {
 QSize available()
@@ -53,11 +56,17 @@ struct RunResult {
     QByteArray stderrText;
 };
 
-// Starts the program with its preferences in configHome, waits until it can take signals, sends
-// the signal and waits for the end.
-RunResult runAndSignal(const QString& configHome, int signal)
+// Starts the program with its preferences in configHome (as the user uid, when given), waits
+// until it can take signals, sends the signal and waits for the end.
+RunResult runAndSignal(const QString& configHome, int signal, std::optional<uid_t> uid = {})
 {
     QProcess process;
+    if (uid) {
+        process.setChildProcessModifier([uid] {
+            if (::setgid(*uid) != 0 || ::setuid(*uid) != 0)
+                ::_exit(99);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", configHome);
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -76,6 +85,23 @@ RunResult runAndSignal(const QString& configHome, int signal)
     result.exitStatus = process.exitStatus();
     result.stderrText = process.readAllStandardError();
     return result;
+}
+
+// Starts the program on the X server with its preferences in configHome; the id of its window, or
+// an empty text (after a warning with the program's stderr) when none appears.
+QString startOnServer(const XServer& x, const QString& configHome, QProcess& program)
+{
+    QProcessEnvironment env = x.environment();
+    env.insert("XDG_CONFIG_HOME", configHome);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
+    if (!program.waitForStarted(10000))
+        return QString();
+    const QString window =
+        x.waitForWindow(QFileInfo(QStringLiteral(LUMIVAR_EXECUTABLE)).fileName(), 20000);
+    if (window.isEmpty())
+        qWarning("no window: %s", program.readAllStandardError().constData());
+    return window;
 }
 
 QByteArray readFile(const QString& path)
@@ -114,7 +140,8 @@ private slots:
     void signalSavesSettings();
     void ignoredHangUpStaysIgnored();
     void secondRunRestores();
-    void unreadablePreferencesStillStart();
+    void refusedPreferencesAreNeverWritten_data();
+    void refusedPreferencesAreNeverWritten();
     void hostileFiles_data();
     void hostileFiles();
     void placement_data();
@@ -125,6 +152,7 @@ private slots:
     void storedInFullScreenKeepsBounds();
     void changeSurvivesAbruptEnd_data();
     void changeSurvivesAbruptEnd();
+    void placementAtFirstRunIsNoChange();
     void fullDiskAtQuitKeepsFile();
 };
 
@@ -361,15 +389,59 @@ void TestLifecycle::secondRunRestores()
     QCOMPARE(again, saved); // the line order survives too
 }
 
-void TestLifecycle::unreadablePreferencesStillStart()
+void TestLifecycle::refusedPreferencesAreNeverWritten_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("over 1 MiB") << "over 1 MiB";
+    QTest::newRow("unreadable to the user") << "unreadable";
+}
+
+void TestLifecycle::refusedPreferencesAreNeverWritten()
+{
+    QFETCH(QString, kind);
     QTemporaryDir config;
-    QVERIFY(QDir().mkpath(QDir(config.path()).filePath(App::PrefsFileName())));
-    const RunResult run = runAndSignal(config.path(), SIGTERM);
+    const QString path = QDir(config.path()).filePath(App::PrefsFileName());
+    // Settings and keys of another program that a file of defaults would lose.
+    const QByteArray content = "LumivarFensterRot1=7\nLumivarErsterAufruf=False\nMine=1\n" +
+                               QByteArray(kind == "over 1 MiB" ? 1024 * 1024 : 0, '\n');
+    std::optional<uid_t> user;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    if (kind == "unreadable") {
+        // Root reads any file: the program runs as an unprivileged user who owns the folder
+        // and the file, but may not read the file.
+        if (::geteuid() != 0)
+            QSKIP("needs root to run the program as another user");
+        user = 65534; // nobody
+        const QByteArray folder = QFile::encodeName(config.path());
+        const QByteArray file = QFile::encodeName(path);
+        QVERIFY(::chown(folder.constData(), *user, *user) == 0 &&
+                ::chown(file.constData(), *user, *user) == 0 && ::chmod(file.constData(), 0) == 0);
+    }
+
+    const RunResult run = runAndSignal(config.path(), SIGTERM, user);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.stderrText.contains("cannot read the preferences"), run.stderrText);
-    QVERIFY2(run.stderrText.contains("cannot save the preferences"), run.stderrText);
+    // One line says it all; no save is tried.
+    const QString errors = QString::fromLocal8Bit(run.stderrText);
+    QCOMPARE(
+        errors.count(QRegularExpression(textPattern(AppText::kMeldungEinstellungenUnlesbar()))), 1);
+    QVERIFY2(!errors.contains(
+                 QRegularExpression(textPattern(AppText::kMeldungEinstellungenNichtGespeichert()))),
+             run.stderrText);
+    if (kind == "folder") {
+        QVERIFY(QFileInfo::exists(path + "/inside"));
+    } else {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readFile(path), content);
+    }
+    QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{App::PrefsFileName()});
 }
 
 void TestLifecycle::hostileFiles_data()
@@ -422,8 +494,8 @@ void TestLifecycle::hostileFiles()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
 
-    const QRegularExpression said("^cannot read the preferences .*; using the "
-                                  "defaults$");
+    const QRegularExpression said(u'^' + textPattern(AppText::kMeldungEinstellungenUnlesbar()) +
+                                  u'$');
     if (unreadable)
         QTest::ignoreMessage(QtWarningMsg, said);
     else
@@ -594,14 +666,8 @@ void TestLifecycle::changeSurvivesAbruptEnd()
         file.write("LumivarErsterAufruf=False\n");
     }
     QProcess program;
-    QProcessEnvironment env = x.environment();
-    env.insert("XDG_CONFIG_HOME", config.path());
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
-    QVERIFY(program.waitForStarted(10000));
-    const QString window =
-        x.waitForWindow(QFileInfo(QStringLiteral(LUMIVAR_EXECUTABLE)).fileName(), 20000);
-    QVERIFY2(!window.isEmpty(), program.readAllStandardError().constData());
+    const QString window = startOnServer(x, config.path(), program);
+    QVERIFY(!window.isEmpty());
 
     // The divider one step right; then Tab into the first slider (left red) and one down.
     x.xdotool({"windowactivate", "--sync", window});
@@ -622,6 +688,24 @@ void TestLifecycle::changeSurvivesAbruptEnd()
     QCOMPARE(saved.count('\n'), kStoredKeys);
     QVERIFY(saved.contains("LumivarFensterTrennlinie=4010\n"));
     QVERIFY(saved.contains("LumivarFensterRot1=254\n"));
+}
+
+void TestLifecycle::placementAtFirstRunIsNoChange()
+{
+    // openbox places a new window when it maps it: a move before the first frame.
+    XServer x({QSize(1280, 800), {}, true, {}});
+    if (!x.isRunning())
+        QSKIP(qPrintable(x.error()));
+    QTemporaryDir config;
+    const QString path = QDir(config.path()).filePath(App::PrefsFileName());
+    QProcess program;
+    QVERIFY(!startOnServer(x, config.path(), program).isEmpty());
+    // Nothing to save however long it runs; killed now, the next start is a first run again.
+    QTest::qWait(3 * LumivarFenster::kSaveDelayMs);
+    const bool written = QFileInfo::exists(path);
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(20000));
+    QVERIFY2(!written, readFile(path).constData());
 }
 
 void TestLifecycle::fullDiskAtQuitKeepsFile()
@@ -651,8 +735,8 @@ void TestLifecycle::fullDiskAtQuitKeepsFile()
     const RunResult run = runAndSignal(config, SIGTERM);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     // One line that names the file and why (the reason comes in the user's language).
-    const QRegularExpression said("cannot save the preferences \\S+ \\(.+\\); the previous file is "
-                                  "kept\n");
+    const QRegularExpression said(textPattern(AppText::kMeldungEinstellungenNichtGespeichert()) +
+                                  u'\n');
     QVERIFY2(said.match(QString::fromLocal8Bit(run.stderrText)).hasMatch(), run.stderrText);
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(config).entryList(QDir::Files | QDir::Hidden),

@@ -48,6 +48,8 @@ private slots:
     void quitItem();
     void routingMainWindowActive();
     void routingAboutWindowActive();
+    void f10OpensTheFirstMenu_data();
+    void f10OpensTheFirstMenu();
     void overflowIconIsTheStylesOwn_data();
     void overflowIconIsTheStylesOwn();
 
@@ -91,6 +93,8 @@ void TestMenus::menus()
                      "WindowBringAllToFront|Bring all to front||visible",
                      "WindowScreen|Bildschirm||visible", "|||visible",
                      "WindowKeepAwake|Bildschirm wach halten||visible", "|||visible",
+                     "WindowEdgeLight|Randlicht||visible",
+                     "WindowEdgeLightSettings|Randlicht einstellen||visible", "|||visible",
                      "WindowCameraOn|Mit der Kamera einschalten||visible",
                      "WindowOffAfter|Ausschalten nach||visible",
                      "WindowFullBrightness|Volle Bildschirmhelligkeit||visible"}));
@@ -107,6 +111,21 @@ void TestMenus::menus()
     }
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isCheckable());
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isChecked());
+    // The edge light's shape: the width it has now, steps with the zoom keys, its edges.
+    QCOMPARE(itemsOf(f.menuBar.menu("WindowEdgeLightSettings")),
+             QStringList({"WindowEdgeLightWidth|Breite: 8 %||visible",
+                          "WindowEdgeLightWider|Breiter|Ctrl++|visible",
+                          "WindowEdgeLightNarrower|Schmaler|Ctrl+-|visible", "|||visible",
+                          "WindowEdgeLightAllEdges|An allen vier Rändern||visible",
+                          "WindowEdgeLightSides|Nur an den Seiten||visible", "|||visible",
+                          "WindowEdgeLightKeepClear|Fenster vom Randlicht fernhalten||visible"}));
+    QVERIFY(!f.menuBar.item("WindowEdgeLightWidth")->isEnabled());
+    for (const char* name : {"WindowEdgeLight", "WindowEdgeLightAllEdges", "WindowEdgeLightSides",
+                             "WindowEdgeLightKeepClear"})
+        QVERIFY2(f.menuBar.item(name)->isCheckable(), name);
+    QVERIFY(!f.menuBar.item("WindowEdgeLight")->isChecked());
+    QVERIFY(f.menuBar.item("WindowEdgeLightAllEdges")->isChecked());
+    QVERIFY(!f.menuBar.item("WindowEdgeLightKeepClear")->isChecked());
     QCOMPARE(itemsOf(f.menuBar.menu("HelpMenu")),
              QStringList(
                  {"AppAbout|Über Lumivar||visible", "HelpUpdates|Nach Updates suchen||visible"}));
@@ -248,6 +267,36 @@ void TestMenus::routingAboutWindowActive()
     QVERIFY(!f.window->isMaximized());
     f.menuBar.item("AppAbout")->trigger();
     QCOMPARE(about, 1);
+}
+
+void TestMenus::f10OpensTheFirstMenu_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("controlsHidden");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Linux") << "Linux" << false << "FileMenu";
+    QTest::newRow("Linux, only the light") << "Linux" << true << "FileMenu";
+    QTest::newRow("without the File menu") << "macOS" << false << "WindowMenu";
+}
+
+void TestMenus::f10OpensTheFirstMenu()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, controlsHidden);
+    QFETCH(QString, menu);
+    WindowFixture f(*BuildTraits::named(platform));
+    if (f.traits.removesFileMenu)
+        f.menuBar.RemoveMenuAt(0);
+    f.open();
+    if (controlsHidden)
+        f.window->BedienelementeEinUndAusblenden();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F10);
+    QMenu* opened = f.menuBar.menu(menu);
+    QTRY_VERIFY(opened->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), opened);
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(!opened->isVisible());
 }
 
 void TestMenus::overflowIconIsTheStylesOwn_data()

@@ -46,6 +46,7 @@ private slots:
     void optionForTheLightNowOn();
     void optionFromALaterStart();
     void timeUpTurnsTheLightOff();
+    void edgeLightIsLightToo();
     void storedChoice_data();
     void storedChoice();
 
@@ -155,6 +156,26 @@ void TestPower::timeUpTurnsTheLightOff()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QVERIFY(f.window->lightIsOn());
     QTRY_VERIFY_WITH_TIMEOUT(f.window->isMinimized(), 3000);
+    QVERIFY(!f.window->lightIsOn());
+    QVERIFY(!f.window->offTimerRunning());
+}
+
+void TestPower::edgeLightIsLightToo()
+{
+    WindowFixture f;
+    f.open();
+    offAfterItem(f, "WindowOffAfter30")->trigger();
+    minimise(f);
+    QVERIFY(!f.window->offTimerRunning());
+    // The edge light alone is the light: it counts, and the time up turns it off.
+    f.window->setEdgeLightOn(true);
+    QVERIFY(f.window->lightIsOn());
+    QVERIFY(countsDown(*f.window, 30 * 60000));
+    CommandLineOptions options;
+    options.offAfterMinutes = 0.01;
+    f.window->ApplyOptions(options);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->edgeLightOn(), 3000);
+    QVERIFY(f.window->isMinimized());
     QVERIFY(!f.window->lightIsOn());
     QVERIFY(!f.window->offTimerRunning());
 }

@@ -3,6 +3,7 @@
 // trips, and that a save or read that fails never costs the user's settings.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -10,6 +11,8 @@
 
 #include "app/App.h"
 #include "support/Fixtures.h"
+#include "support/FullTmpfs.h"
+#include "ui/Texts.h"
 
 namespace {
 QByteArray readFile(const QString& path)
@@ -43,7 +46,10 @@ private slots:
     void fallbackToCurrentFolder();
     void failedSaveKeepsOldFile();
     void saveOntoFullDiskKeepsOldFile();
-    void unreadableFileGivesDefaults();
+    void foreignBytesComeBackUnchanged_data();
+    void foreignBytesComeBackUnchanged();
+    void refusedFileIsNeverWritten_data();
+    void refusedFileIsNeverWritten();
     void secondReadAddsToStore();
 };
 
@@ -69,7 +75,9 @@ void TestPrefs::reading_data()
     row("CR LF in the Windows flavour", "Windows", "a=1\r\nb=2\r\n", {"b|2", "a|1"});
     row("missing final line end", "Linux", "a=1\nb=2", {"b|2", "a|1"});
     row("UTF-8 key", "Linux", "LumivarFensterGrün1=5\n", {"LumivarFensterGrün1|5"});
-    row("invalid UTF-8", "Linux", "k\xff\xfe=\xc3\n", {"k\uFFFD\uFFFD|\uFFFD"});
+    // Held as U+DC00 plus the byte, so that they go back as they came.
+    row("invalid UTF-8", "Linux", "k\xff\xfe=\xc3\n",
+        {QString::fromUtf16(u"k\xDCFF\xDCFE|\xDCC3")});
     row("NUL inside", "Linux", QByteArray("a=1\0b\n", 6), {QString::fromUtf8("a|1\0b", 5)});
     row("empty file", "Linux", "", {});
 }
@@ -191,20 +199,24 @@ void TestPrefs::firstRunWritesEveryKey()
     QVERIFY(f.prefs.SavePrefs(App::PrefsFileName()));
     const QList<QByteArray> lines = readFile(config.prefsPath()).split('\n');
     // The window's fourteen keys, then the screen's, whether the display is kept awake, the
-    // camera, the timer and full brightness, each line ended; keys new to the file come first,
-    // the latest first of all.
-    QCOMPARE(lines.size(), 20);
+    // edge light's four, the camera, the timer and full brightness, each line ended; keys new to
+    // the file come first, the latest first of all.
+    QCOMPARE(lines.size(), kStoredKeys + 1);
     QVERIFY(lines.last().isEmpty());
     QCOMPARE(lines[0], QByteArray("LumivarVolleHelligkeit=False"));
     QCOMPARE(lines[1], QByteArray("LumivarAusschaltenNach=0"));
     QCOMPARE(lines[2], QByteArray("LumivarMitKamera=False"));
-    QCOMPARE(lines[3], QByteArray("LumivarBildschirmWachHalten=True"));
-    QCOMPARE(lines[4], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
-    QCOMPARE(lines[5], QByteArray("LumivarFensterTrennlinie=4000"));
-    QCOMPARE(lines[8], QByteArray("LumivarFensterGrün2=20"));
-    QCOMPARE(lines[14], QByteArray("LumivarErsterAufruf=False"));
-    QCOMPARE(lines[16], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
-    QCOMPARE(lines[18].left(19), QByteArray("LumivarFensterLeft="));
+    QCOMPARE(lines[3], QByteArray("LumivarRandlichtFreihalten=False"));
+    QCOMPARE(lines[4], QByteArray("LumivarRandlichtSeiten=all"));
+    QCOMPARE(lines[5], QByteArray("LumivarRandlichtBreite=8"));
+    QCOMPARE(lines[6], QByteArray("LumivarRandlicht=False"));
+    QCOMPARE(lines[7], QByteArray("LumivarBildschirmWachHalten=True"));
+    QCOMPARE(lines[8], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
+    QCOMPARE(lines[9], QByteArray("LumivarFensterTrennlinie=4000"));
+    QCOMPARE(lines[12], QByteArray("LumivarFensterGrün2=20"));
+    QCOMPARE(lines[18], QByteArray("LumivarErsterAufruf=False"));
+    QCOMPARE(lines[20], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
+    QCOMPARE(lines[22].left(19), QByteArray("LumivarFensterLeft="));
 }
 
 void TestPrefs::fallbackToCurrentFolder()
@@ -217,9 +229,11 @@ void TestPrefs::fallbackToCurrentFolder()
     Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     QCOMPARE(prefs.GetPref("k", 0), qint64(1));
-    // Saving always goes to the preferences folder.
+    // Saving always goes to the preferences folder; the file found here is left as it is.
+    prefs.SetPref("k", 5);
     QVERIFY(prefs.SavePrefs(kName));
-    QVERIFY(QFile::exists(QDir(config.path()).filePath(kName)));
+    QCOMPARE(readFile(QDir(config.path()).filePath(kName)), QByteArray("k=5\n"));
+    QCOMPARE(readFile(QDir(working.path()).filePath(kName)), QByteArray("k=1\n"));
     // The preferences folder's file is preferred.
     writeFile(QDir(config.path()).filePath(kName), "k=2\n");
     Prefs again(BuildTraits::Linux().prefsLineEnd);
@@ -240,6 +254,25 @@ void TestPrefs::failedSaveKeepsOldFile()
         QVERIFY(!prefs.SavePrefs(kName));
         QVERIFY(QFileInfo(path).isDir());
         QVERIFY(QFileInfo::exists(path + "/inside"));
+    }
+    // The last step, the rename onto the file, is refused.
+    {
+        PrivateConfigFolder config;
+        const QString path = QDir(config.path()).filePath(kName);
+        writeFile(path, "k=0\n");
+        RefusedRename refused(path);
+        if (!refused.error().isEmpty())
+            QSKIP(qPrintable(refused.error()));
+        Prefs prefs(BuildTraits::Linux().prefsLineEnd);
+        prefs.ReadPrefs(kName);
+        prefs.SetPref("k", 1);
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                u'^' + textPattern(AppText::kMeldungEinstellungenNichtGespeichert()) + u'$'));
+        QVERIFY(!prefs.SavePrefs(kName));
+        QCOMPARE(readFile(path), QByteArray("k=0\n"));
+        QCOMPARE(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kName});
     }
     // A preferences folder under a regular file cannot be created.
     {
@@ -283,15 +316,88 @@ void TestPrefs::saveOntoFullDiskKeepsOldFile()
     QCOMPARE(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kName});
 }
 
-void TestPrefs::unreadableFileGivesDefaults()
+void TestPrefs::foreignBytesComeBackUnchanged_data()
 {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("line"); // a line the program never sets, its line end included
+    const auto row = [](const char* name, const char* platform, const QByteArray& line) {
+        QTest::newRow(name) << QString::fromUtf8(platform) << line;
+    };
+    row("Latin-1 value", "Linux", "Farbe=Gr\xFC\n");
+    row("Latin-1 key", "Linux", "Gr\xFC\xDF=1\n");
+    row("two keys alike but for their bytes", "Linux", "k\xFF=1\nk\xFE=2\n");
+    row("overlong form", "Linux", "k=\xC0\xAF\n");
+    row("encoded surrogate", "Linux", "k=\xED\xA0\x80\n");
+    row("beyond U+10FFFF", "Linux", "k=\xF4\x90\x80\x80\n");
+    row("cut sequence before ASCII", "Linux",
+        "k=\xE2\x82"
+        "A\n");
+    row("cut sequence at the line end", "Windows", "k=\xE2\x82\r\n");
+    row("lone continuation bytes", "macOS", "k=\x80\xBF\n");
+    // U+1F480 is the surrogates D83D DC80: its second half must not pass for a held byte.
+    row("valid beside invalid", "Linux", "k=\xF0\x9F\x92\x80\xFF\xC3\xBC\n");
+}
+
+void TestPrefs::foreignBytesComeBackUnchanged()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, line);
     PrivateConfigFolder config;
-    // A file that exists but cannot be read: here a folder by the file's name.
-    QVERIFY(QDir().mkpath(QDir(config.path()).filePath(kName)));
+    const QString path = QDir(config.path()).filePath(kName);
+    const QByteArray lineEnd = BuildTraits::named(platform)->prefsLineEnd.toUtf8();
+    writeFile(path, line + "LumivarFensterRot1=1" + lineEnd);
+    Prefs prefs(BuildTraits::named(platform)->prefsLineEnd);
+    prefs.ReadPrefs(kName);
+    prefs.SetPref("LumivarFensterRot1", 2);
+    QVERIFY(prefs.SavePrefs(kName));
+    QCOMPARE(readFile(path), line + "LumivarFensterRot1=2" + lineEnd);
+}
+
+void TestPrefs::refusedFileIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("over 1 MiB") << "over 1 MiB";
+    QTest::newRow("over 1 MiB in the current folder") << "over 1 MiB in the current folder";
+}
+
+void TestPrefs::refusedFileIsNeverWritten()
+{
+    QFETCH(QString, kind);
+    PrivateConfigFolder config;
+    QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    const QString folderPath = QDir(config.path()).filePath(kName);
+    const QString path =
+        kind.endsWith("current folder") ? QDir(working.path()).filePath(kName) : folderPath;
+    const QByteArray big = "LumivarFensterRot1=7\n" + QByteArray(Prefs::kMaxFileBytes, '\n');
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    else
+        writeFile(path, big);
+
+    // Said once, at the reading; the saves after it are silent.
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(u'^' + textPattern(AppText::kMeldungEinstellungenUnlesbar()) + u'$'));
+    QTest::failOnWarning(QRegularExpression("."));
     Prefs prefs(BuildTraits::Linux().prefsLineEnd);
     prefs.ReadPrefs(kName);
     QCOMPARE(prefs.PrefsDict().size(), 0);
     QCOMPARE(prefs.GetPref("LumivarFensterRot1", 255), qint64(255));
+    prefs.SetPref("LumivarFensterRot1", 1);
+    QVERIFY(!prefs.SavePrefs(kName));
+    QVERIFY(!prefs.SavePrefs(kName));
+    QDir::setCurrent(previous);
+
+    if (kind == "folder")
+        QVERIFY(QFileInfo::exists(path + "/inside"));
+    else
+        QCOMPARE(readFile(path), big);
+    // Nothing is written in the preferences folder either.
+    if (path != folderPath)
+        QVERIFY(!QFileInfo::exists(folderPath));
 }
 
 void TestPrefs::secondReadAddsToStore()

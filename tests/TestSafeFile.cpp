@@ -14,7 +14,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "app/App.h"
 #include "platform/SafeFile.h"
+#include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 
@@ -71,7 +73,8 @@ private slots:
     void saveReplacesWholeFile();
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
-    void successfulSaveRemovesStaleTemporaries();
+    void saveLeavesOtherFilesAlone_data();
+    void saveLeavesOtherFilesAlone();
 };
 
 void TestSafeFile::read_data()
@@ -182,6 +185,7 @@ void TestSafeFile::failedSaveKeepsPreviousFile_data()
     QTest::newRow("path is a link to a device") << "path is a link to a device";
     QTest::newRow("path is a FIFO") << "path is a FIFO";
     QTest::newRow("folder missing") << "folder missing";
+    QTest::newRow("commit refused") << "commit refused";
 }
 
 void TestSafeFile::failedSaveKeepsPreviousFile()
@@ -191,6 +195,7 @@ void TestSafeFile::failedSaveKeepsPreviousFile()
     QString path = dir.filePath("test.prefs");
     std::unique_ptr<FullTmpfs> tmpfs;
     std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<RefusedRename> refused;
     QStringList before;
 
     if (kind == "path is a folder") {
@@ -205,6 +210,11 @@ void TestSafeFile::failedSaveKeepsPreviousFile()
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "folder missing") {
         path = dir.filePath("missing/test.prefs");
+    } else if (kind == "commit refused") {
+        QVERIFY(writeFileBytes(path, kOldStore));
+        refused = std::make_unique<RefusedRename>(path);
+        if (!refused->error().isEmpty())
+            QSKIP(qPrintable(refused->error()));
     } else {
         if (kind == "file system full") {
             tmpfs = std::make_unique<FullTmpfs>(dir.path());
@@ -238,27 +248,49 @@ void TestSafeFile::failedSaveKeepsPreviousFile()
     QCOMPARE(entries(dir.path()), before); // no temporary left behind
 }
 
-void TestSafeFile::successfulSaveRemovesStaleTemporaries()
+void TestSafeFile::saveLeavesOtherFilesAlone_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("throughLink");
+    for (const QString& name : {App::PrefsFileName(), scenes::ScenesStore::FileName()}) {
+        QTest::addRow("%s", qPrintable(name)) << name << false;
+        QTest::addRow("%s through a link", qPrintable(name)) << name << true;
+    }
+}
+
+void TestSafeFile::saveLeavesOtherFilesAlone()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, throughLink);
     QTemporaryDir dir;
-    const QString path = dir.filePath("test.prefs");
-    QVERIFY(writeFileBytes(path, kOldStore));
-    // What an interrupted save leaves, and neighbours that only look alike.
-    const QStringList stale = {"test.prefs.AbC123", "test.prefs.000000"};
-    const QStringList kept = {"test.prefs.AbC12", "test.prefs.AbC1234", "test.prefs.Ab-123",
-                              "other.prefs.AbC123", "test.prefsXAbC123"};
-    for (const QString& name : stale + kept)
-        QVERIFY(writeFileBytes(dir.filePath(name), "x"));
-    QVERIFY(QDir(dir.path()).mkdir("test.prefs.XyZ789")); // not a file: kept
-    QVERIFY(QFile::link(dir.filePath("other.prefs.AbC123"), dir.filePath("test.prefs.LnK123")));
+    // The file itself, or a link to it in a folder of dotfiles, as some users keep them.
+    const QString config = dir.filePath("config");
+    const QString target = throughLink ? dir.filePath("dotfiles") : config;
+    QVERIFY(QDir().mkpath(config) && QDir().mkpath(target));
+    QVERIFY(writeFileBytes(QDir(target).filePath(name), kOldStore));
+    if (throughLink)
+        QVERIFY(QFile::link(QDir(target).filePath(name), QDir(config).filePath(name)));
+    // The user's own copies, and names just like the temporaries QSaveFile makes: six letters.
+    const QStringList copies = {name + ".backup", name + ".oldone", name + ".AbCdEf",
+                                name + ".000000", name + ".bak"};
+    for (const QString& folder : {config, target}) {
+        for (const QString& copy : copies)
+            QVERIFY(writeFileBytes(QDir(folder).filePath(copy), "mine\n"));
+    }
+    const QStringList beforeConfig = entries(config);
+    const QStringList beforeTarget = entries(target);
 
     QString reason;
-    QVERIFY(platform::SaveFileAtomically(path, kNewStore, &reason));
-    QStringList expected =
-        kept + QStringList{"test.prefs", "test.prefs.XyZ789", "test.prefs.LnK123"};
-    expected.sort();
-    QCOMPARE(entries(dir.path()), expected);
-    QCOMPARE(readFileBytes(path), kNewStore);
+    QVERIFY2(platform::SaveFileAtomically(QDir(config).filePath(name), kNewStore, &reason),
+             qPrintable(reason));
+    QCOMPARE(readFileBytes(QDir(target).filePath(name)), kNewStore);
+    QCOMPARE(QFileInfo(QDir(config).filePath(name)).isSymLink(), throughLink);
+    QCOMPARE(entries(config), beforeConfig);
+    QCOMPARE(entries(target), beforeTarget);
+    for (const QString& folder : {config, target}) {
+        for (const QString& copy : copies)
+            QCOMPARE(readFileBytes(QDir(folder).filePath(copy)), QByteArray("mine\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

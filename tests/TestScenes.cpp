@@ -116,6 +116,7 @@ private slots:
     void namesSurviveTheFile();
     void damagedLineIsSkipped_data();
     void damagedLineIsSkipped();
+    void fixedFileWithEveryEscape();
     void readingForgivesEditors();
     void atMostHundredScenes();
     void builtInScenes();
@@ -127,8 +128,10 @@ private slots:
     void warmth();
 
     void storeWarnsOncePerSkippedLine();
+    void damagedFileIsToldInAFewLines();
     void replacingAndDeletingInTheStore();
-    void fullDiskKeepsTheScenesFile();
+    void failedSaveKeepsTheScenesFile_data();
+    void failedSaveKeepsTheScenesFile();
     void unreadableFileIsNeverOverwritten();
 
     void menuListsTheScenes();
@@ -141,6 +144,7 @@ private slots:
     void savingTheCurrentLight();
     void savingAsksBeforeReplacing();
     void savingRefusesBuiltInNamesAndTheHundredFirst();
+    void savingKeepsNamesShortAndShown();
     void deletingAScene();
     void savedSceneComesBackAfterARestart();
 };
@@ -165,6 +169,10 @@ void TestScenes::namesSurviveTheFile_data()
     row("byte order mark first", QStringLiteral("\uFEFFname"));
     row("lone surrogates", QString::fromUtf16(u"x\xD800y\xDC00", 4));
     row("ampersand and hash", QStringLiteral("&Rot & #1"));
+    row("bidirectional controls",
+        QStringLiteral(
+            "\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069x"));
+    row("the longest name", QString(scenes::kMaxNameLength, u'n'));
 }
 
 void TestScenes::namesSurviveTheFile()
@@ -179,6 +187,10 @@ void TestScenes::namesSurviveTheFile()
     QString reason;
     QVERIFY2(written.save(&reason), qPrintable(reason));
     QCOMPARE(readFileBytes(path).count('\n'), 2); // one line per scene
+    // And the line reads as it is: no bidirectional control reorders it in an editor.
+    QVERIFY(!QString::fromUtf8(readFileBytes(path))
+                 .contains(QRegularExpression(QStringLiteral(
+                     "[\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"))));
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     scenes::ScenesStore read(path);
@@ -212,6 +224,8 @@ void TestScenes::damagedLineIsSkipped_data()
     row("\\u with a sign", line("a\\u+123"));
     row("invalid UTF-8", line("a\xff\xfe"));
     row("second scene of a name", line("first"));
+    row("name one character too long", line(QByteArray(scenes::kMaxNameLength + 1, 'n')));
+    row("name too long once unescaped", line(QByteArray(scenes::kMaxNameLength, 'n') + "\\t"));
 }
 
 void TestScenes::damagedLineIsSkipped()
@@ -222,8 +236,35 @@ void TestScenes::damagedLineIsSkipped()
     QCOMPARE(read.scenes.size(), 2);
     QCOMPARE(read.scenes[0], scene(QStringLiteral("first")));
     QCOMPARE(read.scenes[1], scene(QStringLiteral("last")));
+    QCOMPARE(read.damaged, 1);
     QCOMPARE(read.problems.size(), 1);
     QVERIFY2(read.problems[0].startsWith(QStringLiteral("line 2: ")), qPrintable(read.problems[0]));
+}
+
+void TestScenes::fixedFileWithEveryEscape()
+{
+    // Written once and kept as it is, so that today's reader still reads what earlier writers
+    // wrote: every escape form of the format.
+    const scenes::ParsedScenes read =
+        scenes::ParseScenes(readFileBytes(QStringLiteral(LUMIVAR_TEST_DATA "/escapes.scenes")));
+    QCOMPARE(read.damaged, 0);
+    const QStringList expected = {
+        QStringLiteral("Back\\slash"),
+        QStringLiteral("TAB\there"),
+        QStringLiteral("Line\nfeed"),
+        QStringLiteral("Carriage\rreturn"),
+        QStringLiteral("Ends\r\n"),
+        QString::fromUtf16(u"\u0000NUL\u001fUS\u007fDEL", 11),
+        QStringLiteral("Upper\u00AD\u0085hex"),
+        QStringLiteral("\u2028line \u2029paragraph"),
+        QStringLiteral("\uFEFFbyte order mark"),
+        QStringLiteral("\u202Eoverride\u202C and \u2067isolate\u2069"),
+        QString::fromUtf16(u"\xD83D\xDE42 pair, \xD800 lone"),
+        QStringLiteral("Not an escape: \\n \\u0041"),
+    };
+    QCOMPARE(scenes::NamesOf(read.scenes), expected);
+    for (const Scene& s : read.scenes)
+        QCOMPARE(values(s), QList<int>({255, 200, 150, 3200, 20, 20, 255, 6600, 4000}));
 }
 
 void TestScenes::readingForgivesEditors()
@@ -245,7 +286,9 @@ void TestScenes::atMostHundredScenes()
     const scenes::ParsedScenes read = scenes::ParseScenes(content);
     QCOMPARE(read.scenes.size(), scenes::kMaxScenes);
     QCOMPARE(read.scenes.last().name, QStringLiteral("100"));
-    QCOMPARE(read.problems, QStringList{QStringLiteral("50 scenes after the first 100 skipped")});
+    QCOMPARE(read.overLimit, 50);
+    QCOMPARE(read.damaged, 0);
+    QCOMPARE(read.problems, QStringList());
 }
 
 void TestScenes::builtInScenes()
@@ -352,9 +395,12 @@ void TestScenes::storeWarnsOncePerSkippedLine()
     QTemporaryDir dir;
     const QString path = dir.filePath(scenes::ScenesStore::FileName());
     QVERIFY(writeFileBytes(path, line("good") + line("bad\\") + line("also good") + "rubbish\n"));
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(path + ": line 2: not a valid name; skipped"));
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(path + ": line 4: not a name and nine values; skipped"));
+    const TextConstant& skipped = AppText::kMeldungSzeneÜbersprungen;
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(skipped().arg(path, QStringLiteral("line 2: not a valid name"))));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(skipped().arg(path, QStringLiteral("line 4: not a name and nine values"))));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     scenes::ScenesStore store(path);
     store.load();
@@ -365,6 +411,30 @@ void TestScenes::storeWarnsOncePerSkippedLine()
     QVERIFY(store.put(scene(QStringLiteral("new"))));
     QVERIFY(store.save(&reason));
     QCOMPARE(readFileBytes(path), line("good") + line("also good") + line("new"));
+}
+
+void TestScenes::damagedFileIsToldInAFewLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(scenes::ScenesStore::FileName());
+    QByteArray content;
+    for (int i = 1; i <= 150; ++i)
+        content += line(QByteArray::number(i).constData()) + "rubbish\n";
+    QVERIFY(writeFileBytes(path, content));
+    // The first few damaged lines with their reasons, then counts: nothing more.
+    for (int n : {2, 4, 6}) {
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(AppText::kMeldungSzeneÜbersprungen().arg(
+                              path, QStringLiteral("line %1: not a name and nine values").arg(n))));
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(AppText::kMeldungWeitereÜbersprungen().arg(path).arg(147)));
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(AppText::kMeldungSzenenÜberGrenze().arg(path).arg(50).arg(100)));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    scenes::ScenesStore store(path);
+    store.load();
+    QCOMPARE(store.scenes().size(), scenes::kMaxScenes);
 }
 
 void TestScenes::replacingAndDeletingInTheStore()
@@ -387,26 +457,43 @@ void TestScenes::replacingAndDeletingInTheStore()
     QCOMPARE(store.find(QStringLiteral("b"))->values[scenes::Rot1], 9);
 }
 
-void TestScenes::fullDiskKeepsTheScenesFile()
+void TestScenes::failedSaveKeepsTheScenesFile_data()
 {
+    QTest::addColumn<bool>("fullDisk"); // else the commit's rename onto the file is refused
+    QTest::newRow("full disk") << true;
+    QTest::newRow("commit refused") << false;
+}
+
+void TestScenes::failedSaveKeepsTheScenesFile()
+{
+    QFETCH(bool, fullDisk);
     QTemporaryDir dir;
-    std::optional<FullTmpfs> tmpfs;
-    tmpfs.emplace(dir.path());
-    if (!tmpfs->error().isEmpty())
-        QSKIP(qPrintable(tmpfs->error()));
     const QString path = dir.filePath(scenes::ScenesStore::FileName());
     const QByteArray old = line("Lesen") + line("Abends");
-    QVERIFY(writeFileBytes(path, old));
-    QVERIFY(tmpfs->fill());
+    std::optional<FullTmpfs> tmpfs;
+    std::optional<RefusedRename> refused;
+    if (fullDisk) {
+        tmpfs.emplace(dir.path());
+        if (!tmpfs->error().isEmpty())
+            QSKIP(qPrintable(tmpfs->error()));
+        QVERIFY(writeFileBytes(path, old));
+        QVERIFY(tmpfs->fill());
+    } else {
+        QVERIFY(writeFileBytes(path, old));
+        refused.emplace(path);
+        if (!refused->error().isEmpty())
+            QSKIP(qPrintable(refused->error()));
+    }
 
     SceneWindow w(path);
     w.script.answers = {QStringLiteral("Mein Licht")};
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("cannot save the scenes .*")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(textPattern(AppText::kMeldungSzenenNichtGespeichert())));
     w.trigger(QStringLiteral("ScenesSave"));
     QCOMPARE(readFileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList({QStringLiteral("filler"), scenes::ScenesStore::FileName()}));
+             fullDisk ? QStringList({QStringLiteral("filler"), scenes::ScenesStore::FileName()})
+                      : QStringList{scenes::ScenesStore::FileName()});
     // The user is told, and the scene stays in the menu for this run.
     QCOMPARE(w.script.asked.size(), 2);
     QVERIFY2(w.script.asked[1].startsWith(AppText::kSzenenNichtGespeichert().section(u'(', 0, 0)),
@@ -422,14 +509,14 @@ void TestScenes::unreadableFileIsNeverOverwritten()
     const QByteArray huge(int(scenes::ScenesStore::kMaxFileBytes) + 1, 'x');
     QVERIFY(writeFileBytes(path, huge));
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("cannot read the scenes")));
+                         QRegularExpression(textPattern(AppText::kMeldungSzenenUnlesbar())));
     scenes::ScenesStore store(path);
     store.load();
     QCOMPARE(store.scenes().size(), 0);
     QVERIFY(store.put(scene(QStringLiteral("new"))));
     QString reason;
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("cannot save the scenes")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(textPattern(AppText::kMeldungSzenenNichtGespeichert())));
     QVERIFY(!store.save(&reason));
     QVERIFY(reason.contains(QStringLiteral("not overwritten")));
     QCOMPARE(readFileBytes(path), huge);
@@ -469,11 +556,17 @@ void TestScenes::menuShowsAwkwardNamesAsTheyAre()
     const QString awkward = QStringLiteral("Rot & Blau\tmit\nZeilen");
     w.store.put(scene(awkward));
     w.store.put(scene(QStringLiteral("Quit")));
+    // A bidirectional override would show the rest of the name backwards, "Licht" as "thciL".
+    const QString reversing = QStringLiteral("Mein \u202EthciL");
+    w.store.put(scene(reversing));
     w.script.answers = {QStringLiteral("Über")}; // any save refreshes the menu
     w.trigger(QStringLiteral("ScenesSave"));
     QAction* item = w.f->menuBar.sceneItem(awkward);
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Rot && Blau mit Zeilen"));
+    QCOMPARE(w.f->menuBar.sceneItem(reversing)->text(), QStringLiteral("Mein \\u202ethciL"));
+    QCOMPARE(w.f->menuBar.sceneDeletionItem(reversing)->text(),
+             QStringLiteral("Mein \\u202ethciL"));
     QCOMPARE(item->shortcut(), QKeySequence());
     QCOMPARE(item->menuRole(), QAction::NoRole);
     QCOMPARE(w.f->menuBar.sceneItem(QStringLiteral("Quit"))->menuRole(), QAction::NoRole);
@@ -654,12 +747,17 @@ void TestScenes::savingAsksBeforeReplacing()
 void TestScenes::savingRefusesBuiltInNamesAndTheHundredFirst()
 {
     SceneWindow w; // scenes in memory
-    w.script.answers = {QStringLiteral("Glühlampe")};
-    w.trigger(QStringLiteral("ScenesSave"));
-    QCOMPARE(w.script.asked,
-             QStringList({AppText::kSzeneNameFrage(), AppText::kSzeneEingebaut().arg("Glühlampe"),
-                          AppText::kSzeneNameFrage()}));
-    QCOMPARE(w.store.scenes().size(), 0);
+    // In any letter case: the menu would show two entries that read the same.
+    for (const QString& name : {QStringLiteral("Glühlampe"), QStringLiteral("glühlampe"),
+                                QStringLiteral("HALOGEN"), QStringLiteral("bEDECKTER hIMMEL")}) {
+        w.script.asked.clear();
+        w.script.answers = {name};
+        w.trigger(QStringLiteral("ScenesSave"));
+        QCOMPARE(w.script.asked,
+                 QStringList({AppText::kSzeneNameFrage(), AppText::kSzeneEingebaut().arg(name),
+                              AppText::kSzeneNameFrage()}));
+        QCOMPARE(w.store.scenes().size(), 0);
+    }
 
     for (int i = 1; i <= scenes::kMaxScenes; ++i)
         w.store.put(scene(QString::number(i)));
@@ -673,6 +771,33 @@ void TestScenes::savingRefusesBuiltInNamesAndTheHundredFirst()
     w.trigger(QStringLiteral("ScenesSave"));
     QCOMPARE(w.store.find(QStringLiteral("7"))->values[scenes::Farbtemperatur1], 6600);
     QCOMPARE(w.store.scenes().size(), scenes::kMaxScenes);
+}
+
+void TestScenes::savingKeepsNamesShortAndShown()
+{
+    SceneWindow w; // scenes in memory
+    // Longer than the dialog's field takes (a script, or any other way in): cut to the longest,
+    // never through a character.
+    const QString longest(scenes::kMaxNameLength, u'a');
+    const QString pairAtTheEnd = QString(scenes::kMaxNameLength - 1, u'b') + QStringLiteral("🙂");
+    w.script.answers = {longest + QStringLiteral("zzz"), pairAtTheEnd};
+    w.trigger(QStringLiteral("ScenesSave"));
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(scenes::NamesOf(w.store.scenes()),
+             QStringList({longest, pairAtTheEnd.left(scenes::kMaxNameLength - 1)}));
+
+    // The questions show a bidirectional control escaped, as the menu does.
+    const QString reversing = QStringLiteral("Mein \u202EthciL");
+    w.store.put(scene(reversing));
+    w.script.asked.clear();
+    w.script.answers = {reversing, false};
+    w.trigger(QStringLiteral("ScenesSave"));
+    QCOMPARE(w.script.asked.value(1),
+             AppText::kSzeneErsetzenFrage().arg(QStringLiteral("Mein \\u202ethciL")));
+    w.script.asked.clear();
+    w.f->window->deleteScene(reversing);
+    QCOMPARE(w.script.asked,
+             QStringList{AppText::kSzeneLöschenFrage().arg(QStringLiteral("Mein \\u202ethciL"))});
 }
 
 void TestScenes::deletingAScene()

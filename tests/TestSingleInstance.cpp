@@ -1,238 +1,194 @@
 // SPDX-License-Identifier: MIT
-// One running program per user: a later start hands its options to the running one, which
-// applies them and comes to the front; a socket left by a crash is taken over, a live one never;
-// requests are bounded in size, time and number; no child process gets the sockets; a first
-// start that cannot listen still runs. The test speaks the wire over plain Unix sockets.
+// One running program per preferences file, reached on a private session bus and, without one,
+// on the local socket: a later start (the real program) hands its options over and ends with
+// the running one's status and message; the desktop's Activate and ActivateAction reach the
+// window; any spelling of the same preferences folder shares the instance, another folder is
+// refused; the bounds hold on both channels; the local channel lives only in a folder of this
+// user's alone and talks only to this user's processes.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
-#include <QSignalSpy>
 #include <QSlider>
-#include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <optional>
 #include <poll.h>
-#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 
 #include "app/App.h"
-#include "platform/Controls.h"
 #include "desktop/SingleInstance.h"
+#include "platform/Controls.h"
 #include "scenes/ScenesStore.h"
+#include "support/Desktop.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 using desktop::SingleInstance;
 Q_DECLARE_METATYPE(SingleInstance::Decoded)
+Q_DECLARE_METATYPE(SingleInstance::Answer)
 
 namespace {
-std::optional<sockaddr_un> addressOf(const QString& path)
-{
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.size() >= qsizetype(sizeof(address.sun_path)))
-        return std::nullopt;
-    memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    return address;
-}
+constexpr uid_t kNobody = 65534;
 
-// A socket closed at the end of the scope.
-struct Socket {
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    Socket() = default;
-    ~Socket()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
+using Environment = EnvironmentChanges;
 
-    bool bindTo(const QString& path)
-    {
-        const std::optional<sockaddr_un> address = addressOf(path);
-        return address &&
-               ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
-    }
+// What a start of the program printed and how it ended.
+struct Run {
+    int status = -1; // -1: it did not end in time (it runs as a program of its own)
+    QByteArray err;
 };
-
-// Leaves a socket file at path that nobody listens on, as a crashed run does.
-bool leaveStaleSocket(const QString& path)
-{
-    return Socket().bindTo(path) && QFileInfo::exists(path);
-}
-
-// Something that listens at path and never takes a connection (nor answers).
-struct SilentListener {
-    Socket socket;
-    const QString path;
-    const bool listening;
-    explicit SilentListener(const QString& at)
-        : path(at), listening(socket.bindTo(path) && ::listen(socket.fd, 8) == 0)
-    {}
-    ~SilentListener()
-    {
-        if (listening)
-            QFile::remove(path);
-    }
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-};
-
-// The socket file's identity, to tell whether it was replaced.
-std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path)
-{
-    struct stat file = {};
-    if (::lstat(QFile::encodeName(path).constData(), &file) != 0)
-        return std::nullopt;
-    return std::make_pair(file.st_dev, file.st_ino);
-}
-
-// Points XDG_RUNTIME_DIR (where the socket goes) at folder for the object's lifetime.
-class RuntimeFolder {
-public:
-    explicit RuntimeFolder(const QString& folder) : m_previous(qgetenv("XDG_RUNTIME_DIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-    }
-    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", m_previous); }
-    RuntimeFolder(const RuntimeFolder&) = delete;
-    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-
-private:
-    QByteArray m_previous;
-};
-
-// The default action of SIGPIPE (the end of the process) for the object's lifetime, whatever a
-// library set before.
-class DefaultSigpipe {
-public:
-    DefaultSigpipe() : m_previous(std::signal(SIGPIPE, SIG_DFL)) {}
-    ~DefaultSigpipe() { std::signal(SIGPIPE, m_previous); }
-    DefaultSigpipe(const DefaultSigpipe&) = delete;
-    DefaultSigpipe& operator=(const DefaultSigpipe&) = delete;
-
-private:
-    void (*m_previous)(int);
-};
-
-// The program started as a user would, with this test's preferences and runtime folders.
-QProcessEnvironment programEnvironment()
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-}
 
 // Runs the program to its end while this process's event loop keeps running (the running
-// instance it talks to may be this very process). Returns its exit code, or -1.
-int runLaterStart(const QStringList& arguments, QByteArray* err = nullptr)
+// instance it talks to may be this very process).
+Run runProgram(const QStringList& arguments, const Environment& environment = {})
 {
     QProcess process;
-    process.setProcessEnvironment(programEnvironment());
+    process.setProcessEnvironment(
+        changedEnvironment(Environment{{"QT_QPA_PLATFORM", "offscreen"}} + environment));
     process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+    Run run;
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 15000)) {
         process.kill();
         process.waitForFinished();
-        return -1;
+        return run;
     }
-    if (err)
-        *err = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.err = process.readAllStandardError();
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    return run;
 }
 
-// A raw client of the channel, for what no start of the program sends. It connects at once (the
-// server's queue takes it before the server does), gathers the answer while the event loop runs
-// and notes when the server closes the connection.
-class RawClient : public QObject {
-    Q_OBJECT
+// Starts the program as a running instance and waits until it is ready to be asked.
+bool startRunning(QProcess& process, const QStringList& arguments, const Environment& environment)
+{
+    process.setProcessEnvironment(
+        changedEnvironment(Environment{{"QT_QPA_PLATFORM", "offscreen"}} + environment));
+    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+    return process.waitForStarted(10000) &&
+           QTest::qWaitFor([&] { return catchesSignal(process.processId(), SIGTERM); }, 20000);
+}
+
+// The canonical preferences path of a configuration folder, as the program computes it.
+QString prefsIn(const QString& folder)
+{
+    return QDir(QFileInfo(folder).canonicalFilePath()).filePath(App::PrefsFileName());
+}
+
+// A line for stderr, in the language the tests read (German).
+QString line(const QString& message)
+{
+    return QStringLiteral("lumivar: ") + message + u'\n';
+}
+
+// The start of the line a program prints once when it runs without a channel.
+QString withoutChannel()
+{
+    return line(AppText::kMeldungOhneKanal()).section(QStringLiteral("%1"), 0, 0);
+}
+
+// The nine sliders' values.
+QList<int> sliderValues(LumivarFenster* window)
+{
+    QList<int> values;
+    for (const LumivarFenster::StoredSlider& stored : window->storedSliders())
+        values << stored.slider->value();
+    return values;
+}
+
+void setSliders(LumivarFenster* window, const QList<int>& values)
+{
+    const QList<LumivarFenster::StoredSlider> sliders = window->storedSliders();
+    for (qsizetype i = 0; i < sliders.size(); ++i)
+        sliders[i].slider->setValue(values.at(i));
+}
+
+const QList<int> kSomeLight = {10, 20, 30, 1500, 40, 50, 60, 1600, 70};
+
+// A call on the bus from a connection of its own, waited for while the event loop runs.
+QDBusMessage callOnBus(const QString& address, const QString& interface, const QString& method,
+                       const QVariantList& arguments)
+{
+    const QString name = QStringLiteral("test-caller");
+    QDBusMessage reply;
+    {
+        QDBusConnection caller = QDBusConnection::connectToBus(address, name);
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            App::AppId(), SingleInstance::objectPath(App::AppId()), interface, method);
+        call.setArguments(arguments);
+        QDBusPendingCall pending = caller.asyncCall(call, 5000);
+        (void)QTest::qWaitFor([&] { return pending.isFinished(); }, 6000);
+        reply = pending.reply();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return reply;
+}
+
+// A raw client of the local channel, for what no start of the program sends: it gathers the
+// answer while the event loop runs and notes when the server closes the connection.
+class RawClient {
 public:
+    explicit RawClient(const QString& name)
+    {
+        m_socket.connectToServer(name);
+        connected = m_socket.waitForConnected(2000);
+        QObject::connect(&m_socket, &QLocalSocket::readyRead, &m_socket,
+                         [this] { answer += m_socket.readAll(); });
+        QObject::connect(&m_socket, &QLocalSocket::disconnected, &m_socket,
+                         [this] { dropped = true; });
+    }
+    bool write(const QByteArray& bytes)
+    {
+        return m_socket.write(bytes) == bytes.size() && m_socket.waitForBytesWritten(2000);
+    }
+
     bool connected = false;
     QByteArray answer;
     bool dropped = false;
 
-    explicit RawClient(const QString& path)
-    {
-        const std::optional<sockaddr_un> address = addressOf(path);
-        connected = address && ::fcntl(m_socket.fd, F_SETFL, O_NONBLOCK) == 0 &&
-                    ::connect(m_socket.fd, reinterpret_cast<const sockaddr*>(&*address),
-                              sizeof(*address)) == 0;
-        if (!connected)
-            return;
-        m_notifier = std::make_unique<QSocketNotifier>(m_socket.fd, QSocketNotifier::Read);
-        connect(m_notifier.get(), &QSocketNotifier::activated, this, &RawClient::gather);
-    }
-
-    bool write(const QByteArray& bytes)
-    {
-        for (qsizetype sent = 0; sent < bytes.size();) {
-            const ssize_t done = ::send(m_socket.fd, bytes.constData() + sent,
-                                        size_t(bytes.size() - sent), MSG_NOSIGNAL);
-            pollfd writable = {m_socket.fd, POLLOUT, 0};
-            if (done > 0)
-                sent += qsizetype(done);
-            else if (errno != EAGAIN || ::poll(&writable, 1, 2000) != 1)
-                return false;
-        }
-        return true;
-    }
-
-    // Leaves: the socket closes on this side.
-    void close()
-    {
-        m_notifier.reset();
-        ::close(std::exchange(m_socket.fd, -1));
-    }
-
 private:
-    void gather()
-    {
-        for (;;) {
-            char buffer[256];
-            const ssize_t got = ::recv(m_socket.fd, buffer, sizeof(buffer), 0);
-            if (got > 0) {
-                answer.append(buffer, qsizetype(got));
-            } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-                dropped = true;
-                m_notifier->setEnabled(false);
-                return;
-            } else if (errno == EAGAIN) {
-                return;
-            }
-        }
-    }
-
-    Socket m_socket;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    QLocalSocket m_socket;
 };
 
-// A listener at path that, on a thread of its own, takes one connection, reads the request and
-// then answers late, or does what a running instance must not.
+// A listener at path on a plain Unix socket that, on a thread of its own, takes one connection,
+// reads the request and then answers late, or does what a running instance must not.
 class Peer {
 public:
-    enum Kind { AnswersLate, ClosesWithoutAnswer, AnswersOtherwise, AnswersInPart };
+    enum Kind { AnswersLate, ClosesWithoutAnswer, AnswersOtherwise, AnswersInPart, NeverAccepts };
 
-    Peer(const QString& path, Kind kind) : m_listener(path)
+    Peer(const QString& path, Kind kind)
     {
-        if (m_listener.listening && ::pipe2(m_stop, O_CLOEXEC) == 0)
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = QFile::encodeName(path);
+        std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_path = bytes;
+        if (::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(m_listener, 8) != 0 || ::pipe2(m_stop, O_CLOEXEC) != 0)
+            return;
+        m_running = true;
+        if (kind != NeverAccepts)
             m_thread = std::thread([this, kind] { serve(kind); });
     }
     ~Peer()
@@ -240,14 +196,17 @@ public:
         if (m_thread.joinable()) {
             (void)::write(m_stop[1], "x", 1);
             m_thread.join();
-            ::close(m_stop[0]);
-            ::close(m_stop[1]);
         }
+        for (int fd : {m_stop[0], m_stop[1], m_listener}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ::unlink(m_path.constData());
     }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
 
-    bool running() const { return m_thread.joinable(); }
+    bool running() const { return m_running; }
 
 private:
     // Whether fd became readable before the peer was told to stop.
@@ -259,12 +218,14 @@ private:
 
     void serve(Kind kind) const
     {
-        if (!readable(m_listener.socket.fd))
+        if (!readable(m_listener))
             return;
-        const int connection = ::accept4(m_listener.socket.fd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         QByteArray request;
-        QStringList texts;
-        while (SingleInstance::decode(request, &texts) == SingleInstance::Decoded::Incomplete &&
+        QString preferences;
+        QStringList arguments;
+        while (SingleInstance::decodeRequest(request, &preferences, &arguments) ==
+                   SingleInstance::Decoded::Incomplete &&
                readable(connection)) {
             char buffer[512];
             const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
@@ -272,307 +233,718 @@ private:
                 break;
             request.append(buffer, qsizetype(got));
         }
+        const QByteArray answer = SingleInstance::encodeAnswer({0, "late\n"});
         if (kind == AnswersLate) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            (void)::send(connection, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+        } else if (kind == AnswersOtherwise) {
             (void)::send(connection, "OK\n", 3, MSG_NOSIGNAL);
-        } else if (kind == AnswersOtherwise)
-            (void)::send(connection, "NO\n", 3, MSG_NOSIGNAL);
-        else if (kind == AnswersInPart)
-            (void)::send(connection, "OK", 2, MSG_NOSIGNAL);
+        } else if (kind == AnswersInPart) {
+            (void)::send(connection, answer.constData(), size_t(answer.size() - 2), MSG_NOSIGNAL);
+        }
         if (kind != ClosesWithoutAnswer)
             (void)readable(m_stop[0]); // holds the connection until the end
         ::close(connection);
     }
 
-    SilentListener m_listener;
+    int m_listener = -1;
     int m_stop[2] = {-1, -1};
+    QByteArray m_path;
+    bool m_running = false;
     std::thread m_thread;
 };
 
-// Interrupts the thread that made it with a signal every few milliseconds, as a busy desktop's
-// signals may: the calls that wait there return early with EINTR.
-class Interruptions {
+// A listener of another user's (a child process that has become nobody) at path: it takes one
+// connection and answers as a running instance would, and tells how many bytes it was sent.
+class ForeignListener {
 public:
-    Interruptions() : m_target(::pthread_self())
+    explicit ForeignListener(const QString& path)
     {
-        struct sigaction action = {};
-        action.sa_handler = [](int) {};
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0;                    // no SA_RESTART
-        ::sigaction(SIGUSR2, &action, nullptr); // left in place: a late signal must do nothing
-        m_thread = std::thread([this] {
-            while (!m_stop) {
-                ::pthread_kill(m_target, SIGUSR2);
-                ++m_sent;
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = QFile::encodeName(path);
+        std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_report, O_CLOEXEC) != 0)
+            return;
+        const QByteArray answer = SingleInstance::encodeAnswer({0, QString()});
+        m_child = ::fork();
+        if (m_child == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            char status = 'n';
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 &&
+                fd >= 0 &&
+                ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                ::listen(fd, 8) == 0)
+                status = 'y';
+            (void)::write(ready[1], &status, 1);
+            if (status != 'y')
+                ::_exit(1);
+            pollfd entry = {fd, POLLIN, 0};
+            unsigned char received = 0;
+            if (::poll(&entry, 1, 20000) == 1) {
+                const int connection = ::accept(fd, nullptr, nullptr);
+                char buffer[4096];
+                pollfd in = {connection, POLLIN, 0};
+                while (::poll(&in, 1, 1000) == 1) {
+                    const ssize_t got = ::read(connection, buffer, sizeof(buffer));
+                    if (got <= 0)
+                        break;
+                    received =
+                        received + got > 255 ? 255 : static_cast<unsigned char>(received + got);
+                    (void)::send(connection, answer.constData(), size_t(answer.size()),
+                                 MSG_NOSIGNAL);
+                }
             }
-        });
+            (void)::write(m_report[1], &received, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char status = 'n';
+        m_listening = m_child > 0 && ::read(ready[0], &status, 1) == 1 && status == 'y';
+        ::close(ready[0]);
     }
-    ~Interruptions()
+    ~ForeignListener()
     {
-        m_stop = true;
-        m_thread.join();
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        for (int fd : m_report) {
+            if (fd >= 0)
+                ::close(fd);
+        }
     }
-    Interruptions(const Interruptions&) = delete;
-    Interruptions& operator=(const Interruptions&) = delete;
+    ForeignListener(const ForeignListener&) = delete;
+    ForeignListener& operator=(const ForeignListener&) = delete;
 
-    int sent() const { return m_sent; }
+    bool listening() const { return m_listening; }
+    // The bytes it was sent before it gave up waiting (which ends it).
+    int bytesReceived()
+    {
+        ::kill(m_child, SIGTERM);
+        unsigned char received = 0;
+        pollfd entry = {m_report[0], POLLIN, 0};
+        ::waitpid(m_child, nullptr, 0);
+        m_child = -1;
+        return ::poll(&entry, 1, 0) == 1 && ::read(m_report[0], &received, 1) == 1 ? received : -1;
+    }
 
 private:
-    pthread_t m_target;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_sent{0};
-    std::thread m_thread;
+    pid_t m_child = -1;
+    int m_report[2] = {-1, -1};
+    bool m_listening = false;
 };
 
-// The sockets bound at path, the listener's and the connections it accepted: their inodes, as
-// /proc/<pid>/fd names them.
-QSet<QByteArray> socketsAt(const QString& path)
-{
-    QSet<QByteArray> inodes;
-    QFile table(QStringLiteral("/proc/net/unix"));
-    if (!table.open(QIODevice::ReadOnly))
-        return inodes;
-    for (const QByteArray& line : table.readAll().split('\n')) { // size 0: read to the end
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 8 && fields.at(7) == QFile::encodeName(path))
-            inodes << fields.at(6);
+// Points an environment variable somewhere else (or nowhere: a null value) for the object's
+// lifetime.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QString& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(value));
     }
-    return inodes;
+    ~EnvironmentVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
+
+// A local-channel instance whose later starts get a fixed answer and are counted.
+struct LocalServer {
+    explicit LocalServer(const QString& key)
+        : instance(App::AppId(), key, SingleInstance::Channel::LocalSocket)
+    {
+        instance.setHandlers({[this](const QStringList& arguments) {
+                                  received << arguments;
+                                  return SingleInstance::Answer{3, QStringLiteral("taken\n")};
+                              },
+                              {},
+                              {},
+                              {}});
+    }
+    SingleInstance instance;
+    QList<QStringList> received;
+};
+
+SingleInstance::Answer kTaken{3, QStringLiteral("taken\n")};
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
-// The sockets among this process's descriptors, by inode.
-QSet<QByteArray> ownSockets()
+bool setOwner(const QString& path, uid_t owner)
 {
-    QSet<QByteArray> inodes;
-    const QDir folder(QStringLiteral("/proc/self/fd"));
-    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::System)) {
-        char target[64] = {};
-        const ssize_t size = ::readlink(QFile::encodeName(folder.filePath(name)).constData(),
-                                        target, sizeof(target) - 1);
-        const QByteArray link(target, size > 0 ? qsizetype(size) : 0);
-        if (link.startsWith("socket:[") && link.endsWith(']'))
-            inodes << link.mid(8, link.size() - 9);
-    }
-    return inodes;
+    return ::chown(QFile::encodeName(path).constData(), owner, owner) == 0;
 }
+
 } // namespace
 Q_DECLARE_METATYPE(Peer::Kind)
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
 public:
-    explicit TestSingleInstance(App& app) : m_app(app) {}
+    TestSingleInstance(App& app, SingleInstance& channel, const QString& config, const QString& bus)
+        : m_app(app), m_channel(channel), m_config(config), m_bus(bus)
+    {}
 
 private slots:
+    void initTestCase();
+
+    // The session bus, this process the running instance.
+    void laterStartGetsTheAnswer_data();
+    void laterStartGetsTheAnswer();
+    void spellingsOfOneFolderShareTheInstance_data();
+    void spellingsOfOneFolderShareTheInstance();
+    void activateRaises();
+    void activateAction_data();
+    void activateAction();
+    void commandLineBounds_data();
+    void commandLineBounds();
+    void busStartsTheProgram();
+
+    // The local channel.
     void wire_data();
     void wire();
+    void answers_data();
+    void answers();
+    void withoutBusTheLocalChannelServes_data();
+    void withoutBusTheLocalChannelServes();
+    void requests_data();
+    void requests();
+    void connectionsAreBounded();
+    void badAnswerFailsTheLaterStart_data();
+    void badAnswerFailsTheLaterStart();
+    void silentInstanceFailsTheLaterStart();
     void staleSocketIsTakenOver();
     void liveInstanceIsNeverReplaced_data();
     void liveInstanceIsNeverReplaced();
     void socketFileGoesWithTheInstance();
-    void pathTooLongForASocket();
-    void requests_data();
-    void requests();
-    void connectionsAreBounded();
-    void silentClientDoesNotHoldUpLaterOnes();
-    void clientsThatLeaveEarly_data();
-    void clientsThatLeaveEarly();
-    void socketsStayOutOfChildProcesses();
-    void handOffThroughSignals();
-    void badAnswerFailsTheLaterStart_data();
-    void badAnswerFailsTheLaterStart();
-    void silentInstanceFailsTheLaterStart();
-    void laterStartReachesTheWindow();
-    void laterStartWithoutOptionsRaises();
-    void laterStartChoosesAScene_data();
-    void laterStartChoosesAScene();
+    void unsafeFolderFailsClosed_data();
+    void unsafeFolderFailsClosed();
+    void anotherUsersListenerGetsNothing_data();
+    void anotherUsersListenerGetsNothing();
     void startThatCannotListenStillRuns();
     void simultaneousStartsMakeOneFirst_data();
     void simultaneousStartsMakeOneFirst();
 
 private:
+    void requireBus();
+
     App& m_app;
-    std::unique_ptr<SingleInstance> m_channel;
+    SingleInstance& m_channel;
+    QString m_config; // the running instance's preferences folder
+    QString m_bus;
+    QTemporaryDir m_folders;
 };
+
+void TestSingleInstance::requireBus()
+{
+    if (m_bus.isEmpty())
+        QSKIP("no private session bus (dbus-daemon)");
+}
+
+void TestSingleInstance::initTestCase()
+{
+    // Before the window is there, a later start is told to try again.
+    QCOMPARE(m_channel.takeRequest({"--divider", "5"}, App::InstanceKey()).status, 1);
+    m_app.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app.MainWindow()));
+}
+
+void TestSingleInstance::laterStartGetsTheAnswer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QList<int>>("sliders"); // the nine afterwards
+
+    const QString other = m_folders.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    QTest::newRow("colours, the divider and hidden controls")
+        << QStringList{"--colour", "0,0,0", "--divider", "8000", "--hide-controls"} << Environment{}
+        << 0 << QString() << QList<int>{0, 0, 0, 1500, 0, 0, 0, 1600, 8000};
+    QTest::newRow("a screen that is not connected: the running one says so here")
+        << QStringList{"--screen", "3", "--divider", "5"} << Environment{} << 0
+        << line(AppText::kMeldungKeinBildschirm().arg(AppText::Quoted("3")))
+        << QList<int>{10, 20, 30, 1500, 40, 50, 60, 1600, 5};
+    QTest::newRow("a scene only the file on disk has: refused by the running one")
+        << QStringList{"--scene", "Nur auf der Platte", "--divider", "5"} << Environment{} << 2
+        << "lumivar: Ungültiger Wert „Nur auf der Platte“ für --scene; erlaubt: der Name einer "
+           "Szene im Menü „Szenen“: „Kerzenlicht“, „Glühlampe“, „Halogen“, „Neutral“, "
+           "„Tageslicht“, "
+           "„Bedeckter Himmel“, „Videokonferenz“\n"
+        << kSomeLight;
+    QTest::newRow("an unknown scene: refused by the later start itself")
+        << QStringList{"--scene", "Nope", "--divider", "5"} << Environment{} << 2
+        << "lumivar: Ungültiger Wert „Nope“ für --scene; erlaubt: der Name einer Szene im Menü "
+           "„Szenen“: „Kerzenlicht“, „Glühlampe“, „Halogen“, „Neutral“, „Tageslicht“, "
+           "„Bedeckter Himmel“, „Videokonferenz“, „Nur auf der Platte“\n"
+        << kSomeLight;
+    QTest::newRow("another preferences folder: not taken for this one's")
+        << QStringList{"--divider", "5"} << Environment{{"XDG_CONFIG_HOME", other}} << 1
+        << line(AppText::kMeldungAndereEinstellungen().arg(AppText::Quoted(App::InstanceKey()),
+                                                           AppText::Quoted(prefsIn(other))))
+        << kSomeLight;
+}
+
+void TestSingleInstance::laterStartGetsTheAnswer()
+{
+    requireBus();
+    QFETCH(QStringList, arguments);
+    QFETCH(Environment, environment);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QFETCH(QList<int>, sliders);
+    // A scene written to the file behind the running program's back: the later start reads it.
+    QVERIFY(writeFileBytes(scenes::ScenesStore::DefaultPath(),
+                           "Nur auf der Platte\t1\t2\t3\t2000\t4\t5\t6\t3000\t50\n"));
+    LumivarFenster* window = m_app.MainWindow();
+    if (window->GroupBox1()->isHidden())
+        window->BedienelementeEinUndAusblenden();
+    setSliders(window, kSomeLight);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+    const Run run = runProgram(arguments, environment);
+    QCOMPARE(QString::fromUtf8(run.err), err);
+    QCOMPARE(run.status, status);
+    if (status != 0)
+        QTest::qWait(300); // nothing may arrive
+    QTRY_COMPARE(sliderValues(window), sliders);
+    QCOMPARE(window->GroupBox1()->isHidden(), arguments.contains("--hide-controls"));
+    // Only a request that was carried out brings the window to the front.
+    if (status == 0)
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    else
+        QCOMPARE(QApplication::activeWindow(), &other);
+}
+
+void TestSingleInstance::spellingsOfOneFolderShareTheInstance_data()
+{
+    QTest::addColumn<bool>("bus"); // or the local channel of a program without one
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<Environment>("environment");
+    for (const bool bus : {true, false}) {
+        const char* channel = bus ? "bus" : "local";
+        QTest::addRow("%s: a doubled separator", channel) << bus << "%1//" << Environment{};
+        QTest::addRow("%s: a dot", channel) << bus << "%1/./" << Environment{};
+        QTest::addRow("%s: a way out and back", channel) << bus << "%1/../%2" << Environment{};
+        QTest::addRow("%s: through a link", channel) << bus << "link" << Environment{};
+        QTest::addRow("%s: another USER and LOGNAME", channel)
+            << bus << "%1" << Environment{{"USER", "somebody"}, {"LOGNAME", "somebody"}};
+        QTest::addRow("%s: by HOME, with the folder unset", channel)
+            << bus << "home" << Environment{{"USER", "somebody"}};
+    }
+}
+
+void TestSingleInstance::spellingsOfOneFolderShareTheInstance()
+{
+    QFETCH(bool, bus);
+    QFETCH(QString, spelling);
+    QFETCH(Environment, environment);
+    if (bus)
+        requireBus();
+    // The running one's folder: on the bus this process's; on the local channel that of the
+    // program started here without a bus.
+    QTemporaryDir own;
+    const QString folder = bus ? m_config : own.path();
+    const QString runtime = m_folders.filePath(QStringLiteral("spellings"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(setMode(runtime, 0700));
+    const Environment noBus = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime + "/no-bus"},
+                               {"XDG_RUNTIME_DIR", runtime}};
+    QProcess first;
+    const auto ended = qScopeGuard([&] { endProcess(first); });
+    if (!bus) {
+        QVERIFY(writeFileBytes(QDir(folder).filePath(App::PrefsFileName()),
+                               "LumivarErsterAufruf=False\n"));
+        QVERIFY(startRunning(first, {}, noBus + Environment{{"XDG_CONFIG_HOME", folder}}));
+    }
+    // A home whose .config is a link to the folder, and a link beside it.
+    QTemporaryDir home;
+    QVERIFY(QFile::link(folder, QDir(home.path()).filePath(QStringLiteral(".config"))));
+    QVERIFY(QFile::link(folder, QDir(home.path()).filePath(QStringLiteral("link"))));
+
+    Environment env = environment;
+    if (spelling == u"home") {
+        env << qMakePair(QStringLiteral("HOME"), home.path())
+            << qMakePair(QStringLiteral("XDG_CONFIG_HOME"), QString());
+    } else if (spelling == u"link") {
+        env << qMakePair(QStringLiteral("XDG_CONFIG_HOME"),
+                         QDir(home.path()).filePath(QStringLiteral("link")));
+    } else {
+        env << qMakePair(QStringLiteral("XDG_CONFIG_HOME"),
+                         spelling.arg(folder, QFileInfo(folder).fileName()));
+    }
+    if (!bus)
+        env += noBus;
+    if (bus)
+        m_app.MainWindow()->TrennSlider()->setValue(10);
+
+    // A start that took itself for the first would not end.
+    const Run run = runProgram({"--divider", "4321"}, env);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    if (bus) {
+        QTRY_COMPARE(m_app.MainWindow()->TrennSlider()->value(), 4321);
+    } else {
+        // The running one saves the change soon after it.
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(QDir(folder).filePath(App::PrefsFileName()))
+                                     .contains("LumivarFensterTrennlinie=4321\n"),
+                                 10000);
+    }
+}
+
+void TestSingleInstance::activateRaises()
+{
+    requireBus();
+    LumivarFenster* window = m_app.MainWindow();
+    setSliders(window, kSomeLight);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    window->showMinimized();
+
+    const QDBusMessage reply = callOnBus(m_bus, "org.freedesktop.Application", "Activate",
+                                         {QVariantMap{{"desktop-startup-id", "x"}}});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QVERIFY(!window->isMinimized());
+    QCOMPARE(sliderValues(window), kSomeLight); // nothing changes but the order
+
+    // Lumivar opens no files.
+    QCOMPARE(callOnBus(m_bus, "org.freedesktop.Application", "Open",
+                       {QStringList{"file:///etc/passwd"}, QVariantMap{}})
+                 .errorName(),
+             QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
+}
+
+void TestSingleInstance::activateAction_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantList>("parameter");
+    QTest::addColumn<QString>("error"); // empty: done
+    QTest::addColumn<QList<int>>("sliders");
+    const QString invalid = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+    const auto inVariants = [](const QVariantList& values) {
+        QVariantList wrapped;
+        for (const QVariant& value : values)
+            wrapped << QVariant::fromValue(QDBusVariant(value));
+        return wrapped;
+    };
+
+    QTest::newRow("a built-in scene by its menu name")
+        << "scene" << inVariants({"Tageslicht"}) << QString()
+        << QList<int>{255, 255, 255, 5600, 255, 255, 255, 5600, 4000};
+    QTest::newRow("the user's own scene") << "scene" << inVariants({"Mein Licht"}) << QString()
+                                          << QList<int>{1, 2, 3, 2000, 4, 5, 6, 3000, 50};
+    QTest::newRow("a scene nobody has") << "scene" << inVariants({"Nope"}) << invalid << kSomeLight;
+    QTest::newRow("a name in another letter case")
+        << "scene" << inVariants({"tageslicht"}) << invalid << kSomeLight;
+    QTest::newRow("no parameter") << "scene" << QVariantList{} << invalid << kSomeLight;
+    QTest::newRow("two parameters")
+        << "scene" << inVariants({"Tageslicht", "Halogen"}) << invalid << kSomeLight;
+    QTest::newRow("a number") << "scene" << inVariants({5600}) << invalid << kSomeLight;
+    QTest::newRow("an action nobody has")
+        << "brighter" << inVariants({"Tageslicht"}) << invalid << kSomeLight;
+    QTest::newRow("too many parameters")
+        << "scene" << inVariants(QVariantList(SingleInstance::kMaxArguments + 1, "Tageslicht"))
+        << "org.freedesktop.DBus.Error.LimitsExceeded" << kSomeLight;
+}
+
+void TestSingleInstance::activateAction()
+{
+    requireBus();
+    QFETCH(QString, name);
+    QFETCH(QVariantList, parameter);
+    QFETCH(QString, error);
+    QFETCH(QList<int>, sliders);
+    LumivarFenster* window = m_app.MainWindow();
+    scenes::ScenesStore& own = *m_app.Scenes();
+    if (!scenes::FindScene(QStringLiteral("Mein Licht"), own.scenes()))
+        QVERIFY(own.put({QStringLiteral("Mein Licht"), {1, 2, 3, 2000, 4, 5, 6, 3000, 50}}));
+    setSliders(window, kSomeLight);
+
+    const QDBusMessage reply = callOnBus(m_bus, "org.freedesktop.Application", "ActivateAction",
+                                         {name, parameter, QVariantMap{}});
+    QCOMPARE(reply.errorName(), error);
+    QCOMPARE(reply.type(),
+             error.isEmpty() ? QDBusMessage::ReplyMessage : QDBusMessage::ErrorMessage);
+    QCOMPARE(sliderValues(window), sliders);
+    // The direct call answers the same.
+    setSliders(window, kSomeLight);
+    QVariantList plain;
+    for (const QVariant& value : parameter)
+        plain << value.value<QDBusVariant>().variant();
+    if (parameter.size() <= SingleInstance::kMaxArguments)
+        QCOMPARE(m_app.ActivateAction(name, plain), error.isEmpty());
+}
+
+void TestSingleInstance::commandLineBounds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("divider");
+    const int prefsBytes = int(App::InstanceKey().toUtf8().size());
+    // The rest of the size bound in one screen name after "--screen" and "--divider", "7".
+    const int room = SingleInstance::kMaxRequestBytes - prefsBytes - 8 - 9 - 1;
+    QStringList many;
+    for (int i = 0; i < SingleInstance::kMaxArguments / 2; ++i)
+        many << "--divider" << QString::number(i);
+    QTest::newRow("as many arguments as there may be") << many << true << int(many.size() / 2 - 1);
+    QTest::newRow("one argument too many") << many + QStringList{"--hide-controls"} << false << 70;
+    QTest::newRow("as many bytes as there may be")
+        << QStringList{"--screen", QString(room, u'x'), "--divider", "7"} << true << 7;
+    QTest::newRow("one byte too many")
+        << QStringList{"--screen", QString(room + 1, u'x'), "--divider", "7"} << false << 70;
+    QTest::newRow("one byte too many in two-byte characters")
+        << QStringList{"--screen", QString(room / 2 + 1, u'ü'), "--divider", "7"} << false << 70;
+}
+
+void TestSingleInstance::commandLineBounds()
+{
+    requireBus();
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, taken);
+    QFETCH(int, divider);
+    LumivarFenster* window = m_app.MainWindow();
+    setSliders(window, kSomeLight);
+    const QDBusMessage reply =
+        callOnBus(m_bus, "org.lumivar.Lumivar", "CommandLine",
+                  {arguments, QVariantMap{{"preferences", App::InstanceKey()}}});
+    if (taken) {
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(reply.arguments().value(0).toInt(), 0);
+    } else {
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"));
+    }
+    QCOMPARE(window->TrennSlider()->value(), divider);
+}
+
+void TestSingleInstance::busStartsTheProgram()
+{
+    // The service file as installed (naming the test build), on a bus of its own: an action
+    // called while nothing runs has the bus start the program, which takes the call.
+    requireBus();
+    QTemporaryDir config;
+    QVERIFY(writeFileBytes(QDir(config.path()).filePath(App::PrefsFileName()),
+                           "LumivarErsterAufruf=False\n"));
+    std::optional<PrivateSessionBus> bus;
+    {
+        const EnvironmentVariable folder("XDG_CONFIG_HOME", config.path());
+        bus.emplace(QStringLiteral(LUMIVAR_TEST_SERVICES));
+    }
+    QVERIFY2(bus->isRunning(), qPrintable(bus->error()));
+    const auto owner = [&] {
+        QDBusMessage who =
+            QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                           "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+        who << App::AppId();
+        QDBusConnection asking = QDBusConnection::connectToBus(bus->address(), "asking");
+        const QDBusMessage pid = asking.call(who, QDBus::Block, 5000);
+        QDBusConnection::disconnectFromBus("asking");
+        return pid.type() == QDBusMessage::ReplyMessage ? pid_t(pid.arguments().value(0).toUInt())
+                                                        : pid_t(0);
+    };
+    const auto endAndWait = [](pid_t pid) {
+        return ::kill(pid, SIGTERM) == 0 &&
+               QTest::qWaitFor(
+                   [&] { return !QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(pid)); },
+                   20000);
+    };
+    const QString prefs = QDir(config.path()).filePath(App::PrefsFileName());
+
+    // A start from a terminal while nothing runs is the first itself: it does not have the bus
+    // start another program beside it.
+    {
+        QProcess first;
+        QVERIFY(startRunning(
+            first, {},
+            {{"DBUS_SESSION_BUS_ADDRESS", bus->address()}, {"XDG_CONFIG_HOME", config.path()}}));
+        QCOMPARE(owner(), pid_t(first.processId()));
+        QVERIFY(endAndWait(pid_t(first.processId())));
+    }
+
+    // Nothing runs now: the bus starts the program for the call.
+    const QDBusMessage reply = callOnBus(
+        bus->address(), "org.freedesktop.Application", "ActivateAction",
+        {"scene", QVariantList{QVariant::fromValue(QDBusVariant("Halogen"))}, QVariantMap{}});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+
+    // The program the bus started: ended as a user would end it, it saves the scene.
+    const pid_t started = owner();
+    QVERIFY(started > 0 && started != ::getpid());
+    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(started, SIGTERM); }, 20000));
+    QVERIFY(endAndWait(started));
+    QVERIFY(readFileBytes(prefs).contains("LumivarFensterFarbtemperatur1=3200\n"));
+}
 
 void TestSingleInstance::wire_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<SingleInstance::Decoded>("decoded");
-    QTest::addColumn<QStringList>("request");
+    QTest::addColumn<QString>("preferences");
+    QTest::addColumn<QStringList>("arguments");
     using D = SingleInstance::Decoded;
-    const QByteArray threeTexts("LUMIVAR 1 14\n--divider\0"
-                                "5\0x\0",
-                                27);
+    const QByteArray threeTexts("LUMIVAR 2 15\n/p\0--divider\0"
+                                "5\0",
+                                28);
 
-    QTest::newRow("empty request") << QByteArray("LUMIVAR 1 0\n") << D::Complete << QStringList{};
-    QTest::newRow("three texts") << threeTexts << D::Complete << QStringList{"--divider", "5", "x"};
-    QTest::newRow("one empty text")
-        << QByteArray("LUMIVAR 1 1\n\0", 13) << D::Complete << QStringList{""};
-    QTest::newRow("UTF-8 text") << SingleInstance::encode({"Bildschirm ü"}) << D::Complete
-                                << QStringList{"Bildschirm ü"};
-    QTest::newRow("nothing yet") << QByteArray() << D::Incomplete << QStringList{};
-    QTest::newRow("header in part") << QByteArray("LUMIVAR 1 1") << D::Incomplete << QStringList{};
-    QTest::newRow("texts in part") << threeTexts.left(20) << D::Incomplete << QStringList{};
+    QTest::newRow("no arguments") << QByteArray("LUMIVAR 2 3\n/p\0", 15) << D::Complete << "/p"
+                                  << QStringList{};
+    QTest::newRow("two arguments")
+        << threeTexts << D::Complete << "/p" << QStringList{"--divider", "5"};
+    QTest::newRow("an empty argument")
+        << QByteArray("LUMIVAR 2 4\n/p\0\0", 16) << D::Complete << "/p" << QStringList{""};
+    QTest::newRow("UTF-8 texts") << SingleInstance::encodeRequest("/ü", {"Bildschirm ü"})
+                                 << D::Complete << "/ü" << QStringList{"Bildschirm ü"};
+    QTest::newRow("nothing yet") << QByteArray() << D::Incomplete << "" << QStringList{};
+    QTest::newRow("header in part")
+        << QByteArray("LUMIVAR 2 1") << D::Incomplete << "" << QStringList{};
+    QTest::newRow("texts in part") << threeTexts.left(20) << D::Incomplete << "" << QStringList{};
     QTest::newRow("another protocol")
-        << QByteArray("GET / HTTP/1.0\r\n") << D::Malformed << QStringList{};
-    QTest::newRow("another version")
-        << QByteArray("LUMIVAR 2 0\n") << D::Malformed << QStringList{};
+        << QByteArray("GET / HTTP/1.0\r\n") << D::Malformed << "" << QStringList{};
+    QTest::newRow("the earlier version")
+        << QByteArray("LUMIVAR 1 0\n") << D::Malformed << "" << QStringList{};
     QTest::newRow("endless header")
-        << QByteArray("LUMIVAR 1 ") + QByteArray(40, '1') << D::Malformed << QStringList{};
+        << QByteArray("LUMIVAR 2 ") + QByteArray(40, '1') << D::Malformed << "" << QStringList{};
     QTest::newRow("length above the bound")
-        << QByteArray("LUMIVAR 1 4097\n") << D::Malformed << QStringList{};
+        << QByteArray("LUMIVAR 2 99999\n") << D::Malformed << "" << QStringList{};
     QTest::newRow("length not a number")
-        << QByteArray("LUMIVAR 1 -1\n") << D::Malformed << QStringList{};
-    QTest::newRow("no length") << QByteArray("LUMIVAR 1 \n") << D::Malformed << QStringList{};
+        << QByteArray("LUMIVAR 2 -1\n") << D::Malformed << "" << QStringList{};
+    QTest::newRow("no preferences path")
+        << QByteArray("LUMIVAR 2 0\n") << D::Malformed << "" << QStringList{};
     QTest::newRow("bytes after the request")
-        << QByteArray("LUMIVAR 1 0\nx") << D::Malformed << QStringList{};
+        << QByteArray("LUMIVAR 2 3\n/p\0x", 16) << D::Malformed << "" << QStringList{};
     QTest::newRow("text without its end")
-        << QByteArray("LUMIVAR 1 2\nab") << D::Malformed << QStringList{};
-    QTest::newRow("not UTF-8") << QByteArray("LUMIVAR 1 2\n\xff\0", 14) << D::Malformed
+        << QByteArray("LUMIVAR 2 2\nab") << D::Malformed << "" << QStringList{};
+    QTest::newRow("not UTF-8") << QByteArray("LUMIVAR 2 5\n/p\0\xff\0", 17) << D::Malformed << ""
                                << QStringList{};
+    QTest::newRow("one argument too many")
+        << SingleInstance::encodeRequest("/p", QStringList(SingleInstance::kMaxArguments + 1, "x"))
+        << D::Malformed << "" << QStringList{};
+    QTest::newRow("as many bytes as there may be")
+        << SingleInstance::encodeRequest("/p", {QString(SingleInstance::kMaxRequestBytes - 2, 'x')})
+        << D::Complete << "/p" << QStringList{QString(SingleInstance::kMaxRequestBytes - 2, 'x')};
+    QTest::newRow("one byte too many")
+        << SingleInstance::encodeRequest("/p", {QString(SingleInstance::kMaxRequestBytes - 1, 'x')})
+        << D::Malformed << "" << QStringList{};
 }
 
 void TestSingleInstance::wire()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(SingleInstance::Decoded, decoded);
-    QFETCH(QStringList, request);
+    QFETCH(QString, preferences);
+    QFETCH(QStringList, arguments);
+    QString path;
     QStringList texts;
-    QCOMPARE(SingleInstance::decode(bytes, &texts), decoded);
-    QCOMPARE(texts, request);
+    QCOMPARE(SingleInstance::decodeRequest(bytes, &path, &texts), decoded);
+    QCOMPARE(path, preferences);
+    QCOMPARE(texts, arguments);
     if (decoded == SingleInstance::Decoded::Complete)
-        QCOMPARE(SingleInstance::encode(texts), bytes);
+        QCOMPARE(SingleInstance::encodeRequest(path, texts), bytes);
 }
 
-void TestSingleInstance::staleSocketIsTakenOver()
+void TestSingleInstance::answers_data()
 {
-    SingleInstance first(QStringLiteral("stale"));
-    const QString path = first.serverName();
-    QVERIFY2(path.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/'), qPrintable(path));
-    QVERIFY(leaveStaleSocket(path));
-    QCOMPARE(first.handOff({}, 2000), SingleInstance::HandOff::NoInstance);
-    QVERIFY(first.listen());
-    QCOMPARE(QFileInfo(path).permissions() &
-                 (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
-             QFile::Permissions());
-
-    // A socket somebody answers on is never taken over.
-    SingleInstance second(QStringLiteral("stale"));
-    QVERIFY(!second.listen());
-    QVERIFY(first.isListening());
-    QSignalSpy received(&first, &SingleInstance::requestReceived);
-    RawClient client(path);
-    QVERIFY(client.write(SingleInstance::encode({"still there"})));
-    QTRY_COMPARE(received.count(), 1);
-    QCOMPARE(received.at(0).at(0).toStringList(), QStringList{"still there"});
-    QTRY_COMPARE(client.answer, QByteArray("OK\n"));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<SingleInstance::Decoded>("decoded");
+    QTest::addColumn<SingleInstance::Answer>("answer");
+    using D = SingleInstance::Decoded;
+    using A = SingleInstance::Answer;
+    QTest::newRow("done, nothing to say") << QByteArray("0 0\n") << D::Complete << A{0, ""};
+    QTest::newRow("refused, with a line")
+        << QByteArray("2 5\nnein\n") << D::Complete << A{2, "nein\n"};
+    QTest::newRow("UTF-8") << SingleInstance::encodeAnswer({1, "für\n"}) << D::Complete
+                           << A{1, "für\n"};
+    QTest::newRow("in part") << QByteArray("2 5\nne") << D::Incomplete << A{};
+    QTest::newRow("no line yet") << QByteArray("2") << D::Incomplete << A{};
+    QTest::newRow("the earlier answer") << QByteArray("OK\n") << D::Malformed << A{};
+    QTest::newRow("a status no exit can have") << QByteArray("256 0\n") << D::Malformed << A{};
+    QTest::newRow("a negative status") << QByteArray("-1 0\n") << D::Malformed << A{};
+    QTest::newRow("more than it said") << QByteArray("0 1\nab") << D::Malformed << A{};
+    QTest::newRow("not UTF-8") << QByteArray("0 1\n\xff") << D::Malformed << A{};
+    QTest::newRow("endless") << QByteArray(64, '1') << D::Malformed << A{};
 }
 
-void TestSingleInstance::liveInstanceIsNeverReplaced_data()
+void TestSingleInstance::answers()
 {
-    QTest::addColumn<bool>("instance");   // or something that listens and never accepts
-    QTest::addColumn<int>("idleClients"); // -1: as many as the system queues, till it refuses
-    QTest::newRow("an instance") << true << 0;
-    QTest::newRow("an instance with every place taken") << true << SingleInstance::kMaxConnections;
-    QTest::newRow("a listener that never accepts") << false << 0;
-    QTest::newRow("a listener with its queue full") << false << -1;
+    QFETCH(QByteArray, bytes);
+    QFETCH(SingleInstance::Decoded, decoded);
+    QFETCH(SingleInstance::Answer, answer);
+    SingleInstance::Answer read;
+    QCOMPARE(SingleInstance::decodeAnswer(bytes, &read), decoded);
+    QCOMPARE(read.status, answer.status);
+    QCOMPARE(read.message, answer.message);
+    if (decoded == SingleInstance::Decoded::Complete)
+        QCOMPARE(SingleInstance::encodeAnswer(read), bytes);
 }
 
-void TestSingleInstance::liveInstanceIsNeverReplaced()
+void TestSingleInstance::withoutBusTheLocalChannelServes_data()
 {
-    // A later start's way: handOff(), then listen(). Here nothing answers while handOff() waits
-    // (this process is the instance, or the listener never accepts): it fails, and must not
-    // mistake a live socket for a crashed run's.
-    QFETCH(bool, instance);
-    QFETCH(int, idleClients);
-    const QString key = QStringLiteral("live");
-    const QString path = SingleInstance(key).serverName();
-    std::unique_ptr<SingleInstance> first;
-    std::unique_ptr<SilentListener> silent;
-    if (instance) {
-        first = std::make_unique<SingleInstance>(key);
-        QVERIFY(first->listen());
-    } else {
-        silent = std::make_unique<SilentListener>(path);
-        QVERIFY(silent->listening);
-    }
-    std::vector<std::unique_ptr<RawClient>> idle;
-    if (idleClients < 0) {
-        do
-            idle.push_back(std::make_unique<RawClient>(path));
-        while (idle.back()->connected && idle.size() < 1000);
-        QVERIFY(!idle.back()->connected);
-    }
-    for (int i = 0; i < idleClients; ++i) {
-        idle.push_back(std::make_unique<RawClient>(path));
-        QVERIFY(idle.back()->connected);
-    }
-    QTest::qWait(100); // the instance has taken them
-    const auto before = fileIdentity(path);
-    QVERIFY(before);
-
-    SingleInstance second(key);
-    QCOMPARE(second.handOff({}, 300), SingleInstance::HandOff::Failed);
-    QVERIFY(!second.listen());
-    QVERIFY(!second.isListening());
-    QCOMPARE(fileIdentity(path), before);
-    if (first && idleClients == 0) {
-        RawClient client(path);
-        QVERIFY(client.write(SingleInstance::encode({})));
-        QTRY_COMPARE(client.answer, QByteArray("OK\n"));
-    }
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QByteArray>("saved"); // a line of the running one's preferences afterwards
+    QTest::newRow("options, carried out") << QStringList{"--divider", "1234"} << 0 << QByteArray()
+                                          << QByteArray("LumivarFensterTrennlinie=1234\n");
+    QTest::newRow("a screen that is not connected: the running one says so here")
+        << QStringList{"--screen", "HDMI-9", "--divider", "99"} << 0
+        << line(AppText::kMeldungKeinBildschirm().arg(AppText::Quoted("HDMI-9"))).toUtf8()
+        << QByteArray("LumivarFensterTrennlinie=99\n");
 }
 
-void TestSingleInstance::socketFileGoesWithTheInstance()
+void TestSingleInstance::withoutBusTheLocalChannelServes()
 {
-    const QString key = QStringLiteral("goes");
-    const QString path = SingleInstance(key).serverName();
-    {
-        SingleInstance instance(key);
-        QVERIFY(instance.listen());
-        QVERIFY(QFileInfo::exists(path));
-    }
-    QVERIFY(!QFileInfo::exists(path));
+    // The whole program twice, without a session bus (the address names nothing).
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    QVERIFY(writeFileBytes(QDir(config.path()).filePath(App::PrefsFileName()),
+                           "LumivarErsterAufruf=False\n"));
+    const Environment env = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.path() + "/none"},
+                             {"XDG_RUNTIME_DIR", runtime.path()},
+                             {"XDG_CONFIG_HOME", config.path()}};
+    QProcess first;
+    const auto ended = qScopeGuard([&] { endProcess(first); });
+    QVERIFY(startRunning(first, {}, env));
+    const EnvironmentVariable runtimeHere("XDG_RUNTIME_DIR", runtime.path());
+    const QString socket =
+        SingleInstance(App::AppId(), prefsIn(config.path()), SingleInstance::Channel::LocalSocket)
+            .serverName();
+    QVERIFY2(socket.startsWith(runtime.path() + u'/') && QFileInfo::exists(socket),
+             qPrintable(socket));
 
-    // One that took its place (after a user removed the file, say) is not this instance's to
-    // remove.
-    {
-        SingleInstance instance(key);
-        QVERIFY(instance.listen());
-        QVERIFY(QFile::remove(path));
-        QVERIFY(leaveStaleSocket(path));
-    }
-    QVERIFY(QFileInfo::exists(path));
-    QVERIFY(QFile::remove(path));
-}
-
-void TestSingleInstance::pathTooLongForASocket()
-{
-    // The socket's full path does not fit in an address; cut, it would name a file beside the
-    // runtime folder.
-    QTemporaryDir base;
-    const QString folderName(120, u'r');
-    const QString deep = base.path() + u'/' + folderName;
-    QVERIFY(QDir().mkpath(deep));
-    QVERIFY(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const RuntimeFolder runtime(deep);
-    SingleInstance instance(QStringLiteral("too long"));
-    QVERIFY2(instance.serverName().startsWith(deep + u'/'), qPrintable(instance.serverName()));
-
-    QCOMPARE(instance.handOff({}, 1000), SingleInstance::HandOff::NoInstance);
-    QVERIFY(!instance.listen());
-    QVERIFY(!instance.isListening());
-    // Even a file there (nobody can listen on it) is no running instance.
-    QFile file(instance.serverName());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QCOMPARE(SingleInstance(QStringLiteral("too long")).handOff({}, 1000),
-             SingleInstance::HandOff::NoInstance);
-    QCOMPARE(QDir(base.path())
-                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{folderName});
+    const Run run = runProgram(arguments, env);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        readFileBytes(QDir(config.path()).filePath(App::PrefsFileName())).contains(saved), 10000);
 }
 
 void TestSingleInstance::requests_data()
@@ -580,12 +952,15 @@ void TestSingleInstance::requests_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("answered");
     QTest::addColumn<int>("droppedWithinMs");
-    QTest::newRow("well formed") << SingleInstance::encode({"--divider", "5"}) << true << 1000;
+    QTest::newRow("well formed") << SingleInstance::encodeRequest("requests", {"--divider", "5"})
+                                 << true << 1000;
     QTest::newRow("another protocol, dropped at once")
         << QByteArray("GET / HTTP/1.0\r\n\r\n") << false << 1000;
-    QTest::newRow("too long, dropped at once") << QByteArray("LUMIVAR 1 9999\n") << false << 1000;
+    QTest::newRow("too long, dropped at once") << QByteArray("LUMIVAR 2 99999\n") << false << 1000;
+    QTest::newRow("on another preferences file")
+        << SingleInstance::encodeRequest("elsewhere", {}) << true << 1000;
     QTest::newRow("never finished, dropped at the deadline")
-        << QByteArray("LUMIVAR 1 10\nab") << false << SingleInstance::kRequestTimeoutMs + 1000;
+        << QByteArray("LUMIVAR 2 10\nab") << false << SingleInstance::kRequestTimeoutMs + 1000;
     QTest::newRow("nothing sent, dropped at the deadline")
         << QByteArray() << false << SingleInstance::kRequestTimeoutMs + 1000;
 }
@@ -595,30 +970,42 @@ void TestSingleInstance::requests()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, answered);
     QFETCH(int, droppedWithinMs);
-    SingleInstance server(QStringLiteral("requests"));
-    QVERIFY(server.listen());
-    QSignalSpy received(&server, &SingleInstance::requestReceived);
-    RawClient client(server.serverName());
+    LocalServer server(QStringLiteral("requests"));
+    QCOMPARE(server.instance.listen(), SingleInstance::Listen::Listening);
+    RawClient client(server.instance.serverName());
     QVERIFY(client.connected);
-    QVERIFY(client.write(bytes));
+    QVERIFY(bytes.isEmpty() || client.write(bytes));
     QTRY_VERIFY_WITH_TIMEOUT(client.dropped, droppedWithinMs);
-    QCOMPARE(received.count(), answered ? 1 : 0);
-    QCOMPARE(client.answer, answered ? QByteArray("OK\n") : QByteArray());
+    SingleInstance::Answer answer;
+    if (!answered) {
+        QCOMPARE(client.answer, QByteArray());
+        QVERIFY(server.received.isEmpty());
+    } else if (bytes.contains("elsewhere")) {
+        QCOMPARE(SingleInstance::decodeAnswer(client.answer, &answer),
+                 SingleInstance::Decoded::Complete);
+        QCOMPARE(answer.status, 1);
+        QCOMPARE(answer.message, line(AppText::kMeldungAndereEinstellungen().arg(
+                                     AppText::Quoted("requests"), AppText::Quoted("elsewhere"))));
+        QVERIFY(server.received.isEmpty());
+    } else {
+        QCOMPARE(client.answer, SingleInstance::encodeAnswer(kTaken));
+        QCOMPARE(server.received, (QList<QStringList>{QStringList{"--divider", "5"}}));
+    }
 }
 
 void TestSingleInstance::connectionsAreBounded()
 {
-    SingleInstance server(QStringLiteral("bounded"));
-    QVERIFY(server.listen());
+    LocalServer server(QStringLiteral("bounded"));
+    QCOMPARE(server.instance.listen(), SingleInstance::Listen::Listening);
+    const QString name = server.instance.serverName();
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < SingleInstance::kMaxConnections; ++i) {
-        idle.push_back(std::make_unique<RawClient>(server.serverName()));
+        idle.push_back(std::make_unique<RawClient>(name));
         QVERIFY(idle.back()->connected);
     }
     QTest::qWait(200);
-    RawClient oneTooMany(server.serverName());
-    QVERIFY(oneTooMany.connected);
-    QVERIFY(oneTooMany.write(SingleInstance::encode({})));
+    RawClient oneTooMany(name);
+    QVERIFY(oneTooMany.write(SingleInstance::encodeRequest("bounded", {})));
     QTRY_VERIFY_WITH_TIMEOUT(oneTooMany.dropped, 1000);
     QCOMPARE(oneTooMany.answer, QByteArray());
     QVERIFY(std::none_of(idle.begin(), idle.end(), [](const auto& c) { return c->dropped; }));
@@ -627,248 +1014,282 @@ void TestSingleInstance::connectionsAreBounded()
     QTRY_VERIFY_WITH_TIMEOUT(
         std::all_of(idle.begin(), idle.end(), [](const auto& c) { return c->dropped; }),
         SingleInstance::kRequestTimeoutMs + 1000);
-    RawClient later(server.serverName());
-    QVERIFY(later.write(SingleInstance::encode({})));
-    QTRY_COMPARE(later.answer, QByteArray("OK\n"));
-}
-
-void TestSingleInstance::silentClientDoesNotHoldUpLaterOnes()
-{
-    SingleInstance server(QStringLiteral("silent client"));
-    QVERIFY(server.listen());
-    QSignalSpy received(&server, &SingleInstance::requestReceived);
-    RawClient silent(server.serverName());
-    QVERIFY(silent.connected);
-    QTest::qWait(100); // taken, and its deadline runs
-
-    RawClient later(server.serverName());
-    QVERIFY(later.write(SingleInstance::encode({"later"})));
-    QTRY_COMPARE(later.answer, QByteArray("OK\n"));
-    QCOMPARE(received.count(), 1);
-    QVERIFY(!silent.dropped);
-    QTRY_VERIFY_WITH_TIMEOUT(silent.dropped, SingleInstance::kRequestTimeoutMs + 1000);
-    QCOMPARE(silent.answer, QByteArray());
-    QCOMPARE(received.count(), 1);
-}
-
-void TestSingleInstance::clientsThatLeaveEarly_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("after the whole request") << SingleInstance::encode({"early"}) << true;
-    QTest::newRow("in the middle of a request") << QByteArray("LUMIVAR 1 10\nab") << false;
-    QTest::newRow("before a byte") << QByteArray() << false;
-}
-
-void TestSingleInstance::clientsThatLeaveEarly()
-{
-    // As many as there are places, gone before the server reads: the answer to the first kind
-    // meets a closed socket, which must not end the program, and each place is free again at
-    // once, well before the deadline.
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, taken);
-    const DefaultSigpipe sigpipe;
-    SingleInstance server(QStringLiteral("early"));
-    QVERIFY(server.listen());
-    QSignalSpy received(&server, &SingleInstance::requestReceived);
-    for (int i = 0; i < SingleInstance::kMaxConnections; ++i) {
-        RawClient early(server.serverName());
-        QVERIFY(early.connected);
-        QVERIFY(early.write(bytes));
-    }
-    RawClient later(server.serverName());
-    QVERIFY(later.write(SingleInstance::encode({"later"})));
-    QTRY_COMPARE_WITH_TIMEOUT(later.answer, QByteArray("OK\n"),
-                              SingleInstance::kRequestTimeoutMs / 2);
-    QCOMPARE(received.count(), taken ? SingleInstance::kMaxConnections + 1 : 1);
-    QCOMPARE(received.last().at(0).toStringList(), QStringList{"later"});
-}
-
-void TestSingleInstance::socketsStayOutOfChildProcesses()
-{
-    // The program starts a browser, which must not keep the channel alive or reachable.
-    if (!QFileInfo::exists(QStringLiteral("/proc/net/unix")))
-        QSKIP("no /proc/net/unix to tell the sockets by");
-    SingleInstance server(QStringLiteral("children"));
-    QVERIFY(server.listen());
-    RawClient held(server.serverName()); // a connection the server holds open
-    QVERIFY(held.connected);
-    QVERIFY(held.write("LUMIVAR 1 5\n"));
-    // The listener and the connection, once the server has taken it.
-    QTRY_VERIFY(socketsAt(server.serverName()).size() == 2 &&
-                ownSockets().contains(socketsAt(server.serverName())));
-
-    QProcess child;
-    child.start(QStringLiteral("ls"), {"-l", "/proc/self/fd/"});
-    QVERIFY(child.waitForFinished(10000));
-    const QByteArray descriptors = child.readAllStandardOutput();
-    QVERIFY2(descriptors.contains(" 1 -> "), descriptors);
-    for (const QByteArray& inode : socketsAt(server.serverName()))
-        QVERIFY2(!descriptors.contains("socket:[" + inode + "]"), descriptors);
-}
-
-void TestSingleInstance::handOffThroughSignals()
-{
-    // The wait for the answer is cut short again and again; it goes on to the answer.
-    const QString key = QStringLiteral("signals");
-    Peer peer(SingleInstance(key).serverName(), Peer::AnswersLate);
-    QVERIFY(peer.running());
-    SingleInstance later(key);
-    const Interruptions interruptions;
-    QCOMPARE(later.handOff({"--divider", "5"}, 5000), SingleInstance::HandOff::Delivered);
-    QVERIFY2(interruptions.sent() > 10, QByteArray::number(interruptions.sent()));
+    RawClient later(name);
+    QVERIFY(later.write(SingleInstance::encodeRequest("bounded", {"later"})));
+    QTRY_COMPARE(later.answer, SingleInstance::encodeAnswer(kTaken));
+    QCOMPARE(server.received, (QList<QStringList>{QStringList{"later"}}));
 }
 
 void TestSingleInstance::badAnswerFailsTheLaterStart_data()
 {
     QTest::addColumn<Peer::Kind>("kind");
-    QTest::newRow("closes without an answer") << Peer::ClosesWithoutAnswer;
-    QTest::newRow("answers otherwise") << Peer::AnswersOtherwise;
-    QTest::newRow("answers in part") << Peer::AnswersInPart;
+    QTest::addColumn<SingleInstance::HandOff>("handOff");
+    using H = SingleInstance::HandOff;
+    QTest::newRow("answers late, within the wait") << Peer::AnswersLate << H::Delivered;
+    QTest::newRow("closes without an answer") << Peer::ClosesWithoutAnswer << H::Failed;
+    QTest::newRow("answers otherwise") << Peer::AnswersOtherwise << H::Failed;
+    QTest::newRow("answers in part") << Peer::AnswersInPart << H::Failed;
+    QTest::newRow("never takes the connection") << Peer::NeverAccepts << H::Failed;
 }
 
 void TestSingleInstance::badAnswerFailsTheLaterStart()
 {
     // Before any event loop, as a later start hands over.
     QFETCH(Peer::Kind, kind);
-    const QString key = QStringLiteral("bad answer");
-    Peer peer(SingleInstance(key).serverName(), kind);
+    QFETCH(SingleInstance::HandOff, handOff);
+    SingleInstance later(App::AppId(), QStringLiteral("bad answer"),
+                         SingleInstance::Channel::LocalSocket);
+    Peer peer(later.serverName(), kind);
     QVERIFY(peer.running());
-    SingleInstance later(key);
-    QCOMPARE(later.handOff({"--divider", "5"}, 1000), SingleInstance::HandOff::Failed);
-    QVERIFY(!later.errorString().isEmpty());
-    QVERIFY(!later.errorString().contains(u'\n'));
+    QCOMPARE(later.handOff({"--divider", "5"}, 1000), handOff);
+    if (handOff == SingleInstance::HandOff::Delivered) {
+        QCOMPARE(later.answer().message, QStringLiteral("late\n"));
+    } else {
+        QVERIFY(!later.errorString().isEmpty());
+        QVERIFY(!later.errorString().contains(u'\n'));
+        QCOMPARE(later.answer().status, 0);
+    }
 }
 
 void TestSingleInstance::silentInstanceFailsTheLaterStart()
 {
-    // Something listens where the running instance would, never takes the connection, never
-    // answers: the later start must not report success, nor start a second program on the same
-    // file.
-    PrivateConfigFolder config; // a channel of its own
-    SilentListener silent(SingleInstance(App::InstanceKey()).serverName());
-    QVERIFY(silent.listening);
-    QByteArray err;
-    QCOMPARE(runLaterStart({"--divider", "5"}, &err), 1);
-    QVERIFY2(err.startsWith("lumivar: Lumivar is running but did not take the options: ") &&
-                 err.count('\n') == 1,
-             err);
-    QVERIFY(!QFile::exists(config.prefsPath()));
+    // The whole program, without a bus: something listens where the running instance would,
+    // never takes the connection, never answers. The later start must not report success, nor
+    // start a second program on the same file.
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const EnvironmentVariable runtimeHere("XDG_RUNTIME_DIR", runtime.path());
+    Peer silent(
+        SingleInstance(App::AppId(), prefsIn(config.path()), SingleInstance::Channel::LocalSocket)
+            .serverName(),
+        Peer::NeverAccepts);
+    QVERIFY(silent.running());
+    const Run run = runProgram(
+        {"--divider", "5"}, {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.path() + "/none"},
+                             {"XDG_RUNTIME_DIR", runtime.path()},
+                             {"XDG_CONFIG_HOME", config.path()}});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(
+        QString::fromLocal8Bit(run.err).contains(QRegularExpression(
+            u'^' + textPattern(QStringLiteral("lumivar: ") + AppText::kMeldungNichtÜbernommen()) +
+            QStringLiteral("\n$"))),
+        run.err);
+    QVERIFY(!QFile::exists(QDir(config.path()).filePath(App::PrefsFileName())));
 }
 
-void TestSingleInstance::laterStartReachesTheWindow()
+void TestSingleInstance::staleSocketIsTakenOver()
 {
-    m_channel = std::make_unique<SingleInstance>(App::InstanceKey());
-    QCOMPARE(m_channel->handOff({}), SingleInstance::HandOff::NoInstance);
-    m_app.SetInstanceChannel(m_channel.get());
-    m_app.Start();
-    LumivarFenster* window = m_app.MainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(m_channel->isListening());
+    const QString key = QStringLiteral("stale");
+    LocalServer first(key);
+    const QString path = first.instance.serverName();
+    QVERIFY2(path.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/'), qPrintable(path));
+    // A socket file nobody listens on, as a crashed run leaves it.
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, QFile::encodeName(path).constData());
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        ::close(fd);
+    }
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(first.instance.handOff({}, 2000), SingleInstance::HandOff::NoInstance);
+    QCOMPARE(first.instance.listen(), SingleInstance::Listen::Listening);
 
-    // Another window in front, the light's window minimized.
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &other);
-    window->showMinimized();
-
-    QCOMPARE(runLaterStart({"--colour", "0,0,0", "--divider", "8000", "--hide-controls"}), 0);
-    QTRY_COMPARE(QApplication::activeWindow(), window);
-    QVERIFY(!window->isMinimized());
-    for (QSlider* slider : {window->Rot1Slider(), window->Grün1Slider(), window->Blau1Slider(),
-                            window->Rot2Slider(), window->Grün2Slider(), window->Blau2Slider()})
-        QCOMPARE(slider->value(), 0);
-    QCOMPARE(window->TrennSlider()->value(), 8000);
-    QCOMPARE(window->Rot1Feld()->text(), QStringLiteral("0"));
-    QVERIFY(window->GroupBox1()->isHidden());
-    QVERIFY(window->isFullScreen()); // the Linux flavour
-    QTRY_COMPARE(pixel(window->HintergrundCanvas()->grab().toImage(), 10, 10), QColor(0, 0, 0));
-    // The later start wrote nothing; the running one saves at its quit.
-    QFile prefs(QDir(Prefs::PreferencesFolder()).filePath(App::PrefsFileName()));
-    QVERIFY(prefs.open(QIODevice::ReadOnly));
-    QCOMPARE(prefs.readAll(), QByteArray("LumivarErsterAufruf=False\n"));
+    // A socket somebody answers on is never taken over.
+    SingleInstance second(App::AppId(), key, SingleInstance::Channel::LocalSocket);
+    QCOMPARE(second.listen(), SingleInstance::Listen::Taken);
+    QVERIFY(first.instance.isListening());
+    RawClient client(path);
+    QVERIFY(client.write(SingleInstance::encodeRequest(key, {"still there"})));
+    QTRY_COMPARE(client.answer, SingleInstance::encodeAnswer(kTaken));
 }
 
-void TestSingleInstance::laterStartWithoutOptionsRaises()
+void TestSingleInstance::liveInstanceIsNeverReplaced_data()
 {
-    LumivarFenster* window = m_app.MainWindow();
-    QVERIFY(window);
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &other);
-    window->TrennSlider()->setValue(1234);
-
-    QCOMPARE(runLaterStart({}), 0);
-    QTRY_COMPARE(QApplication::activeWindow(), window);
-    QCOMPARE(window->TrennSlider()->value(), 1234);
-    QVERIFY(window->GroupBox1()->isHidden()); // no option: nothing changes but the order
+    QTest::addColumn<bool>("instance"); // or something that listens and never accepts
+    QTest::newRow("an instance") << true;
+    QTest::newRow("a listener that never accepts") << false;
 }
 
-void TestSingleInstance::laterStartChoosesAScene_data()
+void TestSingleInstance::liveInstanceIsNeverReplaced()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QList<int>>("expected"); // the nine sliders afterwards
+    // A later start's way: handOff(), then listen(). Nothing answers while handOff() waits (this
+    // process is the instance, or the listener never accepts): it fails, and must not mistake a
+    // live socket for a crashed run's.
+    QFETCH(bool, instance);
+    const QString key = QStringLiteral("live");
+    const QString path =
+        SingleInstance(App::AppId(), key, SingleInstance::Channel::LocalSocket).serverName();
+    std::unique_ptr<LocalServer> first;
+    std::unique_ptr<Peer> silent;
+    if (instance) {
+        first = std::make_unique<LocalServer>(key);
+        QCOMPARE(first->instance.listen(), SingleInstance::Listen::Listening);
+    } else {
+        silent = std::make_unique<Peer>(path, Peer::NeverAccepts);
+        QVERIFY(silent->running());
+    }
+    struct stat before = {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
-    QTest::newRow("built in, the divider after it")
-        << QStringList{"--divider", "100", "--scene", "Glühlampe"} << 0
-        << QList<int>({255, 255, 255, 2700, 255, 255, 255, 2700, 100});
-    QTest::newRow("the user's own, saved by the running one")
-        << QStringList{"--scene", "Mein Licht"} << 0
-        << QList<int>({1, 2, 3, 2000, 4, 5, 6, 3000, 50});
-    QTest::newRow("unknown: refused by the later start")
-        << QStringList{"--scene", "Nope", "--divider", "0"} << 2
-        << QList<int>({10, 10, 10, 1010, 10, 10, 10, 1010, 10});
+    SingleInstance second(App::AppId(), key, SingleInstance::Channel::LocalSocket);
+    QCOMPARE(second.handOff({}, 300), SingleInstance::HandOff::Failed);
+    QCOMPARE(second.listen(), SingleInstance::Listen::Taken);
+    QVERIFY(!second.isListening());
+    struct stat after = {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    if (first) {
+        RawClient client(path);
+        QVERIFY(client.write(SingleInstance::encodeRequest(key, {})));
+        QTRY_COMPARE(client.answer, SingleInstance::encodeAnswer(kTaken));
+    }
 }
 
-void TestSingleInstance::laterStartChoosesAScene()
+void TestSingleInstance::socketFileGoesWithTheInstance()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(int, status);
-    QFETCH(QList<int>, expected);
-    LumivarFenster* window = m_app.MainWindow();
-    QVERIFY(window);
-    // The user's scene, saved from the running window's menu as it saves every change.
-    scenes::ScenesStore& own = *m_app.Scenes();
-    QVERIFY(own.put({QStringLiteral("Mein Licht"), {1, 2, 3, 2000, 4, 5, 6, 3000, 50}}));
-    QString reason;
-    QVERIFY2(own.save(&reason), qPrintable(reason));
-    const QList<LumivarFenster::StoredSlider> sliders = window->storedSliders();
-    for (const LumivarFenster::StoredSlider& stored : sliders)
-        stored.slider->setValue(stored.slider->minimum() + 10);
+    QString path;
+    {
+        LocalServer server(QStringLiteral("goes"));
+        QCOMPARE(server.instance.listen(), SingleInstance::Listen::Listening);
+        path = server.instance.serverName();
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(QFileInfo::exists(path.chopped(7) + ".lock") == false); // the lock is let go
+    }
+    QVERIFY(!QFileInfo::exists(path));
+}
 
-    const auto values = [&] {
-        QList<int> now;
-        for (const LumivarFenster::StoredSlider& stored : sliders)
-            now << stored.slider->value();
-        return now;
-    };
+void TestSingleInstance::unsafeFolderFailsClosed_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("a folder of this user's alone") << "own 0700" << true;
+    QTest::newRow("another user's folder") << "nobody 0700" << false;
+    QTest::newRow("a folder everybody may write") << "own 1777" << false;
+    QTest::newRow("a folder the group may enter") << "own 0750" << false;
+    QTest::newRow("a link to another user's folder") << "link nobody 0700" << false;
+    QTest::newRow("no runtime folder: one made in the temporary folder") << "unset" << true;
+    QTest::newRow("no runtime folder: another user made ours first") << "unset nobody" << false;
+    QTest::newRow("no runtime folder: ours made open to all") << "unset own 0777" << false;
+}
 
-    QByteArray err;
-    QCOMPARE(runLaterStart(arguments, &err), status);
-    QCOMPARE(err.isEmpty(), status == 0);
-    if (status != 0)
-        QTest::qWait(500); // nothing may arrive
-    QTRY_COMPARE(values(), expected);
+void TestSingleInstance::unsafeFolderFailsClosed()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, safe);
+    QTemporaryDir base;
+    QVERIFY(setMode(base.path(), 0755));
+    QString folder = QDir(base.path()).filePath(QStringLiteral("runtime"));
+    std::optional<EnvironmentVariable> runtime;
+    std::optional<EnvironmentVariable> temporary;
+    if (setup.startsWith(u"unset")) {
+        runtime.emplace("XDG_RUNTIME_DIR", QString());
+        temporary.emplace("TMPDIR", base.path());
+        folder = QDir(base.path()).filePath(QStringLiteral("lumivar-%1").arg(::geteuid()));
+        if (setup != u"unset") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(setMode(folder, setup.endsWith(u"0777") ? 0777 : 0700));
+            if (setup.contains(u"nobody"))
+                QVERIFY(setOwner(folder, kNobody));
+        }
+    } else {
+        const QStringList parts = setup.split(u' ');
+        const QString target = QDir(base.path()).filePath(QStringLiteral("target"));
+        QVERIFY(QDir().mkdir(target));
+        QVERIFY(setMode(target, mode_t(parts.last().toUInt(nullptr, 8))));
+        if (parts.contains(u"nobody"))
+            QVERIFY(setOwner(target, kNobody));
+        if (parts.first() == u"link")
+            QVERIFY(QFile::link(target, folder));
+        else
+            QVERIFY(QFile::rename(target, folder));
+        runtime.emplace("XDG_RUNTIME_DIR", folder);
+    }
+
+    LocalServer server(QStringLiteral("unsafe"));
+    QCOMPARE(server.instance.localChannelProblem().isEmpty(), safe);
+    QCOMPARE(server.instance.handOff({}, 1000), SingleInstance::HandOff::NoInstance);
+    QCOMPARE(server.instance.listen(),
+             safe ? SingleInstance::Listen::Listening : SingleInstance::Listen::Alone);
+    QCOMPARE(server.instance.isListening(), safe);
+    // Nothing of the channel's where others may reach it.
+    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                    QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), safe ? 1 : 0);
+    if (safe) {
+        struct stat made = {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 0777, mode_t(0700));
+        QCOMPARE(made.st_uid, ::geteuid());
+    }
+}
+
+void TestSingleInstance::anotherUsersListenerGetsNothing_data()
+{
+    QTest::addColumn<QString>("folderMode"); // the runtime folder's, once the listener is in it
+    // The folder passes as this user's, yet the listener in it is somebody else's: only the
+    // peer's identity tells.
+    QTest::newRow("in a folder of this user's alone") << "0700";
+    // Where anybody may plant a socket: the folder itself is refused.
+    QTest::newRow("in a folder everybody may write") << "1777";
+}
+
+void TestSingleInstance::anotherUsersListenerGetsNothing()
+{
+    // The whole program, without a session bus, where another user listens at the very name it
+    // would use: it runs as a start of its own, says so once, and sends that listener nothing.
+    QFETCH(QString, folderMode);
+    QTemporaryDir config;
+    QTemporaryDir base;
+    QVERIFY(setMode(base.path(), 0755));
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(setMode(folder, 01777));
+    QVERIFY(writeFileBytes(QDir(config.path()).filePath(App::PrefsFileName()),
+                           "LumivarErsterAufruf=False\n"));
+    QString name;
+    {
+        const EnvironmentVariable runtime("XDG_RUNTIME_DIR", folder);
+        name = SingleInstance(App::AppId(), prefsIn(config.path()),
+                              SingleInstance::Channel::LocalSocket)
+                   .serverName();
+    }
+    ForeignListener planted(name);
+    QVERIFY(planted.listening());
+    QVERIFY(setMode(folder, mode_t(folderMode.toUInt(nullptr, 8))));
+
+    QProcess process;
+    QVERIFY(startRunning(process, {"--divider", "42"},
+                         {{"XDG_CONFIG_HOME", config.path()},
+                          {"XDG_RUNTIME_DIR", folder},
+                          {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base.path() + "/none"}}));
+    QCOMPARE(process.state(), QProcess::Running); // a window of its own
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(QString::fromUtf8(err).count(withoutChannel()), 1);
+    QCOMPARE(planted.bytesReceived(), 0);
+    QVERIFY(readFileBytes(QDir(config.path()).filePath(App::PrefsFileName()))
+                .contains("LumivarFensterTrennlinie=42\n"));
 }
 
 void TestSingleInstance::startThatCannotListenStillRuns()
 {
-    // A socket path longer than a Unix socket address can hold.
+    // A socket path longer than a local socket's address can hold.
     QTemporaryDir base;
     const QString deep = base.path() + u'/' + QString(120, u'r');
     QVERIFY(QDir().mkpath(deep));
-    QVERIFY(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    PrivateConfigFolder config;
+    QVERIFY(setMode(deep, 0700));
+    QTemporaryDir config;
+    QVERIFY(writeFileBytes(QDir(config.path()).filePath(App::PrefsFileName()),
+                           "LumivarErsterAufruf=False\n"));
     QProcess process;
-    QProcessEnvironment env = programEnvironment();
-    env.insert("XDG_RUNTIME_DIR", deep);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {"--divider", "42"});
-    QVERIFY(process.waitForStarted(10000));
-    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(process.processId(), SIGTERM); }, 20000));
+    QVERIFY(startRunning(process, {"--divider", "42"},
+                         {{"XDG_RUNTIME_DIR", deep},
+                          {"XDG_CONFIG_HOME", config.path()},
+                          {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base.path() + "/none"}}));
     QTest::qWait(300);
     QCOMPARE(process.state(), QProcess::Running);
     ::kill(pid_t(process.processId()), SIGTERM);
@@ -876,11 +1297,9 @@ void TestSingleInstance::startThatCannotListenStillRuns()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     const QByteArray err = process.readAllStandardError();
-    QVERIFY2(err.contains("lumivar: cannot wait for later starts at " + QFile::encodeName(deep)),
-             err);
-    QFile saved(config.prefsPath());
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("LumivarFensterTrennlinie=42\n"));
+    QVERIFY2(QString::fromUtf8(err).contains(withoutChannel() + "cannot listen at " + deep), err);
+    QVERIFY(readFileBytes(QDir(config.path()).filePath(App::PrefsFileName()))
+                .contains("LumivarFensterTrennlinie=42\n"));
 }
 
 void TestSingleInstance::simultaneousStartsMakeOneFirst_data()
@@ -896,30 +1315,28 @@ void TestSingleInstance::simultaneousStartsMakeOneFirst_data()
 void TestSingleInstance::simultaneousStartsMakeOneFirst()
 {
     QFETCH(bool, firstListens);
-    auto first = std::make_unique<SingleInstance>(QStringLiteral("simultaneous"));
-    QCOMPARE(first->handOff({}, 2000), SingleInstance::HandOff::NoInstance);
-    SingleInstance second(QStringLiteral("simultaneous"));
+    const QString key = QStringLiteral("simultaneous");
+    auto first = std::make_unique<LocalServer>(key);
+    QCOMPARE(first->instance.handOff({}, 2000), SingleInstance::HandOff::NoInstance);
+    SingleInstance second(App::AppId(), key, SingleInstance::Channel::LocalSocket);
     std::atomic<int> outcome{-1};
     std::thread later(
         [&] { outcome = int(second.handOff({QStringLiteral("--hide-controls")}, 5000)); });
     const auto joined = qScopeGuard([&] { later.join(); });
     QTest::qWait(300);
     const bool waited = outcome == -1;
-    std::optional<QSignalSpy> received;
-    if (firstListens) {
-        QVERIFY(first->listen());
-        received.emplace(first.get(), &SingleInstance::requestReceived);
-    } else {
+    if (firstListens)
+        QCOMPARE(first->instance.listen(), SingleInstance::Listen::Listening);
+    else
         first.reset();
-    }
     QTRY_VERIFY_WITH_TIMEOUT(outcome != -1, 6000);
     QVERIFY(waited);
     if (firstListens) {
         QCOMPARE(outcome.load(), int(SingleInstance::HandOff::Delivered));
-        QTRY_COMPARE(received->count(), 1);
+        QCOMPARE(first->received, (QList<QStringList>{QStringList{"--hide-controls"}}));
     } else {
         QCOMPARE(outcome.load(), int(SingleInstance::HandOff::NoInstance));
-        QVERIFY(second.listen());
+        QCOMPARE(second.listen(), SingleInstance::Listen::Listening);
     }
 }
 
@@ -927,16 +1344,22 @@ int main(int argc, char** argv)
 {
     PrivateConfigFolder config;
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    {
-        // Not a first run: no About window comes up in front.
-        QFile prefs(config.prefsPath());
-        if (!prefs.open(QIODevice::WriteOnly) || prefs.write("LumivarErsterAufruf=False\n") <= 0)
-            return 1;
-    }
+    // Not a first run: no About window comes up in front.
+    if (!writeFileBytes(config.prefsPath(), "LumivarErsterAufruf=False\n"))
+        return 1;
+    // The running instance on a bus of its own, which the later starts inherit.
+    PrivateSessionBus bus;
+    if (bus.isRunning())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     App app(argc, argv, BuildTraits::Linux());
-    TestSingleInstance test(app);
+    SingleInstance channel(App::AppId(), App::InstanceKey());
+    if (bus.isRunning() && channel.listen() != SingleInstance::Listen::Listening)
+        return 1;
+    app.SetInstanceChannel(&channel);
+    TestSingleInstance test(app, channel, config.path(),
+                            bus.isRunning() ? bus.address() : QString());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The update check: the manifest search and the response reader as tables, the texts cut for
-// the dialog, and end to end against a TLS server run by the test on this machine, with a
-// certificate trusted only inside this process.
+// The update check: the manifest search as tables, the texts cut for the dialog, and the
+// connection end to end against a TLS server run by the test on this machine, with a certificate
+// trusted only inside this process, and through a proxy the test runs.
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSslKey>
 #include <QSslServer>
@@ -21,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "app/Version.h"
@@ -28,11 +28,9 @@
 #include "support/Fixtures.h"
 #include "support/XServer.h"
 #include "ui/UpdateMessages.h"
-#include "updates/HttpResponse.h"
 #include "updates/Manifest.h"
 #include "updates/Updates.h"
 #include "updates/UpdatesConnection.h"
-#include "updates/UpdatesModule.h"
 
 namespace {
 const QStringList kPrefixes{"https://www.example.com/", "https://www.example.net/",
@@ -41,10 +39,11 @@ const QStringList kPrefixes{"https://www.example.com/", "https://www.example.net
 const Manifest::RunningVersion kRunning{{1, 1, 0, 2}};
 const QString kNoUpdate = QStringLiteral("Es ist keine neuere Version verfügbar.");
 const QString kFailed = QStringLiteral("Die Suche nach Updates ist fehlgeschlagen.");
-const QString kNoModule =
-    QStringLiteral("Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.");
-// The folder of the build's update module (the copy beside the tests).
-const QString kModuleFolder = QFileInfo(QStringLiteral(LUMIVAR_UPDATES_MODULE)).absolutePath();
+// The certificate the tests' servers show, trusted by the connections the tests make.
+const QString kTestCa = QStringLiteral(LUMIVAR_TEST_DATA "/tls/trusted.pem");
+// The variables curl takes a proxy from.
+const char* const kProxyVariables[] = {"https_proxy", "HTTPS_PROXY", "all_proxy",
+                                       "ALL_PROXY",   "no_proxy",    "NO_PROXY"};
 
 QByteArray readData(const QString& name)
 {
@@ -169,7 +168,7 @@ public:
     enum class Mode {
         Answer,      // status and body, with Content-Length
         Chunked,     // status and body in chunks
-        Redirect,    // the first request is sent on to /moved, which answers
+        Redirect,    // sent on `redirects` times, /updates.txt to /moved1 and so on, then answered
         NeverAnswer, // reads the request and says nothing
         Drip,        // headers, then a byte every 100 ms
         HoldFirst,   // the first request is answered when the test releases it
@@ -177,6 +176,7 @@ public:
         CutOff,      // headers promise more body than is sent before closing
         HeaderFlood, // header lines without end
         BodyFlood,   // a valid line, then body without end
+        Raw,         // the bytes of `raw`, then the connection closed (`cleanClose`)
     };
 
     explicit ManifestServer(const QString& certificate = QStringLiteral("trusted"))
@@ -196,6 +196,12 @@ public:
     Mode mode = Mode::Answer;
     int status = 200;
     QByteArray body;
+    int redirects = 1;        // Redirect: how often
+    QByteArray firstRedirect; // Redirect: where the first one goes, if not to /moved1
+    QByteArray raw;           // Raw: the whole response
+    bool cleanClose = true;   // Raw: the TLS session closed with close_notify, or the TCP
+                              // connection closed without it
+    int connections = 0;      // TCP connections accepted
     int requests = 0;
     QList<QByteArray> requestLines;
     QList<QPointer<QTcpSocket>> stalled; // the connections held without TLS
@@ -214,6 +220,7 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override
     {
+        ++connections;
         if (mode != Mode::Stall) {
             QSslServer::incomingConnection(descriptor);
             return;
@@ -273,19 +280,45 @@ private:
             socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body);
             flood(socket, QByteArray(1000, 'x'));
             return;
-        case Mode::Redirect:
-            if (!requestLine.contains("/moved")) {
-                socket->write("HTTP/1.1 301 Moved Permanently\r\nLocation: /moved\r\n"
-                              "Content-Length: 0\r\n\r\n");
+        case Mode::Redirect: {
+            // "GET /moved3 HTTP/1.1": the third hop.
+            const qsizetype moved = requestLine.indexOf("/moved");
+            const int hop = moved < 0 ? 0 : requestLine.mid(moved + 6).split(' ')[0].toInt();
+            if (hop < redirects) {
+                const QByteArray location = hop == 0 && !firstRedirect.isEmpty()
+                                                ? firstRedirect
+                                                : "/moved" + QByteArray::number(hop + 1);
+                socket->write("HTTP/1.1 301 Moved Permanently\r\nLocation: " + location +
+                              "\r\nContent-Length: 0\r\n\r\n");
                 return; // kept open: the client must not wait for it
             }
             respond(socket);
+            return;
+        }
+        case Mode::Raw:
+            socket->write(raw);
+            if (cleanClose)
+                socket->disconnectFromHost();
+            else
+                closeWithoutNotify(socket);
             return;
         case Mode::Answer:
         case Mode::Chunked:
             respond(socket);
             return;
         }
+    }
+
+    // Once everything written has left, closes the TCP connection under the TLS session, as a
+    // server does that crashes or is cut off: no close_notify.
+    void closeWithoutNotify(QSslSocket* socket)
+    {
+        const auto closeWhenSent = [socket] {
+            if (socket->encryptedBytesToWrite() == 0 && socket->bytesToWrite() == 0)
+                socket->abort();
+        };
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, closeWhenSent);
+        closeWhenSent();
     }
 
     void drip(QPointer<QSslSocket> socket)
@@ -331,6 +364,83 @@ private:
     QList<QPointer<QSslSocket>> m_held;
 };
 
+// An HTTP proxy on 127.0.0.1 that tunnels CONNECT requests, as a user's proxy does for https,
+// and records where each went.
+class ConnectProxy : public QTcpServer {
+    Q_OBJECT
+public:
+    ConnectProxy()
+    {
+        connect(this, &QTcpServer::pendingConnectionAvailable, this, &ConnectProxy::accept);
+        QVERIFY(listen(QHostAddress::LocalHost, 0));
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+
+    QList<QByteArray> targets; // "127.0.0.1:443", one a CONNECT
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* client = nextPendingConnection()) {
+            QByteArray* buffer = &m_buffers[client];
+            connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            connect(client, &QTcpSocket::readyRead, this, [this, client, buffer] {
+                *buffer += client->readAll();
+                const qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                // "CONNECT 127.0.0.1:443 HTTP/1.1"
+                const QList<QByteArray> request = buffer->left(buffer->indexOf("\r\n")).split(' ');
+                disconnect(client, &QTcpSocket::readyRead, this, nullptr);
+                if (request.size() != 3 || request[0] != "CONNECT") {
+                    client->disconnectFromHost();
+                    return;
+                }
+                targets << request[1];
+                tunnel(client, request[1], buffer->mid(end + 4));
+            });
+        }
+    }
+
+    void tunnel(QTcpSocket* client, const QByteArray& target, const QByteArray& early)
+    {
+        auto* server = new QTcpSocket(client);
+        const qsizetype colon = target.lastIndexOf(':');
+        connect(server, &QTcpSocket::connected, client, [client, server, early] {
+            client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+            server->write(early);
+            connect(client, &QTcpSocket::readyRead, server,
+                    [client, server] { server->write(client->readAll()); });
+            connect(server, &QTcpSocket::readyRead, client,
+                    [client, server] { client->write(server->readAll()); });
+        });
+        connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+        connect(server, &QTcpSocket::errorOccurred, client, [client] {
+            client->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
+            client->disconnectFromHost();
+        });
+        connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::disconnectFromHost);
+        server->connectToHost(QString::fromLatin1(target.left(colon)),
+                              target.mid(colon + 1).toUShort());
+    }
+
+    std::map<QTcpSocket*, QByteArray> m_buffers; // what each client sent before its tunnel
+};
+
+// Sets an environment variable of this process for its lifetime; curl reads the proxy variables
+// at every request.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : m_name(name)
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() { qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+};
+
 // One update check against the test's server, shown as the program shows it, with the browser
 // and the dialogs watched.
 struct Check {
@@ -347,8 +457,8 @@ struct Check {
             settings.trustedPrefixes = kPrefixes;
             settings.asyncTimeoutSeconds = asyncTimeout;
             settings.syncTimeoutSeconds = syncTimeout;
-            settings.extraCaCertificates = {readData("trusted.pem")};
-            made = std::make_unique<Updates>(settings, kRunning, makeTransport);
+            settings.caFile = kTestCa;
+            made = std::make_unique<Updates>(settings, kRunning);
             new UpdateMessages(*made);
             QObject::connect(made.get(), &Updates::resultReady, made.get(),
                              [this](const UpdateResult& r) { results << r; });
@@ -368,8 +478,6 @@ struct Check {
     ManifestServer server;
     Browser browser;
     ModalAnswerer answerer;
-    // The connection in this process, unless a test takes it from a module.
-    Updates::TransportFactory makeTransport = [] { return std::make_unique<UpdatesConnection>(); };
     std::unique_ptr<Updates> made;
     QList<UpdateResult> results;
 };
@@ -384,8 +492,8 @@ private slots:
     void isNewer();
     void onlyDigits_data();
     void onlyDigits();
-    void responseReader_data();
-    void responseReader();
+    void answersAsTheyCome_data();
+    void answersAsTheyCome();
     void shortened_data();
     void shortened();
     void newerAtStartOffersDialog_data();
@@ -400,6 +508,8 @@ private slots:
     void slowServersAreBounded();
     void stalledHandshakeDoesNotHoldLaterChecks();
     void headerFloodIsBounded();
+    void droppedCheckEndsItsTransfer();
+    void proxyFromTheEnvironment();
     void hugeExplanationFitsTheScreen();
     void hugeExplanationFitsASmallScreen();
     void inputDuringUserCheckIsDiscarded();
@@ -408,19 +518,17 @@ private slots:
     void networkTextIsPlain();
     void connectionMadeOnFirstCheck();
     void translatedButtonCaption();
-    void missingModuleFailsTheCheck_data();
-    void missingModuleFailsTheCheck();
-    void moduleFromTheFirstFolderThatHoldsIt();
-    void moduleMakesTransportsForItsVersionOnly();
     void noManifestAddressNoRequest();
-    void programLoadsModuleForItsCheck_data();
-    void programLoadsModuleForItsCheck();
+    void programChecksAfterItsFirstFrame();
 };
 
 void TestUpdates::initTestCase()
 {
     if (!QSslSocket::supportsSsl())
-        QFAIL("This Qt has no TLS backend; the update check cannot work");
+        QFAIL("This Qt has no TLS backend; the tests' servers cannot work");
+    // The tests' servers are on this machine: no proxy of the caller's stands between.
+    for (const char* name : kProxyVariables)
+        qunsetenv(name);
 }
 
 void TestUpdates::search_data()
@@ -540,100 +648,98 @@ void TestUpdates::onlyDigits()
     QCOMPARE(Manifest::OnlyDigits(text), digits);
 }
 
-void TestUpdates::responseReader_data()
+// Responses as a server may send them, each followed by the end of the connection, cleanly
+// (close_notify) or not, read by the connection itself: what it delivers, or why it fails.
+void TestUpdates::answersAsTheyCome_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("serverCloses");
-    QTest::addColumn<int>("state"); // HttpResponseReader::State after the bytes (and the close)
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<bool>("cleanClose");
+    QTest::addColumn<int>("failure"); // an UpdateFailure, or -1: delivered
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
 
-    const int reading = int(HttpResponseReader::State::Reading);
-    const int complete = int(HttpResponseReader::State::Complete);
-    const int failed = int(HttpResponseReader::State::Failed);
+    const int delivered = -1;
+    const int bad = int(UpdateFailure::BadAnswer);
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
-    const QByteArray big(HttpResponseReader::kMaxBodyBytes + 1, 'x');
-
-    QTest::newRow("with length") << ok + "Content-Length: 5\r\n\r\nhello" << false << complete
-                                 << 200 << QByteArray("hello");
-    QTest::newRow("length, cut off after the headers") << ok + "Content-Length: 5\r\n\r\n"
-                                                       << true << failed << 200 << QByteArray();
-    QTest::newRow("length, cut off in the body")
-        << ok + "Content-Length: 5\r\n\r\nhel" << true << failed << 200 << QByteArray();
-    QTest::newRow("length, still arriving")
-        << ok + "Content-Length: 5\r\n\r\nhel" << false << reading << 200 << QByteArray("hel");
-    QTest::newRow("cut off in the headers")
-        << ok + "Content-Le" << true << failed << 200 << QByteArray();
-    QTest::newRow("until the server closes")
-        << ok + "\r\nhello" << true << complete << 200 << QByteArray("hello");
-    QTest::newRow("chunked, with extension and trailer")
-        << ok + "Transfer-Encoding: chunked\r\n\r\n3;a=b\r\nhel\r\n2\r\nlo\r\n0\r\nX: 1\r\n\r\n"
-        << false << complete << 200 << QByteArray("hello");
-    QTest::newRow("chunked, cut off") << ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n"
-                                      << true << failed << 200 << QByteArray();
-    QTest::newRow("chunked, bad size") << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n"
-                                       << false << failed << 200 << QByteArray();
-    QTest::newRow("other transfer coding") << ok + "Transfer-Encoding: gzip\r\n\r\n"
-                                           << false << failed << 200 << QByteArray();
-    QTest::newRow("interim response first")
-        << "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nhi"
-        << false << complete << 200 << QByteArray("hi");
-    QTest::newRow("LF line ends") << QByteArray("HTTP/1.0 404 Not Found\nContent-Length: 1\n\nx")
-                                  << false << complete << 404 << QByteArray("x");
-    QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false
-                                << complete << 204 << QByteArray();
-    QTest::newRow("status without reason")
-        << QByteArray("HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n") << false << complete << 500
-        << QByteArray();
-    QTest::newRow("status under 100")
-        << QByteArray("HTTP/1.1 003 Odd\r\n\r\nx") << true << failed << 0 << QByteArray();
-    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n") << false << failed << 0
-                              << QByteArray();
-    QTest::newRow("header without colon") << ok + "Broken\r\n\r\n"
-                                          << false << failed << 200 << QByteArray();
-    QTest::newRow("bad length") << ok + "Content-Length: 5x\r\n\r\n"
-                                << false << failed << 200 << QByteArray();
-    QTest::newRow("headers over their bound, one line")
-        << ok + "X: " + QByteArray(HttpResponseReader::kMaxHeaderBytes, 'a') << false << failed
-        << 200 << QByteArray();
+    const QByteArray big(UpdatesConnection::kMaxBodyBytes, 'x');
+    const auto row = [](const char* name, const QByteArray& raw, bool clean, int failure,
+                        int status = 0, const QByteArray& body = {}) {
+        QTest::newRow(name) << raw << clean << failure << status << body;
+    };
+    row("with length", ok + "Content-Length: 5\r\n\r\nhello", true, delivered, 200, "hello");
+    // The length proves the end; how the connection ends after it does not matter.
+    row("with length, then closed without close_notify", ok + "Content-Length: 5\r\n\r\nhello",
+        false, delivered, 200, "hello");
+    row("length, cut off in the body", ok + "Content-Length: 5\r\n\r\nhel", true, bad);
+    row("cut off in the headers", ok + "Content-Le", true, bad);
+    row("until the server closes, with close_notify", ok + "\r\nhello", true, delivered, 200,
+        "hello");
+    row("until the server closes, without close_notify", ok + "\r\nhello", false, bad);
+    row("chunked, with extension and trailer",
+        ok + "Transfer-Encoding: chunked\r\n\r\n3;a=b\r\nhel\r\n2\r\nlo\r\n0\r\nX: 1\r\n\r\n",
+        false, delivered, 200, "hello");
+    row("chunked, cut off before the last chunk",
+        ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n", true, bad);
+    row("chunked, bad size", ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", true, bad);
+    row("interim response first",
+        "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nhi", true,
+        delivered, 200, "hi");
+    row("LF line ends, error status", "HTTP/1.0 404 Not Found\nContent-Length: 1\n\nx", true,
+        delivered, 404, "x");
+    row("no content", "HTTP/1.1 204 No Content\r\n\r\n", false, delivered, 204);
+    row("status without reason", "HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n", true, delivered, 500);
+    row("not HTTP", "SSH-2.0-OpenSSH\r\n", true, bad);
+    row("bad length", ok + "Content-Length: 5x\r\n\r\nhello", true, bad);
+    row("the same length twice", ok + "Content-Length: 5\r\nContent-Length: 5\r\n\r\nhello", true,
+        delivered, 200, "hello");
+    row("two lengths, the shorter first",
+        ok + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nhello", true, bad);
+    row("two lengths, the longer first", ok + "Content-Length: 5\r\nContent-Length: 3\r\n\r\nhello",
+        true, bad);
+    row("two lengths in one header", ok + "Content-Length: 3, 5\r\n\r\nhello", true, bad);
+    row("one header line over the bound",
+        ok + "X: " + QByteArray(UpdatesConnection::kMaxHeaderBytes, 'a') + "\r\n\r\n", true, bad);
+    row("a header line without end", ok + "X: " + QByteArray(300 * 1024, 'a'), true, bad);
     QByteArray manyLines = ok;
-    for (int i = 0; i <= HttpResponseReader::kMaxHeaderLines; ++i)
-        manyLines += "X: 1\r\n";
-    QTest::newRow("headers over their bound, many lines")
-        << manyLines << false << failed << 200 << QByteArray();
-    QTest::newRow("declared body over its bound")
-        << ok + "Content-Length: " + QByteArray::number(HttpResponseReader::kMaxBodyBytes + 1) +
-               "\r\n\r\n"
-        << false << failed << 200 << QByteArray();
-    QTest::newRow("body over its bound, no length")
-        << ok + "\r\n" + big << false << failed << 200 << QByteArray();
-    QTest::newRow("body over its bound, chunked")
-        << ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(big.size(), 16) + "\r\n"
-        << false << failed << 200 << QByteArray();
-    QTest::newRow("body at its bound") << ok + "\r\n" + big.left(big.size() - 1) << true << complete
-                                       << 200 << big.left(big.size() - 1);
+    while (manyLines.size() <= UpdatesConnection::kMaxHeaderBytes)
+        manyLines += "X: " + QByteArray(97, 'a') + "\r\n";
+    row("headers over their bound, many lines", manyLines + "\r\n", true, bad);
+    row("declared body over its bound",
+        ok + "Content-Length: " + QByteArray::number(big.size() + 1) + "\r\n\r\n", true, bad);
+    row("body over its bound, no length", ok + "\r\n" + big + 'x', true, bad);
+    row("body over its bound, chunked",
+        ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(big.size() + 1, 16) +
+            "\r\n" + big + "x\r\n0\r\n\r\n",
+        true, bad);
+    row("body at its bound", ok + "\r\n" + big, true, delivered, 200, big);
 }
 
-void TestUpdates::responseReader()
+void TestUpdates::answersAsTheyCome()
 {
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, serverCloses);
-    QFETCH(int, state);
+    QFETCH(QByteArray, raw);
+    QFETCH(bool, cleanClose);
+    QFETCH(int, failure);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    // All at once, and in small pieces as a slow network brings them.
-    for (const qsizetype piece : {bytes.size(), qsizetype(7)}) {
-        HttpResponseReader reader;
-        for (qsizetype at = 0; at < bytes.size(); at += piece)
-            reader.feed(QByteArrayView(bytes).sliced(at, qMin(piece, bytes.size() - at)));
-        if (serverCloses)
-            reader.closed();
-        QCOMPARE(int(reader.state()), state);
-        if (state != int(HttpResponseReader::State::Failed)) {
-            QCOMPARE(reader.status(), status);
-            QCOMPARE(reader.body(), body);
-        }
+    ManifestServer server;
+    server.mode = ManifestServer::Mode::Raw;
+    server.raw = raw;
+    server.cleanClose = cleanClose;
+    UpdatesConnection connection(kTestCa);
+    QSignalSpy received(&connection, &UpdatesConnection::contentReceived);
+    QSignalSpy failed(&connection, &UpdatesConnection::requestFailed);
+    connection.Send("GET", server.url(), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!connection.HasPending(), 4000);
+    QCOMPARE(received.size() + failed.size(), 1);
+    if (failure >= 0) {
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(int(failed[0][0].value<UpdateFailure>()), failure);
+        return;
     }
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received[0][0].toUrl(), server.url());
+    QCOMPARE(received[0][1].toInt(), status);
+    QCOMPARE(received[0][2].toString().toUtf8(), body);
 }
 
 void TestUpdates::shortened_data()
@@ -702,18 +808,22 @@ void TestUpdates::newerAtStartOffersDialog()
 void TestUpdates::newerOnRequestOpensBrowser_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("redirects");
     QTest::addColumn<int>("requests");
-    QTest::newRow("with length") << int(ManifestServer::Mode::Answer) << 1;
-    QTest::newRow("chunked") << int(ManifestServer::Mode::Chunked) << 1;
-    QTest::newRow("after a redirect") << int(ManifestServer::Mode::Redirect) << 2;
+    QTest::newRow("with length") << int(ManifestServer::Mode::Answer) << 0 << 1;
+    QTest::newRow("chunked") << int(ManifestServer::Mode::Chunked) << 0 << 1;
+    QTest::newRow("after a redirect") << int(ManifestServer::Mode::Redirect) << 1 << 2;
+    QTest::newRow("after five redirects") << int(ManifestServer::Mode::Redirect) << 5 << 6;
 }
 
 void TestUpdates::newerOnRequestOpensBrowser()
 {
     QFETCH(int, mode);
+    QFETCH(int, redirects);
     QFETCH(int, requests);
     Check c;
     c.server.mode = ManifestServer::Mode(mode);
+    c.server.redirects = redirects;
     c.server.body = line("Linux", "1.1.1.0", "https://www.example.com/").toUtf8();
     c.onRequest();
     // The request has ended when the call returns.
@@ -763,6 +873,11 @@ void TestUpdates::failureOnRequestSaysWhy_data()
                                            << "Dem Zertifikat des Servers wird nicht vertraut.";
     QTest::newRow("cut off in the body") << "cut" << badAnswer;
     QTest::newRow("body without end") << "flood" << badAnswer;
+    const QString refusedRedirect =
+        QStringLiteral("Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur "
+                       "https-Adressen, höchstens fünf Weiterleitungen).");
+    QTest::newRow("redirect to http") << "http" << refusedRedirect;
+    QTest::newRow("a sixth redirect") << "sixth" << refusedRedirect;
 }
 
 // The user's check says once that it failed, and why; the start's check says nothing. A valid
@@ -779,6 +894,14 @@ void TestUpdates::failureOnRequestSaysWhy()
         c.server.mode = ManifestServer::Mode::CutOff;
     if (failure == u"flood")
         c.server.mode = ManifestServer::Mode::BodyFlood;
+    if (failure == u"http" || failure == u"sixth") {
+        c.server.mode = ManifestServer::Mode::Redirect;
+        c.server.redirects = failure == u"http" ? 1 : 6;
+        // The same server: had the redirect been followed, it would count a connection more.
+        if (failure == u"http")
+            c.server.firstRedirect =
+                "http://127.0.0.1:" + QByteArray::number(c.server.serverPort()) + "/moved1";
+    }
     std::optional<ManifestServer> gone;
     if (failure == u"refused") {
         // A port that was just free: nothing listens there.
@@ -799,6 +922,10 @@ void TestUpdates::failureOnRequestSaysWhy()
     QCOMPARE(c.answerer.seen[0].text, kFailed);
     QCOMPARE(c.answerer.seen[0].informative, reason);
     QVERIFY(c.browser.opened.isEmpty());
+    if (failure == u"http")
+        QCOMPARE(c.server.connections, 1);
+    if (failure == u"sixth")
+        QCOMPARE(c.server.requests, 6); // the request and the five redirects it followed
 
     c.atStart();
     QTRY_COMPARE_WITH_TIMEOUT(c.results.size(), 2, 4000);
@@ -901,6 +1028,59 @@ void TestUpdates::headerFloodIsBounded()
     QCOMPARE(c.answerer.seen.size(), 1);
     QCOMPARE(c.answerer.seen[0].informative,
              QStringLiteral("Die Antwort des Servers war unvollständig oder zu groß."));
+}
+
+// A check under way when the program quits (its Updates object goes) or when it is dropped ends
+// at once: its worker thread is gone, its connection closed, and nothing is reported.
+void TestUpdates::droppedCheckEndsItsTransfer()
+{
+    Check c;
+    c.server.mode = ManifestServer::Mode::NeverAnswer;
+    c.updates(QUrl(), 60, 60);
+    for (const bool quitting : {false, true}) {
+        const int before = c.server.requests;
+        c.atStart();
+        QTRY_COMPARE(c.server.requests, before + 1);
+        const QList<QSslSocket*> open = c.server.findChildren<QSslSocket*>();
+        QElapsedTimer clock;
+        clock.start();
+        if (quitting)
+            c.made.reset();
+        else
+            c.updates().myUpdatesConnection->DropPending();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        if (!quitting)
+            QVERIFY(!c.updates().myUpdatesConnection->HasPending());
+        QTRY_VERIFY(std::all_of(open.begin(), open.end(), [](const QSslSocket* socket) {
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        }));
+    }
+    QTest::qWait(200);
+    QVERIFY(c.results.isEmpty());
+    QVERIFY(c.nothingShown());
+}
+
+// The environment's proxy carries the check: curl asks it for a tunnel to the server, and the
+// TLS session through it is the server's own, checked against the certificate as without one.
+// An address exempt from the proxy (no_proxy) is reached directly.
+void TestUpdates::proxyFromTheEnvironment()
+{
+    ConnectProxy proxy;
+    const ScopedVariable through("https_proxy", proxy.url().toUtf8());
+    {
+        Check c;
+        c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/3").toUtf8();
+        c.onRequest();
+        QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/3")});
+        QCOMPARE(proxy.targets,
+                 QList<QByteArray>{"127.0.0.1:" + QByteArray::number(c.server.serverPort())});
+    }
+    const ScopedVariable exempt("no_proxy", "127.0.0.1");
+    Check c;
+    c.server.body = line("Linux", "2.0.0.0", "https://www.example.com/4").toUtf8();
+    c.onRequest();
+    QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/4")});
+    QCOMPARE(proxy.targets.size(), 1);
 }
 
 // A manifest line with a 1-MiB explanation and a long version: the dialog comes at once, shows
@@ -1073,7 +1253,7 @@ void TestUpdates::connectionMadeOnFirstCheck()
     c.server.body = "nothing";
     QVERIFY(!c.updates().myUpdatesConnection); // nothing is set up before the first check
     c.atStart();
-    UpdatesTransport* first = c.updates().myUpdatesConnection.get();
+    UpdatesConnection* first = c.updates().myUpdatesConnection.get();
     QVERIFY(first);
     QTRY_VERIFY(!first->HasPending());
     c.updates().CheckForUpdatesSync(QStringLiteral("Lumivar"), QStringLiteral("Windows"));
@@ -1096,128 +1276,12 @@ void TestUpdates::translatedButtonCaption()
     QTRY_COMPARE(c.browser.opened.size(), 1);
 }
 
-// Each way the module can be missing or broken fails the check, after one line on stderr that
-// says what went wrong: the user's check says that part of Lumivar is missing, the start's says
-// nothing, and each check tries the module again. Nothing is sent, and nothing crashes.
-void TestUpdates::missingModuleFailsTheCheck_data()
-{
-    QTest::addColumn<QString>("folder");     // empty: a fresh one, holding `content` if not null
-    QTest::addColumn<QByteArray>("content"); // under the module's name
-    QTest::addColumn<QString>("said");       // the stderr line, a pattern
-    const QString name = QRegularExpression::escape(UpdatesModule::FileName());
-    QTest::newRow("no module in the folder")
-        << QString() << QByteArray() << "^cannot check for updates: no " + name + " in /";
-    QTest::newRow("not a library") << QString() << QByteArray("not a library\n")
-                                   << "^cannot check for updates: .*/" + name + ".*file too short";
-    QTest::newRow("no entry point")
-        << QStringLiteral(LUMIVAR_FAKE_UPDATES_NO_ENTRY) << QByteArray()
-        << "^cannot check for updates: /.*" + name + " has no lumivarCreateUpdatesTransport$";
-    QTest::newRow("needs what the program lacks")
-        << QStringLiteral(LUMIVAR_FAKE_UPDATES_NEEDS_MISSING) << QByteArray()
-        << "^cannot check for updates: .*/" + name + ".*lumivarNotInAnyProgram";
-    QTest::newRow("built for another version")
-        << QStringLiteral(LUMIVAR_FAKE_UPDATES_REFUSING) << QByteArray()
-        << "^cannot check for updates: /.*" + name + " is not for Lumivar " +
-               QRegularExpression::escape(Version::ShortVersion) + "$";
-}
-
-void TestUpdates::missingModuleFailsTheCheck()
-{
-    QFETCH(QString, folder);
-    QFETCH(QByteArray, content);
-    QFETCH(QString, said);
-    QTemporaryDir fresh;
-    if (folder.isEmpty()) {
-        folder = fresh.path();
-        QFile file(fresh.filePath(UpdatesModule::FileName()));
-        QVERIFY(content.isNull() || (file.open(QIODevice::WriteOnly) && file.write(content) > 0));
-    }
-    const QRegularExpression saidLine(said);
-    QVERIFY(saidLine.isValid());
-    Check c;
-    c.server.body = line("Linux", "9.0.0.0", "https://www.example.com/").toUtf8();
-    c.makeTransport = [folder] { return UpdatesModule::Load({folder}); };
-
-    QTest::ignoreMessage(QtWarningMsg, saidLine);
-    c.onRequest();
-    QCOMPARE(c.answerer.seen.size(), 1);
-    QCOMPARE(c.answerer.seen[0].name, QStringLiteral("lumivarUpdateFailedMessage"));
-    QCOMPARE(c.answerer.seen[0].text, kFailed);
-    QCOMPARE(c.answerer.seen[0].informative, kNoModule);
-    QVERIFY(!c.updates().myUpdatesConnection);
-
-    QTest::ignoreMessage(QtWarningMsg, saidLine);
-    c.atStart();
-    QCOMPARE(c.results.size(), 2);
-    QCOMPARE(c.results[1].kind, UpdateResult::Kind::Failed);
-    QCOMPARE(c.results[1].failure, UpdateFailure::NoModule);
-    QVERIFY(c.results[1].AskP);
-    QTest::qWait(100);
-    QCOMPARE(c.answerer.seen.size(), 1);
-    QVERIFY(c.browser.opened.isEmpty());
-    QCOMPARE(c.server.requests, 0);
-}
-
-// The first folder that holds the module decides: an empty one before it is passed over, and a
-// broken module is not made up for by a good one after it. The module's own connection checks as
-// the one linked into this test does: TLS trusted through the PEM data given, a redirect, an offer.
-void TestUpdates::moduleFromTheFirstFolderThatHoldsIt()
-{
-    QTemporaryDir empty, broken;
-    QFile garbage(broken.filePath(UpdatesModule::FileName()));
-    QVERIFY(garbage.open(QIODevice::WriteOnly) && garbage.write("not a library\n") > 0);
-    garbage.close();
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^cannot check for updates: .*file too short"));
-    QVERIFY(!UpdatesModule::Load({broken.path(), kModuleFolder}));
-
-    Check c;
-    c.makeTransport = [&] { return UpdatesModule::Load({empty.path(), kModuleFolder}); };
-    c.server.mode = ManifestServer::Mode::Redirect;
-    c.server.body = line("Linux", "1.1.1.0", "https://www.example.com/7").toUtf8();
-    c.onRequest();
-    QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/7")});
-    QCOMPARE(c.server.requests, 2);
-    const UpdatesTransport* transport = c.updates().myUpdatesConnection.get();
-    QVERIFY(transport);
-    // Made by the module's code, not by the copy linked into this test.
-    QCOMPARE(transport->metaObject()->className(), "UpdatesConnection");
-    QVERIFY(transport->metaObject() != &UpdatesConnection::staticMetaObject);
-#ifdef Q_OS_LINUX
-    QVERIFY(
-        mappings(QCoreApplication::applicationPid())
-            .contains(
-                QFileInfo(QStringLiteral(LUMIVAR_UPDATES_MODULE)).canonicalFilePath().toUtf8()));
-#endif
-}
-
-// A module makes a transport only for a program of its own version: another version's module
-// may hold another interface.
-void TestUpdates::moduleMakesTransportsForItsVersionOnly()
-{
-    QLibrary module(QStringLiteral(LUMIVAR_UPDATES_MODULE));
-    QVERIFY2(module.load(), qPrintable(module.errorString()));
-    const auto create =
-        reinterpret_cast<UpdatesTransportFactory>(module.resolve(kUpdatesTransportFactoryName));
-    QVERIFY(create);
-    for (const QByteArray& other :
-         {QByteArray(), QByteArray(""), QByteArray("0.9.0"),
-          (Version::ShortVersion + u'1').toUtf8(), Version::ShortVersion.chopped(1).toUtf8()}) {
-        const std::unique_ptr<UpdatesTransport> refused(
-            create(other.isNull() ? nullptr : other.constData()));
-        QVERIFY2(!refused, other.constData());
-    }
-    const std::unique_ptr<UpdatesTransport> made(
-        create(Version::ShortVersion.toUtf8().constData()));
-    QVERIFY(made);
-    QVERIFY(!made->HasPending());
-}
-
-// The program built here without a manifest address never sets up the network for the check:
-// after its first frame it has mapped no update module, no TLS back-end and no Qt Network, while
-// the same program with an address (the tests' own, on this machine) loads the module and a TLS
-// back-end at once. Nor has it mapped an image plug-in: its pictures are PNGs read without asking
-// the plug-ins, and the menu bar's overflow icon is not read until it shows.
+// The program built here without a manifest address sends nothing: a proxy named in its
+// environment, which curl would take every request through, hears nothing from it, while the
+// tests' build of the same program (whose address is a closed port on this machine) asks it for
+// a tunnel once its first frame is out. Nor has the program mapped an image plug-in: its
+// pictures are PNGs read without asking the plug-ins, and the menu bar's overflow icon is not
+// read until it shows.
 void TestUpdates::noManifestAddressNoRequest()
 {
 #ifndef Q_OS_LINUX
@@ -1225,17 +1289,15 @@ void TestUpdates::noManifestAddressNoRequest()
 #endif
     if (LUMIVAR_PROGRAM_HAS_MANIFEST)
         QSKIP("This build was configured with a manifest address");
-    PrivateConfigFolder config;
-    const QByteArray module = '/' + UpdatesModule::FileName().toUtf8();
-    const auto mapped = [](const QProcess& process, const QByteArray& file) {
-        return mappings(process.processId()).contains(file);
-    };
+    ConnectProxy proxy;
     // Each program its own preferences folder: two starts that share one are one instance.
     QTemporaryDir withAddressConfig, withoutConfig;
-    const auto start = [](QProcess& process, const QString& program, const QTemporaryDir& home) {
+    const auto start = [&proxy](QProcess& process, const QString& program,
+                                const QTemporaryDir& home) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        environment.insert(QStringLiteral("https_proxy"), proxy.url());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, {});
@@ -1244,102 +1306,44 @@ void TestUpdates::noManifestAddressNoRequest()
     QProcess withAddress, without;
     QVERIFY(start(withAddress, QStringLiteral(LUMIVAR_EXECUTABLE), withAddressConfig));
     QVERIFY(start(without, QStringLiteral(LUMIVAR_PROGRAM), withoutConfig));
-    QTRY_VERIFY_WITH_TIMEOUT(mapped(withAddress, "/tls/libq"), 10000);
-    const bool withAddressModule = mapped(withAddress, module);
+    QTRY_VERIFY_WITH_TIMEOUT(!proxy.targets.isEmpty(), 10000);
     QTest::qWait(1000);
     const QByteArray maps = mappings(without.processId());
     for (QProcess* process : {&withAddress, &without}) {
         process->terminate();
         QVERIFY(process->waitForFinished(10000));
     }
-    QVERIFY(withAddressModule);
+    QCOMPARE(proxy.targets, QList<QByteArray>{"127.0.0.1:9"});
     QVERIFY(maps.contains("/libQt6Core.so")); // the map was read
-    QVERIFY(!maps.contains("/tls/libq"));
-    QVERIFY(!maps.contains(module));
-    QVERIFY(!maps.contains("/libQt6Network.so"));
     QVERIFY(!maps.contains("/imageformats/"));
 }
 
-void TestUpdates::programLoadsModuleForItsCheck_data()
+// The tests' build of the program, given this test's server and certificate: after its first
+// frame its check reaches the server over TLS and follows its redirect, finds nothing newer, and
+// the program runs on, silent, until it is asked to quit.
+void TestUpdates::programChecksAfterItsFirstFrame()
 {
-    QTest::addColumn<QString>("layout");
-    QTest::newRow("beside the program, as built") << "build";
-    QTest::newRow("where it is installed") << "installed";
-    QTest::newRow("missing") << "missing";
-}
-
-// The test build of the program, given this test's server: at its check it loads the module,
-// from beside itself as in the build folder or from where it is installed relative to itself,
-// and the check reaches the server over TLS and follows its redirect. Without the module the
-// check fails with one line on stderr, and the program runs on until it is asked to quit.
-void TestUpdates::programLoadsModuleForItsCheck()
-{
-#ifndef Q_OS_LINUX
-    QSKIP("Reads the process's mapped libraries from /proc");
-#endif
-    QFETCH(QString, layout);
     ManifestServer server;
     server.mode = ManifestServer::Mode::Redirect;
     server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8(); // nothing newer
-
-    QString program = QStringLiteral(LUMIVAR_EXECUTABLE);
-    QString module = QStringLiteral(LUMIVAR_UPDATES_MODULE);
-    QTemporaryDir prefix;
-    if (layout != u"build") {
-        // A copy of the program in an installed tree of its own, with or without the module.
-        const QString bin = prefix.filePath(QStringLiteral(LUMIVAR_PROGRAM_DESTINATION));
-        QVERIFY(QDir().mkpath(bin));
-        const QString copy = bin + u'/' + QFileInfo(program).fileName();
-        QVERIFY(QFile::copy(program, copy));
-        program = copy;
-        if (layout == u"installed") {
-            const QString folder =
-                prefix.filePath(QStringLiteral(LUMIVAR_UPDATES_MODULE_DESTINATION));
-            QVERIFY(QDir().mkpath(folder));
-            const QString target = folder + u'/' + UpdatesModule::FileName();
-            QVERIFY(QFile::copy(module, target));
-            module = target;
-        }
-    }
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     environment.insert(QStringLiteral("LUMIVAR_TEST_MANIFEST_URL"), server.url().toString());
-    environment.insert(QStringLiteral("LUMIVAR_TEST_CA_CERTIFICATE"),
-                       QStringLiteral(LUMIVAR_TEST_DATA "/tls/trusted.pem"));
+    environment.insert(QStringLiteral("LUMIVAR_TEST_CA_CERTIFICATE"), kTestCa);
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, {});
+    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
     QVERIFY(process.waitForStarted());
-    QByteArray errors;
-    const auto said = [&](const QByteArray& text) {
-        errors += process.readAllStandardError();
-        return errors.contains(text);
-    };
-
-    if (layout == u"missing") {
-        QTRY_VERIFY_WITH_TIMEOUT(said("cannot check for updates: no "), 10000);
-        QTest::qWait(500);
-        QCOMPARE(process.state(), QProcess::Running);
-        const QByteArray maps = mappings(process.processId());
-        QVERIFY(!maps.contains('/' + UpdatesModule::FileName().toUtf8()));
-        QVERIFY(!maps.contains("/tls/libq"));
-        QCOMPARE(server.requests, 0);
-    } else {
-        QTRY_VERIFY2_WITH_TIMEOUT(server.requests == 2 || said("cannot check for updates"),
-                                  errors.constData(), 10000);
-        QVERIFY2(server.requests == 2, errors.constData());
-        QCOMPARE(server.requestLines,
-                 (QList<QByteArray>{"GET /updates.txt HTTP/1.1", "GET /moved HTTP/1.1"}));
-        QVERIFY(mappings(process.processId())
-                    .contains(QFileInfo(module).canonicalFilePath().toUtf8() + '\n'));
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests == 2, 10000);
+    QCOMPARE(server.requestLines,
+             (QList<QByteArray>{"GET /updates.txt HTTP/1.1", "GET /moved1 HTTP/1.1"}));
+    QTest::qWait(300);
+    QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    said({});
-    QCOMPARE(errors.count("cannot check for updates"), layout == u"missing" ? 1 : 0);
 }
 
 QTEST_MAIN(TestUpdates)

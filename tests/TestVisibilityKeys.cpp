@@ -192,6 +192,15 @@ void TestVisibilityKeys::keys_data()
     QTest::newRow("Escape") << 4000 << int(Qt::Key_Escape) << none << "\x1b" << 4000 << false;
     QTest::newRow("Shift alone") << 4000 << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ""
                                  << 4000 << false;
+    // Control with these four keys gives the arrows' control characters as the key's text.
+    QTest::newRow("Control+backslash")
+        << 4000 << int(Qt::Key_Backslash) << ctrl << "\x1c" << 4000 << false;
+    QTest::newRow("Control+]") << 4000 << int(Qt::Key_BracketRight) << ctrl << "\x1d" << 4000
+                               << false;
+    QTest::newRow("Control+^") << 4000 << int(Qt::Key_AsciiCircum) << ctrl << "\x1e" << 4000
+                               << false;
+    QTest::newRow("Control+_") << 4000 << int(Qt::Key_Underscore) << ctrl << "\x1f" << 4000
+                               << false;
 }
 
 void TestVisibilityKeys::keys()

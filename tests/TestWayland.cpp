@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The window and the whole program on a Wayland compositor (a private headless weston), with
 // Qt's own wayland platform: windows cannot place themselves there, so stored left and top are
-// kept but not applied; hiding the controls and saving work as elsewhere.
+// kept but not applied; hiding the controls and saving work as elsewhere. This weston offers no
+// idle inhibitor and no session bus answers, so nothing can hold the screen: the Window menu's
+// item says so. No window can stay above the others, so the edge light says why it does not
+// open.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
 #include "app/App.h"
+#include "edgelight/Randlicht.h"
 #include "platform/Controls.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
+#include "ui/Texts.h"
 
 namespace {
 QByteArray readFile(const QString& path)
@@ -34,6 +41,8 @@ private slots:
     void initTestCase();
     void windowOnWayland();
     void programStartsAndSavesAtSigterm();
+    void edgeLightItemSaysWhy();
+    void edgeLightOptionSaysWhy();
 
 private:
     const PrivateWayland* m_wayland;
@@ -57,6 +66,11 @@ void TestWayland::windowOnWayland()
     LumivarFenster& w = *f.window;
     QVERIFY(w.geometry().topLeft() != QPoint(77, 55));
 
+    QAction* keepAwake = f.menuBar.item(QStringLiteral("WindowKeepAwake"));
+    QTRY_VERIFY(!keepAwake->isEnabled());
+    QVERIFY(!keepAwake->isChecked());
+    QCOMPARE(keepAwake->toolTip(), AppText::kWachHaltenNichtMöglich());
+
     QTest::keyClick(&w, Qt::Key_Space);
     QVERIFY(!w.GroupBox1()->isVisible());
     QTRY_VERIFY(w.isFullScreen());
@@ -68,16 +82,23 @@ void TestWayland::windowOnWayland()
     QCOMPARE(f.prefs.GetPref("LumivarFensterLeft", 0), 77);
     QCOMPARE(f.prefs.GetPref("LumivarFensterTop", 0), 55);
     QCOMPARE(f.prefs.GetPref("LumivarFensterWidth", 0), w.width());
+    // The user's choice stays for a desktop that can hold the screen.
+    QCOMPARE(f.prefs.GetPref("LumivarBildschirmWachHalten", false), true);
 }
 
-void TestWayland::programStartsAndSavesAtSigterm()
+namespace {
+// The program as a GNOME Wayland session starts it, with the preferences file given and no
+// session bus, ended by SIGTERM once its window is open. Gives the file as the program left it.
+QByteArray runProgram(const PrivateWayland& wayland, const QByteArray& prefs,
+                      const QStringList& arguments, QByteArray* errors)
 {
     QTemporaryDir config;
     const QString path = QDir(config.path()).filePath(App::PrefsFileName());
     {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(kPlaced) + "LumivarFensterTrennlinie=1234\n");
+        if (!file.open(QIODevice::WriteOnly))
+            return QByteArray();
+        file.write(prefs);
     }
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -89,41 +110,86 @@ void TestWayland::programStartsAndSavesAtSigterm()
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     env.insert(QStringLiteral("XDG_SESSION_DESKTOP"), QStringLiteral("gnome"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_wayland->runtimeDir());
-    env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_wayland->socket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), wayland.runtimeDir());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland.socket());
     // No session bus either: the program carries on with one line about the screen saver.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + config.filePath(QStringLiteral("no-bus")));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
-    QVERIFY(program.waitForStarted(10000));
-    QVERIFY(QTest::qWaitFor([&] { return catchesSignal(program.processId(), SIGTERM); }, 20000));
-    QTest::qWait(500); // the window opens
-    QCOMPARE(program.state(), QProcess::Running);
-    ::kill(pid_t(program.processId()), SIGTERM);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    program.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+    [&] {
+        QVERIFY(program.waitForStarted(10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return catchesSignal(program.processId(), SIGTERM); }, 20000));
+        QTest::qWait(500); // the window opens
+        QCOMPARE(program.state(), QProcess::Running);
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(20000));
+        *errors = program.readAllStandardError();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 errors->constData());
+    }();
+    return readFile(path);
+}
+} // namespace
 
-    const QByteArray saved = readFile(path);
+void TestWayland::programStartsAndSavesAtSigterm()
+{
+    QByteArray errors;
+    const QByteArray saved = runProgram(
+        *m_wayland, QByteArray(kPlaced) + "LumivarFensterTrennlinie=1234\n", {}, &errors);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(saved.contains("LumivarFensterLeft=77\n") && saved.contains("LumivarFensterTop=55\n"),
              saved.constData());
     QVERIFY(saved.contains("LumivarFensterTrennlinie=1234\n"));
     QVERIFY(saved.contains("LumivarBildschirmWachHalten=True\n"));
-    const QByteArray errors = program.readAllStandardError();
-    QCOMPARE(errors.count("cannot keep the display awake"), 1);
+    QCOMPARE(QString::fromLocal8Bit(errors).count(AppText::kMeldungNichtWach().section(u'(', 0, 0)),
+             1);
+}
+
+void TestWayland::edgeLightItemSaysWhy()
+{
+    WindowFixture f;
+    f.prefs.parse(kPlaced);
+    f.open();
+    QAction* item = f.menuBar.item(QStringLiteral("WindowEdgeLight"));
+    item->trigger();
+    auto* message = qobject_cast<QMessageBox*>(waitForModal());
+    QVERIFY(message);
+    QCOMPARE(message->text(), AppText::kEdgeLightWayland());
+    QVERIFY(message->text().contains(QLatin1String("QT_QPA_PLATFORM=xcb")));
+    QVERIFY(!item->isChecked());
+    QVERIFY(!f.window->edgeLightOn());
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<const edgelight::Randlicht*>(window), "a band was made");
+    message->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestWayland::edgeLightOptionSaysWhy()
+{
+    // Turned on in an X11 session before: the choice stays for the next one.
+    QByteArray errors;
+    const QByteArray saved = runProgram(*m_wayland, QByteArray(kPlaced) + "LumivarRandlicht=True\n",
+                                        {"--edge-light"}, &errors);
+    if (QTest::currentTestFailed())
+        return;
+    // One line for it (the message the menu item shows), and the screen saver's.
+    const QString lines = QString::fromLocal8Bit(errors);
+    QCOMPARE(lines.count(u'\n'), 2);
+    QCOMPARE(lines.count(QStringLiteral("lumivar: ") + AppText::kEdgeLightWayland() + u'\n'), 1);
+    QVERIFY2(saved.contains("LumivarRandlicht=True\n"), saved.constData());
 }
 
 int main(int argc, char* argv[])
 {
-    // The compositor starts before the application object connects to it.
+    // The compositor starts before the application object connects to it, and no session bus
+    // answers in this process.
     PrivateWayland wayland;
-    if (wayland.isRunning()) {
-        qputenv("XDG_RUNTIME_DIR", wayland.runtimeDir().toLocal8Bit());
-        qputenv("WAYLAND_DISPLAY", wayland.socket().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "wayland");
-        qunsetenv("DISPLAY");
-    }
+    const NoSessionBus noBus;
+    if (wayland.isRunning())
+        useWaylandCompositor(wayland.runtimeDir(), wayland.socket());
     QApplication app(argc, argv);
     TestWayland test(&wayland);
     return QTest::qExec(&test, argc, argv);

@@ -350,8 +350,8 @@
     </message>
     <message>
         <source>kOptionInvalid</source>
-        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
-        <translation>Invalid value “%2” for --%1; accepted: %3</translation>
+        <extracomment>Ungültiger Wert %2 für --%1; erlaubt: %3 (%2 is the value, already quoted)</extracomment>
+        <translation>Invalid value %2 for --%1; accepted: %3</translation>
     </message>
     <message>
         <source>kOptionAcceptsColour</source>
@@ -370,8 +370,8 @@
     </message>
     <message>
         <source>kOptionUnexpected</source>
-        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
-        <translation>Unexpected argument “%1”; “lumivar --help” lists the options.</translation>
+        <extracomment>Unerwartetes Argument %1. (%1 is the argument, already quoted; kOptionHint follows)</extracomment>
+        <translation>Unexpected argument %1.</translation>
     </message>
     <message>
         <source>kSzeneVideokonferenz</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each already quoted)</extracomment>
         <translation>the name of a scene in the Scenes menu: %1</translation>
     </message>
     <message>
@@ -439,9 +439,249 @@
         <translation>MINUTES</translation>
     </message>
     <message>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Edge light</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Edge light settings</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Width: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Wider</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Narrower</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>On all four edges</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>On the sides only</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Keep windows out of the edge light</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>On Wayland, Lumivar cannot keep a window above the others, so there is no edge light here. Start Lumivar under XWayland to use it: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Turns on the edge light, a frame of light around the window’s screen.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Turns off the edge light.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Width of the edge light in percent of the screen’s shorter side, 2 to 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Edges of the edge light: all (all four) or sides (left and right only).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Keeps maximised windows out of the edge light’s band (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Lets maximised windows reach the screen’s edges again.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PERCENT</translation>
+    </message>
+    <message>
+        <source>kAnführung</source>
+        <extracomment>„%1“ (how a message quotes a name, a value or a command; %1 is the quoted text)</extracomment>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>kOptionUnknown</source>
+        <extracomment>Unbekannte Option %1. (%1 is the option as given, already quoted)</extracomment>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>kOptionMissingValue</source>
+        <extracomment>Nach %1 fehlt ein Wert. (%1 is the option, already quoted)</extracomment>
+        <translation>Missing value after %1.</translation>
+    </message>
+    <message>
+        <source>kOptionTakesNoValue</source>
+        <extracomment>%1 nimmt keinen Wert. (%1 is the option, already quoted, given with &quot;=value&quot;)</extracomment>
+        <translation>%1 takes no value.</translation>
+    </message>
+    <message>
+        <source>kOptionHint</source>
+        <extracomment>%1 zeigt die Optionen. (the line after a mistyped command line; %1 is &apos;lumivar --help&apos;, already quoted)</extracomment>
+        <translation>Try %1.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtÜbernommen</source>
+        <extracomment>Lumivar läuft schon, hat die Optionen aber nicht übernommen (%1). (%1 is the reason)</extracomment>
+        <translation>Lumivar is running but did not take the options (%1).</translation>
+    </message>
+    <message>
+        <source>kMeldungKeinBildschirm</source>
+        <extracomment>Es gibt keinen Bildschirm %1; das Fenster kommt auf den Hauptbildschirm. (%1 is the name or number given, already quoted)</extracomment>
+        <translation>No screen %1; the window goes to the main screen.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineSzene</source>
+        <extracomment>Es gibt keine Szene %1; das Licht bleibt, wie es ist. (%1 is the name, already quoted)</extracomment>
+        <translation>No scene %1; the light stays as it is.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtWach</source>
+        <extracomment>Der Bildschirm kann nicht wach gehalten werden (%1); Lumivar läuft ohne das weiter.</extracomment>
+        <translation>Cannot keep the display awake (%1); carrying on without it.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineAnzeige</source>
+        <extracomment>Kein Bildschirm lässt sich öffnen: %1 (%1 is one of the next four reasons)</extracomment>
+        <translation>Cannot open a display: %1</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeGesetzt</source>
+        <extracomment>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</extracomment>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeAntwortet</source>
+        <extracomment>keine Anzeige antwortet (%1, %2) (each %n is &quot;DISPLAY=:0&quot; or the next text)</extracomment>
+        <translation>no display answers (%1, %2)</translation>
+    </message>
+    <message>
+        <source>kGrundNichtGesetzt</source>
+        <extracomment>%1 ist nicht gesetzt (%1 is DISPLAY or WAYLAND_DISPLAY)</extracomment>
+        <translation>%1 is not set</translation>
+    </message>
+    <message>
+        <source>kGrundMitPlattform</source>
+        <extracomment>mit QT_QPA_PLATFORM=%1 (follows the reason; %1 is the platform asked for)</extracomment>
+        <translation>with QT_QPA_PLATFORM=%1</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenUnlesbar</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>Cannot read the preferences %1 (%2); using the defaults and saving no settings, so that the file stays as it is.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungsordner</source>
+        <extracomment>Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert.</extracomment>
+        <translation>Cannot create the preferences folder %1; settings not saved.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenNichtGespeichert</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht speichern (%2); die bisherige Datei bleibt.</extracomment>
+        <translation>Cannot save the preferences %1 (%2); the previous file is kept.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenUnlesbar</source>
+        <extracomment>Die Szenen %1 lassen sich nicht lesen (%2); die Datei bleibt, wie sie ist.</extracomment>
+        <translation>Cannot read the scenes %1 (%2); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzeneÜbersprungen</source>
+        <extracomment>%1: %2; übersprungen (%1 is the scenes file, %2 the line and its fault, in English)</extracomment>
+        <translation>%1: %2; skipped</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen %1 lassen sich nicht speichern (%2).</extracomment>
+        <translation>Cannot save the scenes %1 (%2).</translation>
+    </message>
+    <message>
+        <source>kWachHaltenNichtMöglich</source>
+        <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
+        <translation>This desktop does not keep the screen awake for Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: %2 more damaged lines skipped</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 scenes after the first %3 skipped</translation>
+    </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar already runs in this session with the settings %1; quit it to start Lumivar with %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar is starting or quitting; try again in a moment.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Later starts cannot reach this Lumivar (%1); it runs on its own.</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Edge Light</translation>
+    </message>
+    <message>
         <source>kOptionAcceptsMinutes</source>
         <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
         <translation>a number from %1 to %2, also with a decimal point</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>The cameras cannot be watched (%1); the light does not follow them.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>The brightness of screen %1 cannot be set (%2); it stays as it is.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>The brightness of %1 is not back at %2 (%3); the next start tries again.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>The brightness from before cannot be kept in %1 (%2); after a crash the screen stays bright.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>The brightness from before in %1 cannot be read (%2); the file stays as it is.</translation>
     </message>
 </context>
 <context>
@@ -497,9 +737,9 @@
         <translation>The server answered with status %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Part of Lumivar is missing or damaged. Please reinstall Lumivar.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>The server redirected the request where Lumivar does not follow (only https addresses, at most five redirects).</translation>
     </message>
 </context>
 </TS>

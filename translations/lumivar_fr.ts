@@ -350,8 +350,8 @@
     </message>
     <message>
         <source>kOptionInvalid</source>
-        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
-        <translation>Valeur « %2 » non valable pour --%1 ; accepté : %3</translation>
+        <extracomment>Ungültiger Wert %2 für --%1; erlaubt: %3 (%2 is the value, already quoted)</extracomment>
+        <translation>Valeur %2 non valable pour --%1 ; accepté : %3</translation>
     </message>
     <message>
         <source>kOptionAcceptsColour</source>
@@ -370,8 +370,8 @@
     </message>
     <message>
         <source>kOptionUnexpected</source>
-        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
-        <translation>Argument inattendu « %1 » ; « lumivar --help » affiche les options.</translation>
+        <extracomment>Unerwartetes Argument %1. (%1 is the argument, already quoted; kOptionHint follows)</extracomment>
+        <translation>Argument inattendu %1.</translation>
     </message>
     <message>
         <source>kSzeneVideokonferenz</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each already quoted)</extracomment>
         <translation>le nom d’une scène du menu « Scènes » : %1</translation>
     </message>
     <message>
@@ -439,9 +439,249 @@
         <translation>MINUTES</translation>
     </message>
     <message>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Lumière de bord</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Régler la lumière de bord</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Largeur : %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Plus large</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Plus étroite</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Sur les quatre bords</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Sur les côtés seulement</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Tenir les fenêtres hors de la lumière de bord</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>Sous Wayland, Lumivar ne peut pas garder une fenêtre au-dessus des autres : il n’y a donc pas de lumière de bord ici. Démarrez Lumivar sous XWayland pour l’utiliser : QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Allume la lumière de bord, un cadre de lumière autour de l’écran de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Éteint la lumière de bord.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Largeur de la lumière de bord en pourcentage du petit côté de l’écran, de 2 à 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Bords de la lumière de bord : all (les quatre) ou sides (gauche et droite seulement).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Tient les fenêtres agrandies hors de la bande de la lumière de bord (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Laisse de nouveau les fenêtres agrandies aller jusqu’au bord de l’écran.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>POURCENTAGE</translation>
+    </message>
+    <message>
+        <source>kAnführung</source>
+        <extracomment>„%1“ (how a message quotes a name, a value or a command; %1 is the quoted text)</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>kOptionUnknown</source>
+        <extracomment>Unbekannte Option %1. (%1 is the option as given, already quoted)</extracomment>
+        <translation>Option inconnue %1.</translation>
+    </message>
+    <message>
+        <source>kOptionMissingValue</source>
+        <extracomment>Nach %1 fehlt ein Wert. (%1 is the option, already quoted)</extracomment>
+        <translation>Valeur manquante après %1.</translation>
+    </message>
+    <message>
+        <source>kOptionTakesNoValue</source>
+        <extracomment>%1 nimmt keinen Wert. (%1 is the option, already quoted, given with &quot;=value&quot;)</extracomment>
+        <translation>%1 ne prend pas de valeur.</translation>
+    </message>
+    <message>
+        <source>kOptionHint</source>
+        <extracomment>%1 zeigt die Optionen. (the line after a mistyped command line; %1 is &apos;lumivar --help&apos;, already quoted)</extracomment>
+        <translation>%1 affiche les options.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtÜbernommen</source>
+        <extracomment>Lumivar läuft schon, hat die Optionen aber nicht übernommen (%1). (%1 is the reason)</extracomment>
+        <translation>Lumivar est déjà ouvert, mais n’a pas repris les options (%1).</translation>
+    </message>
+    <message>
+        <source>kMeldungKeinBildschirm</source>
+        <extracomment>Es gibt keinen Bildschirm %1; das Fenster kommt auf den Hauptbildschirm. (%1 is the name or number given, already quoted)</extracomment>
+        <translation>Aucun écran %1 ; la fenêtre va sur l’écran principal.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineSzene</source>
+        <extracomment>Es gibt keine Szene %1; das Licht bleibt, wie es ist. (%1 is the name, already quoted)</extracomment>
+        <translation>Aucune scène %1 ; la lumière reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtWach</source>
+        <extracomment>Der Bildschirm kann nicht wach gehalten werden (%1); Lumivar läuft ohne das weiter.</extracomment>
+        <translation>Impossible de garder l’écran allumé (%1) ; Lumivar continue sans.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineAnzeige</source>
+        <extracomment>Kein Bildschirm lässt sich öffnen: %1 (%1 is one of the next four reasons)</extracomment>
+        <translation>Impossible d’ouvrir un affichage : %1</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeGesetzt</source>
+        <extracomment>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</extracomment>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeAntwortet</source>
+        <extracomment>keine Anzeige antwortet (%1, %2) (each %n is &quot;DISPLAY=:0&quot; or the next text)</extracomment>
+        <translation>aucun affichage ne répond (%1, %2)</translation>
+    </message>
+    <message>
+        <source>kGrundNichtGesetzt</source>
+        <extracomment>%1 ist nicht gesetzt (%1 is DISPLAY or WAYLAND_DISPLAY)</extracomment>
+        <translation>%1 n’est pas défini</translation>
+    </message>
+    <message>
+        <source>kGrundMitPlattform</source>
+        <extracomment>mit QT_QPA_PLATFORM=%1 (follows the reason; %1 is the platform asked for)</extracomment>
+        <translation>avec QT_QPA_PLATFORM=%1</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenUnlesbar</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>Impossible de lire les réglages %1 (%2) ; les valeurs par défaut s’appliquent et rien n’est enregistré, pour que le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungsordner</source>
+        <extracomment>Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert.</extracomment>
+        <translation>Impossible de créer le dossier des réglages %1 ; réglages non enregistrés.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenNichtGespeichert</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht speichern (%2); die bisherige Datei bleibt.</extracomment>
+        <translation>Impossible d’enregistrer les réglages %1 (%2) ; le fichier précédent est conservé.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenUnlesbar</source>
+        <extracomment>Die Szenen %1 lassen sich nicht lesen (%2); die Datei bleibt, wie sie ist.</extracomment>
+        <translation>Impossible de lire les scènes %1 (%2) ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzeneÜbersprungen</source>
+        <extracomment>%1: %2; übersprungen (%1 is the scenes file, %2 the line and its fault, in English)</extracomment>
+        <translation>%1 : %2 ; ignorée</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen %1 lassen sich nicht speichern (%2).</extracomment>
+        <translation>Impossible d’enregistrer les scènes %1 (%2).</translation>
+    </message>
+    <message>
+        <source>kWachHaltenNichtMöglich</source>
+        <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
+        <translation>Ce bureau ne garde pas l’écran allumé pour Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1 : %2 autres lignes endommagées ignorées</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1 : %2 scènes après les %3 premières ignorées</translation>
+    </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar fonctionne déjà dans cette session avec les réglages %1 ; quittez-le pour démarrer Lumivar avec %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar est en train de démarrer ou de se fermer ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Les démarrages suivants ne peuvent pas joindre ce Lumivar (%1) ; il fonctionne seul.</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Lumière de bord</translation>
+    </message>
+    <message>
         <source>kOptionAcceptsMinutes</source>
         <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
         <translation>un nombre de %1 à %2, point décimal permis</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>Impossible de surveiller les caméras (%1) ; la lumière ne les suit pas.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>Impossible de régler la luminosité de l’écran %1 (%2) ; elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>La luminosité de %1 n’est pas revenue à %2 (%3) ; le prochain démarrage réessaiera.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>Impossible de conserver la luminosité d’avant dans %1 (%2) ; après un plantage, l’écran reste lumineux.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>Impossible de lire la luminosité d’avant dans %1 (%2) ; le fichier reste tel quel.</translation>
     </message>
 </context>
 <context>
@@ -497,9 +737,9 @@
         <translation>Le serveur a répondu avec le statut %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Une partie de Lumivar manque ou est endommagée. Réinstallez Lumivar.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>Le serveur a redirigé la requête vers une destination que Lumivar ne suit pas (uniquement des adresses https, au plus cinq redirections).</translation>
     </message>
 </context>
 </TS>

@@ -350,8 +350,8 @@
     </message>
     <message>
         <source>kOptionInvalid</source>
-        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
-        <translation>Valore «%2» non valido per --%1; ammesso: %3</translation>
+        <extracomment>Ungültiger Wert %2 für --%1; erlaubt: %3 (%2 is the value, already quoted)</extracomment>
+        <translation>Valore %2 non valido per --%1; ammesso: %3</translation>
     </message>
     <message>
         <source>kOptionAcceptsColour</source>
@@ -370,8 +370,8 @@
     </message>
     <message>
         <source>kOptionUnexpected</source>
-        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
-        <translation>Argomento inatteso «%1»; «lumivar --help» mostra le opzioni.</translation>
+        <extracomment>Unerwartetes Argument %1. (%1 is the argument, already quoted; kOptionHint follows)</extracomment>
+        <translation>Argomento inatteso %1.</translation>
     </message>
     <message>
         <source>kSzeneVideokonferenz</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each already quoted)</extracomment>
         <translation>il nome di una scena del menu «Scene»: %1</translation>
     </message>
     <message>
@@ -439,9 +439,249 @@
         <translation>MINUTI</translation>
     </message>
     <message>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Luce di bordo</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Regola la luce di bordo</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Larghezza: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Più larga</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Più stretta</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Su tutti e quattro i bordi</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Solo sui lati</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Tieni le finestre fuori dalla luce di bordo</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>Su Wayland Lumivar non può tenere una finestra sopra le altre, quindi qui non c’è la luce di bordo. Avvia Lumivar con XWayland per usarla: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Accende la luce di bordo, una cornice di luce attorno allo schermo della finestra.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Spegne la luce di bordo.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Larghezza della luce di bordo in percentuale del lato più corto dello schermo, da 2 a 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Bordi della luce di bordo: all (tutti e quattro) o sides (solo sinistra e destra).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Tiene le finestre ingrandite fuori dalla fascia della luce di bordo (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Lascia di nuovo arrivare le finestre ingrandite fino al bordo dello schermo.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PERCENTUALE</translation>
+    </message>
+    <message>
+        <source>kAnführung</source>
+        <extracomment>„%1“ (how a message quotes a name, a value or a command; %1 is the quoted text)</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>kOptionUnknown</source>
+        <extracomment>Unbekannte Option %1. (%1 is the option as given, already quoted)</extracomment>
+        <translation>Opzione sconosciuta %1.</translation>
+    </message>
+    <message>
+        <source>kOptionMissingValue</source>
+        <extracomment>Nach %1 fehlt ein Wert. (%1 is the option, already quoted)</extracomment>
+        <translation>Manca un valore dopo %1.</translation>
+    </message>
+    <message>
+        <source>kOptionTakesNoValue</source>
+        <extracomment>%1 nimmt keinen Wert. (%1 is the option, already quoted, given with &quot;=value&quot;)</extracomment>
+        <translation>%1 non accetta valori.</translation>
+    </message>
+    <message>
+        <source>kOptionHint</source>
+        <extracomment>%1 zeigt die Optionen. (the line after a mistyped command line; %1 is &apos;lumivar --help&apos;, already quoted)</extracomment>
+        <translation>%1 mostra le opzioni.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtÜbernommen</source>
+        <extracomment>Lumivar läuft schon, hat die Optionen aber nicht übernommen (%1). (%1 is the reason)</extracomment>
+        <translation>Lumivar è già aperto, ma non ha accettato le opzioni (%1).</translation>
+    </message>
+    <message>
+        <source>kMeldungKeinBildschirm</source>
+        <extracomment>Es gibt keinen Bildschirm %1; das Fenster kommt auf den Hauptbildschirm. (%1 is the name or number given, already quoted)</extracomment>
+        <translation>Nessuno schermo %1; la finestra va sullo schermo principale.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineSzene</source>
+        <extracomment>Es gibt keine Szene %1; das Licht bleibt, wie es ist. (%1 is the name, already quoted)</extracomment>
+        <translation>Nessuna scena %1; la luce resta com’è.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtWach</source>
+        <extracomment>Der Bildschirm kann nicht wach gehalten werden (%1); Lumivar läuft ohne das weiter.</extracomment>
+        <translation>Impossibile tenere acceso lo schermo (%1); Lumivar continua senza.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineAnzeige</source>
+        <extracomment>Kein Bildschirm lässt sich öffnen: %1 (%1 is one of the next four reasons)</extracomment>
+        <translation>Impossibile aprire un display: %1</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeGesetzt</source>
+        <extracomment>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</extracomment>
+        <translation>né DISPLAY né WAYLAND_DISPLAY è impostato</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeAntwortet</source>
+        <extracomment>keine Anzeige antwortet (%1, %2) (each %n is &quot;DISPLAY=:0&quot; or the next text)</extracomment>
+        <translation>nessun display risponde (%1, %2)</translation>
+    </message>
+    <message>
+        <source>kGrundNichtGesetzt</source>
+        <extracomment>%1 ist nicht gesetzt (%1 is DISPLAY or WAYLAND_DISPLAY)</extracomment>
+        <translation>%1 non è impostato</translation>
+    </message>
+    <message>
+        <source>kGrundMitPlattform</source>
+        <extracomment>mit QT_QPA_PLATFORM=%1 (follows the reason; %1 is the platform asked for)</extracomment>
+        <translation>con QT_QPA_PLATFORM=%1</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenUnlesbar</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>Impossibile leggere le impostazioni %1 (%2); si usano i valori predefiniti e non si salva nulla, perché il file resti com’è.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungsordner</source>
+        <extracomment>Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert.</extracomment>
+        <translation>Impossibile creare la cartella delle impostazioni %1; impostazioni non salvate.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenNichtGespeichert</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht speichern (%2); die bisherige Datei bleibt.</extracomment>
+        <translation>Impossibile salvare le impostazioni %1 (%2); il file precedente resta.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenUnlesbar</source>
+        <extracomment>Die Szenen %1 lassen sich nicht lesen (%2); die Datei bleibt, wie sie ist.</extracomment>
+        <translation>Impossibile leggere le scene %1 (%2); il file resta com’è.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzeneÜbersprungen</source>
+        <extracomment>%1: %2; übersprungen (%1 is the scenes file, %2 the line and its fault, in English)</extracomment>
+        <translation>%1: %2; saltata</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen %1 lassen sich nicht speichern (%2).</extracomment>
+        <translation>Impossibile salvare le scene %1 (%2).</translation>
+    </message>
+    <message>
+        <source>kWachHaltenNichtMöglich</source>
+        <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
+        <translation>Questo desktop non tiene acceso lo schermo per Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: altre %2 righe danneggiate saltate</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 scene dopo le prime %3 saltate</translation>
+    </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar è già in esecuzione in questa sessione con le impostazioni %1; chiudilo per avviare Lumivar con %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar si sta avviando o chiudendo; riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Gli avvii successivi non possono raggiungere questo Lumivar (%1); funziona da solo.</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Luce di bordo</translation>
+    </message>
+    <message>
         <source>kOptionAcceptsMinutes</source>
         <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
         <translation>un numero da %1 a %2, anche con il punto decimale</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>Impossibile sorvegliare le fotocamere (%1); la luce non le segue.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>Impossibile regolare la luminosità dello schermo %1 (%2); resta com’è.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>La luminosità di %1 non è tornata a %2 (%3); il prossimo avvio riproverà.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>Impossibile conservare la luminosità di prima in %1 (%2); dopo un arresto anomalo lo schermo resta luminoso.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>Impossibile leggere la luminosità di prima in %1 (%2); il file resta com’è.</translation>
     </message>
 </context>
 <context>
@@ -497,9 +737,9 @@
         <translation>Il server ha risposto con lo stato %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Una parte di Lumivar manca o è danneggiata. Reinstalla Lumivar.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>Il server ha reindirizzato la richiesta verso una destinazione che Lumivar non segue (solo indirizzi https, al massimo cinque reindirizzamenti).</translation>
     </message>
 </context>
 </TS>

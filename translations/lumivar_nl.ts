@@ -350,8 +350,8 @@
     </message>
     <message>
         <source>kOptionInvalid</source>
-        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
-        <translation>Ongeldige waarde ‘%2’ voor --%1; toegestaan: %3</translation>
+        <extracomment>Ungültiger Wert %2 für --%1; erlaubt: %3 (%2 is the value, already quoted)</extracomment>
+        <translation>Ongeldige waarde %2 voor --%1; toegestaan: %3</translation>
     </message>
     <message>
         <source>kOptionAcceptsColour</source>
@@ -370,8 +370,8 @@
     </message>
     <message>
         <source>kOptionUnexpected</source>
-        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
-        <translation>Onverwacht argument ‘%1’; ‘lumivar --help’ toont de opties.</translation>
+        <extracomment>Unerwartetes Argument %1. (%1 is the argument, already quoted; kOptionHint follows)</extracomment>
+        <translation>Onverwacht argument %1.</translation>
     </message>
     <message>
         <source>kSzeneVideokonferenz</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each already quoted)</extracomment>
         <translation>de naam van een scène in het menu ‘Scènes’: %1</translation>
     </message>
     <message>
@@ -439,9 +439,249 @@
         <translation>MINUTEN</translation>
     </message>
     <message>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Randlicht instellen</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Breedte: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Breder</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Langs alle vier randen</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Alleen langs de zijkanten</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Vensters buiten het randlicht houden</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>Onder Wayland kan Lumivar geen venster boven de andere houden, dus is hier geen randlicht. Start Lumivar onder XWayland om het te gebruiken: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Zet het randlicht aan, een lijst van licht rond het scherm van het venster.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Zet het randlicht uit.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Breedte van het randlicht in procent van de kortste zijde van het scherm, 2 tot 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Randen van het randlicht: all (alle vier) of sides (alleen links en rechts).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Houdt gemaximaliseerde vensters buiten de band van het randlicht (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Laat gemaximaliseerde vensters weer tot aan de schermrand komen.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PROCENT</translation>
+    </message>
+    <message>
+        <source>kAnführung</source>
+        <extracomment>„%1“ (how a message quotes a name, a value or a command; %1 is the quoted text)</extracomment>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>kOptionUnknown</source>
+        <extracomment>Unbekannte Option %1. (%1 is the option as given, already quoted)</extracomment>
+        <translation>Onbekende optie %1.</translation>
+    </message>
+    <message>
+        <source>kOptionMissingValue</source>
+        <extracomment>Nach %1 fehlt ein Wert. (%1 is the option, already quoted)</extracomment>
+        <translation>Er ontbreekt een waarde na %1.</translation>
+    </message>
+    <message>
+        <source>kOptionTakesNoValue</source>
+        <extracomment>%1 nimmt keinen Wert. (%1 is the option, already quoted, given with &quot;=value&quot;)</extracomment>
+        <translation>%1 neemt geen waarde.</translation>
+    </message>
+    <message>
+        <source>kOptionHint</source>
+        <extracomment>%1 zeigt die Optionen. (the line after a mistyped command line; %1 is &apos;lumivar --help&apos;, already quoted)</extracomment>
+        <translation>%1 toont de opties.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtÜbernommen</source>
+        <extracomment>Lumivar läuft schon, hat die Optionen aber nicht übernommen (%1). (%1 is the reason)</extracomment>
+        <translation>Lumivar draait al, maar heeft de opties niet overgenomen (%1).</translation>
+    </message>
+    <message>
+        <source>kMeldungKeinBildschirm</source>
+        <extracomment>Es gibt keinen Bildschirm %1; das Fenster kommt auf den Hauptbildschirm. (%1 is the name or number given, already quoted)</extracomment>
+        <translation>Geen scherm %1; het venster gaat naar het hoofdscherm.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineSzene</source>
+        <extracomment>Es gibt keine Szene %1; das Licht bleibt, wie es ist. (%1 is the name, already quoted)</extracomment>
+        <translation>Geen scène %1; het licht blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtWach</source>
+        <extracomment>Der Bildschirm kann nicht wach gehalten werden (%1); Lumivar läuft ohne das weiter.</extracomment>
+        <translation>Het scherm kan niet wakker worden gehouden (%1); Lumivar gaat zonder verder.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineAnzeige</source>
+        <extracomment>Kein Bildschirm lässt sich öffnen: %1 (%1 is one of the next four reasons)</extracomment>
+        <translation>Er kan geen beeldscherm worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeGesetzt</source>
+        <extracomment>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</extracomment>
+        <translation>DISPLAY noch WAYLAND_DISPLAY is ingesteld</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeAntwortet</source>
+        <extracomment>keine Anzeige antwortet (%1, %2) (each %n is &quot;DISPLAY=:0&quot; or the next text)</extracomment>
+        <translation>geen beeldscherm antwoordt (%1, %2)</translation>
+    </message>
+    <message>
+        <source>kGrundNichtGesetzt</source>
+        <extracomment>%1 ist nicht gesetzt (%1 is DISPLAY or WAYLAND_DISPLAY)</extracomment>
+        <translation>%1 is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>kGrundMitPlattform</source>
+        <extracomment>mit QT_QPA_PLATFORM=%1 (follows the reason; %1 is the platform asked for)</extracomment>
+        <translation>met QT_QPA_PLATFORM=%1</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenUnlesbar</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>De instellingen %1 kunnen niet worden gelezen (%2); de standaardwaarden gelden en er wordt niets opgeslagen, zodat het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungsordner</source>
+        <extracomment>Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert.</extracomment>
+        <translation>De map %1 voor de instellingen kan niet worden aangemaakt; de instellingen zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenNichtGespeichert</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht speichern (%2); die bisherige Datei bleibt.</extracomment>
+        <translation>De instellingen %1 kunnen niet worden opgeslagen (%2); het vorige bestand blijft.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenUnlesbar</source>
+        <extracomment>Die Szenen %1 lassen sich nicht lesen (%2); die Datei bleibt, wie sie ist.</extracomment>
+        <translation>De scènes %1 kunnen niet worden gelezen (%2); het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzeneÜbersprungen</source>
+        <extracomment>%1: %2; übersprungen (%1 is the scenes file, %2 the line and its fault, in English)</extracomment>
+        <translation>%1: %2; overgeslagen</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen %1 lassen sich nicht speichern (%2).</extracomment>
+        <translation>De scènes %1 kunnen niet worden opgeslagen (%2).</translation>
+    </message>
+    <message>
+        <source>kWachHaltenNichtMöglich</source>
+        <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
+        <translation>Deze desktop houdt het scherm niet wakker voor Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: nog %2 beschadigde regels overgeslagen</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: %2 scènes na de eerste %3 overgeslagen</translation>
+    </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar draait in deze sessie al met de instellingen %1; sluit het af om Lumivar met %2 te starten.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar wordt gestart of afgesloten; probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Latere starts kunnen deze Lumivar niet bereiken (%1); hij draait op zichzelf.</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
         <source>kOptionAcceptsMinutes</source>
         <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
         <translation>een getal van %1 tot en met %2, ook met een decimale punt</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>De camera’s kunnen niet worden gevolgd (%1); het licht volgt ze niet.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>De helderheid van scherm %1 kan niet worden ingesteld (%2); ze blijft zoals ze is.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>De helderheid van %1 staat niet terug op %2 (%3); de volgende start probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>De helderheid van daarvoor kan niet in %1 worden bewaard (%2); na een crash blijft het scherm fel.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>De helderheid van daarvoor in %1 kan niet worden gelezen (%2); het bestand blijft zoals het is.</translation>
     </message>
 </context>
 <context>
@@ -497,9 +737,9 @@
         <translation>De server antwoordde met status %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Een deel van Lumivar ontbreekt of is beschadigd. Installeer Lumivar opnieuw.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>De server stuurde het verzoek door naar een bestemming die Lumivar niet volgt (alleen https-adressen, hoogstens vijf doorverwijzingen).</translation>
     </message>
 </context>
 </TS>

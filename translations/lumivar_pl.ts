@@ -350,8 +350,8 @@
     </message>
     <message>
         <source>kOptionInvalid</source>
-        <extracomment>Ungültiger Wert „%2“ für --%1; erlaubt: %3</extracomment>
-        <translation>Nieprawidłowa wartość „%2” dla --%1; dozwolone: %3</translation>
+        <extracomment>Ungültiger Wert %2 für --%1; erlaubt: %3 (%2 is the value, already quoted)</extracomment>
+        <translation>Nieprawidłowa wartość %2 dla --%1; dozwolone: %3</translation>
     </message>
     <message>
         <source>kOptionAcceptsColour</source>
@@ -370,8 +370,8 @@
     </message>
     <message>
         <source>kOptionUnexpected</source>
-        <extracomment>Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.</extracomment>
-        <translation>Nieoczekiwany argument „%1”; „lumivar --help” wyświetla opcje.</translation>
+        <extracomment>Unerwartetes Argument %1. (%1 is the argument, already quoted; kOptionHint follows)</extracomment>
+        <translation>Nieoczekiwany argument %1.</translation>
     </message>
     <message>
         <source>kSzeneVideokonferenz</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>kOptionAcceptsScene</source>
-        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)</extracomment>
+        <extracomment>der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each already quoted)</extracomment>
         <translation>nazwa sceny z menu „Sceny”: %1</translation>
     </message>
     <message>
@@ -439,9 +439,249 @@
         <translation>MINUTY</translation>
     </message>
     <message>
+        <source>kWindowEdgeLight</source>
+        <extracomment>Randlicht (a band of light along the screen&apos;s edges; the Window menu&apos;s item that turns it on)</extracomment>
+        <translation>Światło krawędzi</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSettings</source>
+        <extracomment>Randlicht einstellen (the submenu with the edge light&apos;s width and edges)</extracomment>
+        <translation>Ustawienia światła krawędzi</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWidth</source>
+        <extracomment>Breite: %1 % (%1 is the edge light&apos;s width in percent of the screen&apos;s shorter side)</extracomment>
+        <translation>Szerokość: %1 %</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWider</source>
+        <extracomment>Breiter (menu item: the edge light one step wider)</extracomment>
+        <translation>Szerzej</translation>
+    </message>
+    <message>
+        <source>kEdgeLightNarrower</source>
+        <extracomment>Schmaler (menu item: the edge light one step narrower)</extracomment>
+        <translation>Węziej</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllEdges</source>
+        <extracomment>An allen vier Rändern (menu item: the band along all four edges of the screen)</extracomment>
+        <translation>Przy wszystkich czterech krawędziach</translation>
+    </message>
+    <message>
+        <source>kEdgeLightSides</source>
+        <extracomment>Nur an den Seiten (menu item: the band along the left and right edges only)</extracomment>
+        <translation>Tylko po bokach</translation>
+    </message>
+    <message>
+        <source>kEdgeLightKeepClear</source>
+        <extracomment>Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)</extracomment>
+        <translation>Trzymaj okna poza światłem krawędzi</translation>
+    </message>
+    <message>
+        <source>kEdgeLightWayland</source>
+        <extracomment>Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar</extracomment>
+        <translation>W Waylandzie Lumivar nie może utrzymać okna nad innymi, dlatego nie ma tu światła krawędzi. Aby go użyć, uruchom Lumivar w XWayland: QT_QPA_PLATFORM=xcb lumivar</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeLight</source>
+        <extracomment>Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.</extracomment>
+        <translation>Włącza światło krawędzi, ramkę światła wokół ekranu okna.</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeLight</source>
+        <extracomment>Schaltet das Randlicht aus.</extracomment>
+        <translation>Wyłącza światło krawędzi.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeWidth</source>
+        <extracomment>Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.</extracomment>
+        <translation>Szerokość światła krawędzi w procentach krótszego boku ekranu, od 2 do 25.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeSides</source>
+        <extracomment>Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Krawędzie światła: all (wszystkie cztery) lub sides (tylko lewa i prawa).</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeKeepClear</source>
+        <extracomment>Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).</extracomment>
+        <translation>Trzyma zmaksymalizowane okna poza pasem światła krawędzi (X11).</translation>
+    </message>
+    <message>
+        <source>kOptionNoEdgeKeepClear</source>
+        <extracomment>Lässt maximierte Fenster wieder bis an den Bildschirmrand.</extracomment>
+        <translation>Pozwala zmaksymalizowanym oknom znów sięgać do krawędzi ekranu.</translation>
+    </message>
+    <message>
+        <source>kOptionValuePercent</source>
+        <extracomment>PROZENT</extracomment>
+        <translation>PROCENT</translation>
+    </message>
+    <message>
+        <source>kAnführung</source>
+        <extracomment>„%1“ (how a message quotes a name, a value or a command; %1 is the quoted text)</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>kOptionUnknown</source>
+        <extracomment>Unbekannte Option %1. (%1 is the option as given, already quoted)</extracomment>
+        <translation>Nieznana opcja %1.</translation>
+    </message>
+    <message>
+        <source>kOptionMissingValue</source>
+        <extracomment>Nach %1 fehlt ein Wert. (%1 is the option, already quoted)</extracomment>
+        <translation>Brak wartości po %1.</translation>
+    </message>
+    <message>
+        <source>kOptionTakesNoValue</source>
+        <extracomment>%1 nimmt keinen Wert. (%1 is the option, already quoted, given with &quot;=value&quot;)</extracomment>
+        <translation>%1 nie przyjmuje wartości.</translation>
+    </message>
+    <message>
+        <source>kOptionHint</source>
+        <extracomment>%1 zeigt die Optionen. (the line after a mistyped command line; %1 is &apos;lumivar --help&apos;, already quoted)</extracomment>
+        <translation>%1 wyświetla opcje.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtÜbernommen</source>
+        <extracomment>Lumivar läuft schon, hat die Optionen aber nicht übernommen (%1). (%1 is the reason)</extracomment>
+        <translation>Lumivar już działa, ale nie przyjął opcji (%1).</translation>
+    </message>
+    <message>
+        <source>kMeldungKeinBildschirm</source>
+        <extracomment>Es gibt keinen Bildschirm %1; das Fenster kommt auf den Hauptbildschirm. (%1 is the name or number given, already quoted)</extracomment>
+        <translation>Brak ekranu %1; okno trafia na ekran główny.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineSzene</source>
+        <extracomment>Es gibt keine Szene %1; das Licht bleibt, wie es ist. (%1 is the name, already quoted)</extracomment>
+        <translation>Brak sceny %1; światło pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>kMeldungNichtWach</source>
+        <extracomment>Der Bildschirm kann nicht wach gehalten werden (%1); Lumivar läuft ohne das weiter.</extracomment>
+        <translation>Nie można utrzymać włączonego ekranu (%1); Lumivar działa dalej bez tego.</translation>
+    </message>
+    <message>
+        <source>kMeldungKeineAnzeige</source>
+        <extracomment>Kein Bildschirm lässt sich öffnen: %1 (%1 is one of the next four reasons)</extracomment>
+        <translation>Nie można otworzyć ekranu: %1</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeGesetzt</source>
+        <extracomment>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</extracomment>
+        <translation>nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>kGrundKeineAnzeigeAntwortet</source>
+        <extracomment>keine Anzeige antwortet (%1, %2) (each %n is &quot;DISPLAY=:0&quot; or the next text)</extracomment>
+        <translation>żaden ekran nie odpowiada (%1, %2)</translation>
+    </message>
+    <message>
+        <source>kGrundNichtGesetzt</source>
+        <extracomment>%1 ist nicht gesetzt (%1 is DISPLAY or WAYLAND_DISPLAY)</extracomment>
+        <translation>nie ustawiono %1</translation>
+    </message>
+    <message>
+        <source>kGrundMitPlattform</source>
+        <extracomment>mit QT_QPA_PLATFORM=%1 (follows the reason; %1 is the platform asked for)</extracomment>
+        <translation>przy QT_QPA_PLATFORM=%1</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenUnlesbar</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)</extracomment>
+        <translation>Nie można odczytać ustawień %1 (%2); obowiązują wartości domyślne i nic nie jest zapisywane, aby plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungsordner</source>
+        <extracomment>Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert.</extracomment>
+        <translation>Nie można utworzyć folderu ustawień %1; ustawienia nie zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>kMeldungEinstellungenNichtGespeichert</source>
+        <extracomment>Die Einstellungen %1 lassen sich nicht speichern (%2); die bisherige Datei bleibt.</extracomment>
+        <translation>Nie można zapisać ustawień %1 (%2); poprzedni plik pozostaje.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenUnlesbar</source>
+        <extracomment>Die Szenen %1 lassen sich nicht lesen (%2); die Datei bleibt, wie sie ist.</extracomment>
+        <translation>Nie można odczytać scen %1 (%2); plik pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>kMeldungSzeneÜbersprungen</source>
+        <extracomment>%1: %2; übersprungen (%1 is the scenes file, %2 the line and its fault, in English)</extracomment>
+        <translation>%1: %2; pominięto</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenNichtGespeichert</source>
+        <extracomment>Die Szenen %1 lassen sich nicht speichern (%2).</extracomment>
+        <translation>Nie można zapisać scen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>kWachHaltenNichtMöglich</source>
+        <extracomment>Dieser Desktop hält den Bildschirm für Lumivar nicht wach.</extracomment>
+        <translation>To środowisko nie utrzymuje włączonego ekranu dla Lumivar.</translation>
+    </message>
+    <message>
+        <source>kMeldungWeitereÜbersprungen</source>
+        <extracomment>%1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)</extracomment>
+        <translation>%1: pominięto %2 kolejnych uszkodzonych wierszy</translation>
+    </message>
+    <message>
+        <source>kMeldungSzenenÜberGrenze</source>
+        <extracomment>%1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)</extracomment>
+        <translation>%1: pominięto %2 scen po pierwszych %3</translation>
+    </message>
+    <message>
+        <source>kMeldungAndereEinstellungen</source>
+        <extracomment>Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar mit %2 zu starten. (%1 and %2 are preferences files, already quoted)</extracomment>
+        <translation>Lumivar działa już w tej sesji z ustawieniami %1; zakończ go, aby uruchomić Lumivar z %2.</translation>
+    </message>
+    <message>
+        <source>kMeldungGleichNochmal</source>
+        <extracomment>Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.</extracomment>
+        <translation>Lumivar uruchamia się lub kończy działanie; spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>kMeldungOhneKanal</source>
+        <extracomment>Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the reason, in English)</extracomment>
+        <translation>Późniejsze uruchomienia nie mogą dotrzeć do tego Lumivara (%1); działa on samodzielnie.</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsEdges</source>
+        <extracomment>all oder sides (all and sides are the option&apos;s values; leave them as they are)</extracomment>
+        <translation>Światło krawędzi</translation>
+    </message>
+    <message>
         <source>kOptionAcceptsMinutes</source>
         <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
         <translation>liczba od %1 do %2, także z kropką dziesiętną</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>Nie można obserwować kamer (%1); światło za nimi nie podąża.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>Nie można ustawić jasności ekranu %1 (%2); pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>Jasność %1 nie wróciła do %2 (%3); następne uruchomienie spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>Nie można zachować poprzedniej jasności w %1 (%2); po awarii ekran pozostanie jasny.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>Nie można odczytać poprzedniej jasności z %1 (%2); plik pozostaje bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -497,9 +737,9 @@
         <translation>Serwer odpowiedział kodem stanu %1.</translation>
     </message>
     <message>
-        <source>kGrundModul</source>
-        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
-        <translation>Brakuje części programu Lumivar lub jest ona uszkodzona. Zainstaluj Lumivar ponownie.</translation>
+        <source>kGrundWeiterleitung</source>
+        <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
+        <translation>Serwer przekierował żądanie tam, dokąd Lumivar nie podąża (tylko adresy https, najwyżej pięć przekierowań).</translation>
     </message>
 </context>
 </TS>

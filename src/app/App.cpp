@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
 
@@ -11,16 +12,18 @@
 #endif
 
 #include "app/Version.h"
+#include "desktop/SingleInstance.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/DeferredIcons.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
-#include "desktop/SingleInstance.h"
 #include "prefs/Prefs.h"
+#include "scenes/Scene.h"
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
+#include "ui/Texts.h"
 #include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
 
@@ -68,14 +71,34 @@ AboutWindow::Content App::AboutContent(const BuildTraits& traits)
     return {traits.logoResource, Version::ShortVersion, Version::Rights};
 }
 
+QString App::AppId()
+{
+    return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar");
+}
+
 QString App::PrefsFileName()
 {
-    return QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar.prefs");
+    return AppId() + QStringLiteral(".prefs");
 }
 
 QString App::InstanceKey()
 {
-    return QDir(Prefs::PreferencesFolder()).filePath(PrefsFileName());
+    // The file itself where it exists (it may be a link), else the deepest folder on its way
+    // that exists, with the rest of the way as it is spelled once "." and ".." and doubled
+    // separators are gone.
+    QString path =
+        QDir::cleanPath(QDir(Prefs::PreferencesFolder()).absoluteFilePath(PrefsFileName()));
+    QString rest;
+    for (;;) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir(canonical).filePath(rest);
+        const QFileInfo info(path);
+        if (info.path() == path)
+            return path + rest; // nothing on the way exists, not even the root
+        rest = rest.isEmpty() ? info.fileName() : info.fileName() + u'/' + rest;
+        path = info.path();
+    }
 }
 
 MenuBar1& App::MenuBar()
@@ -134,10 +157,6 @@ void App::Start()
     }
     auto* quitSignals = new platform::QuitSignals(this);
     connect(quitSignals, &platform::QuitSignals::quitRequested, this, &App::Quit);
-    if (m_instance && m_instance->listen()) {
-        connect(m_instance, &desktop::SingleInstance::requestReceived, this,
-                &App::HandleLaterStart);
-    }
 
     Event_Opening();
 
@@ -156,24 +175,93 @@ void App::Start()
             m_mainWindow->storeStateNow();
     });
     // What the first frame of the light does not need waits until that frame is on screen: the
-    // first run's About window, the window icon, and the update check (it loads the module that
-    // sets up the network and TLS).
+    // first run's About window, the window icon, and the update check.
     connect(window, &LumivarFenster::firstFramePainted, this, &App::afterFirstFrame,
             Qt::QueuedConnection);
     m_mainWindow->open(m_startOptions);
 }
 
-void App::HandleLaterStart(const QStringList& request)
+void App::SetInstanceChannel(desktop::SingleInstance* channel)
 {
-    const ParsedCommandLine parsed = ParseCommandLine(QStringList{applicationFilePath()} + request);
+    m_instance = channel;
+    if (!channel)
+        return;
+    channel->setHandlers({
+        [this](const QStringList& arguments) { return HandleLaterStart(arguments); },
+        [this] { Activate(); },
+        [this](const QString& name, const QVariantList& parameter) {
+            return ActivateAction(name, parameter);
+        },
+        &App::ActionNames,
+    });
+}
+
+desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& arguments)
+{
     LumivarFenster* window = m_mainWindow.get();
-    if (parsed.action != ParsedCommandLine::Action::Run || !window || m_closingDone)
-        return; // not a request a start of this program makes
-    window->ApplyOptions(parsed.options);
+    if (!window || m_closingDone)
+        return {1, QStringLiteral("lumivar: ") + AppText::kMeldungGleichNochmal() + u'\n'};
+    // The later start checked its scene against the scenes file in its own language; this
+    // program's menu may list other names (another language, a scene deleted since).
+    const ParsedCommandLine parsed = ParseCommandLine(
+        QStringList{applicationFilePath()} + arguments,
+        scenes::NamesOf(scenes::BuiltInScenes()) +
+            scenes::NamesOf(m_scenes ? m_scenes->scenes() : QList<scenes::Scene>()));
+    if (parsed.action != ParsedCommandLine::Action::Run)
+        return {parsed.exitStatus(), parsed.output};
+    const QString message = window->ApplyOptions(parsed.options);
+    Activate();
+    return {0, message};
+}
+
+void App::Activate()
+{
+    LumivarFenster* window = m_mainWindow.get();
+    if (!window || m_closingDone)
+        return;
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+const std::vector<App::NamedAction>& App::actions()
+{
+    static const std::vector<NamedAction> table = {
+        {QStringLiteral("scene"), &App::chooseSceneAction},
+    };
+    return table;
+}
+
+QStringList App::ActionNames()
+{
+    QStringList names;
+    for (const NamedAction& action : actions())
+        names << action.name;
+    return names;
+}
+
+bool App::ActivateAction(const QString& name, const QVariantList& parameter)
+{
+    if (!m_mainWindow || m_closingDone)
+        return false;
+    for (const NamedAction& action : actions()) {
+        if (action.name == name)
+            return (this->*action.run)(parameter);
+    }
+    return false;
+}
+
+bool App::chooseSceneAction(const QVariantList& parameter)
+{
+    if (parameter.size() != 1 || parameter.front().typeId() != QMetaType::QString || !m_scenes)
+        return false;
+    const QString name = parameter.front().toString();
+    if (!scenes::FindScene(name, m_scenes->scenes()))
+        return false;
+    CommandLineOptions options;
+    options.scene = name;
+    return m_mainWindow->ApplyOptions(options).isEmpty();
 }
 
 void App::Event_Opening()

@@ -8,10 +8,13 @@
 // puts its state into the store, and then the store is written to the preferences file.
 #include <QApplication>
 #include <QPointer>
+#include <QVariantList>
 #include <memory>
+#include <vector>
 
 #include "app/BuildTraits.h"
 #include "app/CommandLine.h"
+#include "desktop/SingleInstance.h"
 #include "mainwindow/LumivarFenster.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
@@ -19,9 +22,6 @@
 
 class Prefs;
 class Updates;
-namespace desktop {
-class SingleInstance;
-} // namespace desktop
 
 class App : public QApplication, public MenuHandlers {
     Q_OBJECT
@@ -32,8 +32,8 @@ public:
 
     // What the command line asked for; applied once the main window is open.
     void SetStartOptions(const CommandLineOptions& options) { m_startOptions = options; }
-    // The channel that later starts hand their options to; Start() listens on it.
-    void SetInstanceChannel(desktop::SingleInstance* channel) { m_instance = channel; }
+    // The channel, already listening, on which later starts and the desktop reach this program.
+    void SetInstanceChannel(desktop::SingleInstance* channel);
 
     // Runs the program from start to quit and returns its exit status.
     int Run();
@@ -45,8 +45,18 @@ public:
     bool _AppAbout_Action();
     bool _HelpUpdates_Action();
 
-    // A later start's request: its options applied, the main window brought to the front.
-    void HandleLaterStart(const QStringList& request);
+    // A later start's arguments: checked as that start checked them, against this program's
+    // scenes and language, then applied, and the main window brought to the front. The answer
+    // is what that start prints on stderr and the status it ends with: 2 for a value this
+    // program does not accept (nothing is changed then), 1 while it starts or quits.
+    desktop::SingleInstance::Answer HandleLaterStart(const QStringList& arguments);
+    // Brings the main window to the front, out of the minimized state.
+    void Activate();
+    // The desktop's (and the scripts') named actions. "scene" takes one text, a scene's name as
+    // the Szenen menu lists it, and chooses it. False for a name it does not know or a parameter
+    // the action does not take.
+    bool ActivateAction(const QString& name, const QVariantList& parameter);
+    static QStringList ActionNames();
 
     // Quits through the closing steps.
     void Quit();
@@ -66,13 +76,25 @@ public:
     static MenuBar1::Shortcuts MenuShortcuts(const BuildTraits& traits);
     static AboutWindow::Content AboutContent(const BuildTraits& traits);
 
-    // The preferences file's name: the maker's reverse-domain prefix and ".Lumivar.prefs".
+    // The application id: the maker's reverse-domain prefix and ".Lumivar". It names the
+    // desktop entry, the icon and the program on the session bus.
+    static QString AppId();
+    // The preferences file's name: the application id and ".prefs".
     static QString PrefsFileName();
-    // What tells one running program from another: its preferences file. Starts that would share
-    // that file share one instance.
+    // What tells one running program from another: its preferences file, as the canonical path
+    // of the file (or of the folder it will be in), so that any spelling of XDG_CONFIG_HOME
+    // that reaches the same file gives the same key.
     static QString InstanceKey();
 
 private:
+    // One named action: what ActivateAction dispatches to.
+    struct NamedAction {
+        QString name;
+        bool (App::*run)(const QVariantList& parameter);
+    };
+    static const std::vector<NamedAction>& actions();
+    bool chooseSceneAction(const QVariantList& parameter);
+
     void afterFirstFrame();
     void startUpdateCheck();
     void showAbout();

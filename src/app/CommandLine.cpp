@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "app/Version.h"
@@ -35,6 +36,12 @@ const QString kDivider = QStringLiteral("divider");
 const QString kHideControls = QStringLiteral("hide-controls");
 const QString kScreen = QStringLiteral("screen");
 const QString kScene = QStringLiteral("scene");
+const QString kEdgeLight = QStringLiteral("edge-light");
+const QString kNoEdgeLight = QStringLiteral("no-edge-light");
+const QString kEdgeWidth = QStringLiteral("edge-width");
+const QString kEdgeSides = QStringLiteral("edge-sides");
+const QString kEdgeKeepClear = QStringLiteral("edge-keep-clear");
+const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
 const QString kOffAfter = QStringLiteral("off-after");
 
 bool allDigits(QStringView text)
@@ -95,11 +102,83 @@ QString errorLine(const QString& message)
     return QStringLiteral("lumivar: ") + message + u'\n';
 }
 
-// The value is shown with the scenes file's escapes for line ends and other controls, so that the
-// message stays one line whatever was given.
+// A value or name as given, quoted, with the scenes file's escapes for line ends and other
+// controls, so that the message stays one line whatever was given.
+QString quotedValue(const QString& value)
+{
+    return AppText::Quoted(scenes::EscapeName(value));
+}
+
 QString invalidValue(const QString& option, const QString& value, const QString& accepted)
 {
-    return errorLine(AppText::kOptionInvalid().arg(option, scenes::EscapeName(value), accepted));
+    return errorLine(AppText::kOptionInvalid().arg(option, quotedValue(value), accepted));
+}
+
+// A mistyped command line: its line, and one that points to the help.
+QString usageError(const QString& message)
+{
+    return errorLine(message) +
+           AppText::kOptionHint().arg(AppText::Quoted(QStringLiteral("lumivar --help"))) + u'\n';
+}
+
+// The option's name from an argument ("--left=1,2,3" and "-left" name "left").
+QString optionName(const QString& argument)
+{
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(u'='));
+}
+
+// What Qt's parser found wrong, in the program's words and quotes rather than Qt's: an unknown
+// option, a value missing after the last option, or a value given to an option that takes none.
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments,
+                   const QStringList& optionsWithValue)
+{
+    QStringList given = arguments.mid(1);
+    given = given.mid(0, given.indexOf(QStringLiteral("--"))); // the rest are no options
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        QString shown = QStringLiteral("--") + unknown.first();
+        for (const QString& argument : std::as_const(given)) {
+            if (argument.startsWith(u'-') && optionName(argument) == unknown.first()) {
+                shown = argument.left(argument.indexOf(u'='));
+                break;
+            }
+        }
+        return AppText::kOptionUnknown().arg(quotedValue(shown));
+    }
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& argument = given[i];
+        if (argument.size() < 2 || !argument.startsWith(u'-'))
+            continue;
+        const bool hasValue = argument.contains(u'=');
+        if (optionsWithValue.contains(optionName(argument))) {
+            if (!hasValue && ++i == given.size()) // the next argument is its value
+                return AppText::kOptionMissingValue().arg(quotedValue(argument));
+        } else if (hasValue) {
+            return AppText::kOptionTakesNoValue().arg(
+                quotedValue(argument.left(argument.indexOf(u'='))));
+        }
+    }
+    return parser.errorText();
+}
+
+// The help with the program's name as a user types it, not the path it was started from (Qt
+// writes the application's first argument where there is one, else the parsed one).
+QString helpText(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    QStringList started{arguments.value(0)};
+    if (QCoreApplication::instance())
+        started.prepend(QCoreApplication::arguments().value(0));
+    for (const QString& name : std::as_const(started)) {
+        const qsizetype at = name.isEmpty() ? -1 : text.left(lineEnd).indexOf(name);
+        if (at >= 0) {
+            text.replace(at, name.size(), QStringLiteral("lumivar"));
+            break;
+        }
+    }
+    return text;
 }
 
 QString acceptedNumbers(int minimum, int maximum)
@@ -107,21 +186,11 @@ QString acceptedNumbers(int minimum, int maximum)
     return AppText::kOptionAcceptsNumber().arg(minimum).arg(maximum);
 }
 
-// A scene's name as one piece of the error line: in double quotes, with a backslash before a
-// quote and the escapes of the scenes file for line ends and other controls, so that any name
-// stays on the one line and reads unambiguously.
-QString quotedName(const QString& name)
-{
-    QString escaped = scenes::EscapeName(name);
-    escaped.replace(u'"', QStringLiteral("\\\""));
-    return u'"' + escaped + u'"';
-}
-
 QString acceptedScenes(const QStringList& names)
 {
     QStringList quoted;
     for (const QString& name : names)
-        quoted << quotedName(name);
+        quoted << quotedValue(name);
     return AppText::kOptionAcceptsScene().arg(quoted.join(QStringLiteral(", ")));
 }
 
@@ -130,7 +199,8 @@ QString acceptedScenes(const QStringList& names)
 QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
-                 screen, scene, offAfterMinutes] = options;
+                 screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear,
+                 offAfterMinutes] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -151,6 +221,14 @@ QStringList ToArguments(const CommandLineOptions& options)
         add(kScreen, screen);
     if (!scene.isEmpty())
         add(kScene, scene);
+    if (edgeLight)
+        arguments << QStringLiteral("--") + (*edgeLight ? kEdgeLight : kNoEdgeLight);
+    if (edgeWidth)
+        add(kEdgeWidth, QString::number(*edgeWidth));
+    if (edgeSides)
+        add(kEdgeSides, edgelight::EdgesName(*edgeSides));
+    if (edgeKeepClear)
+        arguments << QStringLiteral("--") + (*edgeKeepClear ? kEdgeKeepClear : kNoEdgeKeepClear);
     if (offAfterMinutes)
         add(kOffAfter, minutesText(*offAfterMinutes));
     return arguments;
@@ -212,12 +290,22 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kHideControls, AppText::kOptionHideControls()},
         {kScreen, AppText::kOptionScreen(), AppText::kOptionValueScreen()},
         {kScene, AppText::kOptionScene(), AppText::kOptionValueScene()},
+        {kEdgeLight, AppText::kOptionEdgeLight()},
+        {kNoEdgeLight, AppText::kOptionNoEdgeLight()},
+        {kEdgeWidth, AppText::kOptionEdgeWidth(), AppText::kOptionValuePercent()},
+        {kEdgeSides, AppText::kOptionEdgeSides(), QStringLiteral("all|sides")},
+        {kEdgeKeepClear, AppText::kOptionEdgeKeepClear()},
+        {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
         {kOffAfter, AppText::kOptionOffAfter(), AppText::kOptionValueMinutes()},
     });
+    QStringList optionsWithValue{
+        kLeft,    kRight,  kColour, kLeftTemperature, kRightTemperature, kTemperature,
+        kDivider, kScreen, kScene, kOffAfter};
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
+        optionsWithValue << option.names();
     }
     for (const char* name : kQtFlags) {
         QCommandLineOption option(QString::fromLatin1(name));
@@ -233,10 +321,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
     };
 
     if (!parser.parse(arguments))
-        return fail(errorLine(parser.errorText()));
+        return fail(usageError(parseError(parser, arguments, optionsWithValue)));
     if (parser.isSet(help)) {
         result.action = ParsedCommandLine::Action::Help;
-        result.output = parser.helpText();
+        result.output = helpText(parser, arguments);
         return result;
     }
     if (parser.isSet(version)) {
@@ -245,8 +333,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(errorLine(AppText::kOptionUnexpected().arg(
-            scenes::EscapeName(parser.positionalArguments().first()))));
+        return fail(usageError(
+            AppText::kOptionUnexpected().arg(quotedValue(parser.positionalArguments().first()))));
 
     CommandLineOptions& options = result.options;
     // A side's own option wins over the one for both, whatever their order.
@@ -303,6 +391,27 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
                 invalidValue(kScene, value, acceptedScenes(sceneNames.value_or(QStringList()))));
         }
         options.scene = value;
+    }
+
+    // Of an option and its "--no-" form, the one given last counts.
+    const auto onOrOff = [&parser](const QString& on, const QString& off) {
+        std::optional<bool> state;
+        for (const QString& name : parser.optionNames()) {
+            if (name == on || name == off)
+                state = name == on;
+        }
+        return state;
+    };
+    options.edgeLight = onOrOff(kEdgeLight, kNoEdgeLight);
+    options.edgeKeepClear = onOrOff(kEdgeKeepClear, kNoEdgeKeepClear);
+    using edgelight::Shape;
+    if (!number(kEdgeWidth, Shape::kMinPercent, Shape::kMaxPercent, options.edgeWidth))
+        return result;
+    if (parser.isSet(kEdgeSides)) {
+        const QString value = parser.value(kEdgeSides);
+        options.edgeSides = edgelight::EdgesFromName(value);
+        if (!options.edgeSides)
+            return fail(invalidValue(kEdgeSides, value, AppText::kOptionAcceptsEdges()));
     }
     if (parser.isSet(kOffAfter)) {
         const QString value = parser.value(kOffAfter);

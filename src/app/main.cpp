@@ -7,20 +7,20 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "desktop/SingleInstance.h"
 #include "platform/DisplayGuard.h"
 #include "platform/FontWarmUp.h"
 #include "platform/Localization.h"
-#include "desktop/SingleInstance.h"
 #include "platform/StartupTheme.h"
 #include "scenes/ScenesStore.h"
+#include "ui/Texts.h"
 
 namespace {
 // Parses again with the texts in the user's language and the scenes the Szenen menu lists (their
-// names are in that language too), with no display. Help, version and bad input are printed and
-// give the exit status; nullopt when the program is to run.
-std::optional<int> printedInUserLanguage(int argc, char* argv[])
+// names are in that language too). Help, version and bad input are printed and give the exit
+// status; nullopt when the program is to run.
+std::optional<int> printedInUserLanguage()
 {
-    QCoreApplication core(argc, argv);
     platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
     const ParsedCommandLine parsed =
         ParseCommandLine(QCoreApplication::arguments(), scenes::ListedNames());
@@ -30,6 +30,31 @@ std::optional<int> printedInUserLanguage(int argc, char* argv[])
     std::fputs(parsed.output.toLocal8Bit().constData(), out);
     return parsed.exitStatus();
 }
+
+// Hands the options to the running Lumivar; its answer is this start's message and status.
+// nullopt when none runs.
+std::optional<int> handedOver(desktop::SingleInstance& instance, const CommandLineOptions& options)
+{
+    switch (instance.handOff(ToArguments(options))) {
+    case desktop::SingleInstance::HandOff::Delivered:
+        std::fputs(instance.answer().message.toLocal8Bit().constData(), stderr);
+        return instance.answer().status;
+    case desktop::SingleInstance::HandOff::Failed: {
+        // In the user's language (there is an application object, but maybe no translator yet).
+        const platform::InstalledTranslations translations =
+            platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
+        std::fputs((QStringLiteral("lumivar: ") +
+                    AppText::kMeldungNichtÜbernommen().arg(instance.errorString()) + u'\n')
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
+    }
+    case desktop::SingleInstance::HandOff::NoInstance:
+        break;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -38,32 +63,42 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    // A scene's name is checked here, before it goes to a running instance or opens a window.
-    if (parsed.action != ParsedCommandLine::Action::Run || !parsed.options.scene.isEmpty()) {
-        if (const std::optional<int> status = printedInUserLanguage(argc, argv))
-            return *status;
-    }
 
-    // One program per preferences file: a later start hands its options over and ends.
-    desktop::SingleInstance instance(App::InstanceKey());
-    switch (instance.handOff(ToArguments(parsed.options))) {
-    case desktop::SingleInstance::HandOff::Delivered:
-        return 0;
-    case desktop::SingleInstance::HandOff::Failed:
-        std::fprintf(stderr, "lumivar: Lumivar is running but did not take the options: %s\n",
-                     instance.errorString().toLocal8Bit().constData());
-        return 1;
-    case desktop::SingleInstance::HandOff::NoInstance:
-        break;
+    // Qt's messages are held from here until the application object has found a display, so a
+    // start without one prints its one line and nothing that only follows from it.
+    auto display = std::make_unique<platform::DisplayGuard>();
+
+    // One program per preferences file: a later start hands its options over and ends with the
+    // running one's answer. Neither that nor help, version and bad input need a display.
+    desktop::SingleInstance instance(App::AppId(), App::InstanceKey());
+    {
+        QCoreApplication core(argc, argv);
+        // A scene's name is checked here, before it goes to a running instance or opens a window.
+        if (parsed.action != ParsedCommandLine::Action::Run || !parsed.options.scene.isEmpty()) {
+            if (const std::optional<int> status = printedInUserLanguage())
+                return *status;
+        }
+        if (const std::optional<int> status = handedOver(instance, parsed.options))
+            return *status;
     }
 
     const platform::FontWarmUp fonts;
     platform::StartupTheme theme;
-    auto display = std::make_unique<platform::DisplayGuard>();
     App app(argc, argv);
     display.reset();
     theme.restore();
+    switch (instance.listen()) {
+    case desktop::SingleInstance::Listen::Taken:
+        // A start at the same moment became the first.
+        if (const std::optional<int> status = handedOver(instance, parsed.options))
+            return *status;
+        break; // and has ended since: this one runs on its own
+    case desktop::SingleInstance::Listen::Listening:
+        app.SetInstanceChannel(&instance);
+        break;
+    case desktop::SingleInstance::Listen::Alone:
+        break;
+    }
     app.SetStartOptions(parsed.options);
-    app.SetInstanceChannel(&instance);
     return app.Run();
 }

@@ -14,6 +14,7 @@
 
 #include "desktop/DdcMonitors.h"
 #include "platform/SafeFile.h"
+#include "ui/Texts.h"
 
 #if defined(Q_OS_LINUX)
 #include <QDBusConnection>
@@ -80,6 +81,13 @@ bool plainName(const QString& name)
            !name.contains(u'/') && !name.contains(u'\t') && !name.contains(u'\n');
 }
 
+// One line on stderr, in the user's language.
+void say(const QString& message)
+{
+    const QString line = QStringLiteral("lumivar: ") + message + u'\n';
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
+
 // A screen as the stderr line names it: its name, or its number as the Bildschirm menu counts.
 QString screenText(const QScreen* screen)
 {
@@ -139,8 +147,7 @@ Backlight::Backlight(QString levelsFile, QObject* parent)
     const platform::ReadStatus status =
         platform::ReadRegularFile(m_levelsFile, kMaxLevelsBytes, &content, &reason);
     if (status == platform::ReadStatus::Unreadable) {
-        std::fprintf(stderr, "lumivar: %s is not read (%s)\n",
-                     QFile::encodeName(m_levelsFile).constData(), reason.toLocal8Bit().constData());
+        say(AppText::kMeldungHelligkeitUnlesbar().arg(AppText::Quoted(m_levelsFile), reason));
         return;
     }
     for (const Level& level : ParseLevels(content)) {
@@ -189,10 +196,10 @@ void Backlight::saveLevels()
         return;
     }
     QString reason;
-    if (!platform::SaveFileAtomically(m_levelsFile, LevelsText(levels), &reason)) {
-        std::fprintf(stderr,
-                     "lumivar: the backlight's level is not kept for after a crash (%s: %s)\n",
-                     QFile::encodeName(m_levelsFile).constData(), reason.toLocal8Bit().constData());
+    if (!platform::SaveFileAtomically(m_levelsFile, LevelsText(levels), &reason) &&
+        !m_reported.contains(m_levelsFile)) {
+        m_reported << m_levelsFile;
+        say(AppText::kMeldungHelligkeitNichtGemerkt().arg(AppText::Quoted(m_levelsFile), reason));
     }
 }
 
@@ -201,20 +208,18 @@ void Backlight::cannotSet(const QString& screen, const QString& why)
     if (m_reported.contains(screen))
         return;
     m_reported << screen;
-    std::fprintf(stderr,
-                 "lumivar: the brightness of screen %s cannot be set (%s); it is left as it is\n",
-                 screen.toLocal8Bit().constData(), why.toLocal8Bit().constData());
+    say(AppText::kMeldungHelligkeit().arg(AppText::Quoted(screen), why));
 }
 
 void Backlight::cannotPutBack(const Level& level, const QString& why)
 {
-    const QString what = level.kind == kPanel ? QStringLiteral("the backlight ") + level.name
-                                              : QStringLiteral("a monitor");
+    // A panel by its name in /sys/class/backlight; a monitor has no name of its own but its EDID.
+    const QString what =
+        level.kind == kPanel ? AppText::Quoted(level.name) : QStringLiteral("DDC/CI");
     if (m_reported.contains(what))
         return;
     m_reported << what;
-    std::fprintf(stderr, "lumivar: %s is not back at %d (%s); the next start tries again\n",
-                 what.toLocal8Bit().constData(), level.old, why.toLocal8Bit().constData());
+    say(AppText::kMeldungHelligkeitNichtZurück().arg(what).arg(level.old).arg(why));
 }
 
 void Backlight::restoreAllBut(const QString& kind, const QString& name)

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "ui/Texts.h"
+
 #if defined(Q_OS_MACOS)
 #include <CoreMediaIO/CMIOHardware.h>
 #include <QMetaObject>
@@ -73,8 +75,8 @@ void CameraWatcher::cannotWatch(const QString& why)
     if (m_reported)
         return;
     m_reported = true;
-    std::fprintf(stderr, "lumivar: cannot watch the cameras (%s); the light does not follow them\n",
-                 why.toLocal8Bit().constData());
+    const QString line = QStringLiteral("lumivar: ") + AppText::kMeldungKameras().arg(why) + u'\n';
+    std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
 #if defined(Q_OS_LINUX)

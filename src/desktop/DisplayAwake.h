@@ -3,19 +3,27 @@
 // Asks the desktop not to blank or lock the screen for idleness while held, and releases that
 // again. One request at most is outstanding; holding twice is holding once.
 //
-// Linux and other freedesktop systems: the org.freedesktop.portal.Inhibit portal (idle flag)
-// where a portal answers on the session bus, otherwise org.freedesktop.ScreenSaver's
-// Inhibit/UnInhibit. The calls are asynchronous, so a slow or hung desktop service never stalls
-// the window; a hold whose answer arrives after it was released is released at once. Without a
-// session bus, or with neither service answering, the program carries on and says so in one
-// stderr line.
+// Linux and other freedesktop systems: on a Wayland compositor that offers the idle-inhibit
+// protocol, an inhibitor on the window's surface (DisplayAwakeWayland.h); otherwise the
+// org.freedesktop.portal.Inhibit portal (idle flag) where a portal answers on the session bus,
+// and org.freedesktop.ScreenSaver's Inhibit/UnInhibit where none does or its back end refuses
+// (the request's Response signal with a non-zero code). The calls are asynchronous, so a slow or
+// hung desktop service never stalls the window; a hold whose answer arrives after it was
+// released is released at once. Without a session bus, or with nothing that holds, the program
+// carries on and says so in one stderr line.
 // macOS: an IOPMAssertion that prevents display sleep. Windows: SetThreadExecutionState.
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QVariantMap>
+#include <memory>
 
 class QDBusPendingCallWatcher;
+class QWindow;
 
 namespace desktop {
+
+class WaylandIdleInhibitor;
 
 class DisplayAwake : public QObject {
     Q_OBJECT
@@ -27,15 +35,26 @@ public:
     DisplayAwake(const DisplayAwake&) = delete;
     DisplayAwake& operator=(const DisplayAwake&) = delete;
 
+    // The window whose surface a Wayland compositor's inhibitor goes on; set it before the
+    // first hold. Without one the desktop's services on the session bus are asked.
+    void setWindow(QWindow* window);
+
     // Holds or releases the display; repeating the current state does nothing.
     void setHeld(bool held);
     bool isHeld() const { return m_wanted; }
 
 signals:
-    // The desktop took the hold ("portal" or "screensaver" on D-Bus, "system" elsewhere).
+    // The desktop took the hold ("wayland", "portal" or "screensaver" on freedesktop systems,
+    // "system" elsewhere).
     void holdTaken(const QString& via);
-    // The desktop could not be asked or refused; the stderr line says why (once per object).
+    // Nothing holds the display: the desktop could not be asked or refused; the stderr line says
+    // why (once per object).
     void holdFailed(const QString& why);
+
+private slots:
+    // The portal's Request.Response for the inhibition asked for (QDBusConnection::connect
+    // takes a slot by name in Qt 6.4). Freedesktop systems only.
+    void onPortalResponse(uint response, const QVariantMap& results);
 
 private:
     void hold();
@@ -45,15 +64,23 @@ private:
     void askScreenSaver();
     void onPortalAnswer(QDBusPendingCallWatcher* call);
     void onScreenSaverAnswer(QDBusPendingCallWatcher* call);
+    void watchPortalRequest(const QString& path);
+    void unwatchPortalRequest();
     void reportUnavailable(const QString& why);
 
-    bool m_asking = false;   // an inhibit request is on its way
-    QString m_portalHandle;  // the portal's request object while held through the portal
-    uint m_cookie = 0;       // the screen saver's cookie while held through it
-    bool m_reported = false; // the one stderr line has been written
+    std::unique_ptr<WaylandIdleInhibitor> m_wayland; // where the compositor offers one
+    bool m_waylandLookedFor = false;
+    bool m_asking = false;     // an inhibit request is on its way
+    QString m_portalHandle;    // the portal's request object while held through the portal
+    QString m_watchedRequest;  // the request object whose Response is listened for
+    uint m_portalRequests = 0; // numbers the handle tokens
+    QString m_portalRefusal;   // why the portal's back end refused the last request
+    uint m_cookie = 0;         // the screen saver's cookie while held through it
+    bool m_reported = false;   // the one stderr line has been written
 #elif defined(Q_OS_MACOS)
     unsigned int m_assertion = 0; // IOPMAssertionID
 #endif
+    QPointer<QWindow> m_window;
     QString m_applicationName;
     QString m_reason;
     bool m_wanted = false;

@@ -4,183 +4,384 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
-#ifdef Q_OS_WIN
-#include <QLocalServer>
-#include <QLockFile>
-#include <QLocalSocket>
-#else
-#include <QPointer>
-#include <QSocketNotifier>
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/file.h>
+#include "ui/Texts.h"
+
+#ifdef LUMIVAR_SESSION_BUS
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#endif
+
+#ifdef Q_OS_UNIX
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
+#include <sys/types.h>
 #include <unistd.h>
-#include <utility>
 #endif
 
 namespace desktop {
 
-// The lock that keeps two starts at the same moment from both becoming the first. Elsewhere than
-// on Windows it is flock() on a file in the private folder: the system lets it go when its holder
-// ends, however it ends, and taking it writes nothing (a QLockFile writes and syncs its file).
-// A QLockFile holds the same flock, so a running older Lumivar's lock is honoured too.
-class SingleInstance::StartLock {
-public:
-    explicit StartLock(const QString& path)
-#ifdef Q_OS_WIN
-        : m_file(path)
-#else
-        : m_path(QFile::encodeName(path))
-#endif
-    {}
-    ~StartLock()
-    {
-        unlock();
-    }
-
-#ifdef Q_OS_WIN
-    bool isLocked() const
-    {
-        return m_file.isLocked();
-    }
-    bool tryLock(int timeoutMs)
-    {
-        return m_file.tryLock(timeoutMs);
-    }
-    void unlock()
-    {
-        if (m_file.isLocked())
-            m_file.unlock();
-    }
-
-private:
-    QLockFile m_file;
-#else
-    bool isLocked() const
-    {
-        return m_fd >= 0;
-    }
-    bool tryLock(int timeoutMs)
-    {
-        if (m_fd >= 0)
-            return true;
-        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0)
-            return false;
-        const QDeadlineTimer deadline(std::max(0, timeoutMs));
-        for (;;) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                m_fd = fd;
-                return true;
-            }
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
-                break;
-            ::poll(nullptr, 0, 5);
-        }
-        ::close(fd);
-        return false;
-    }
-    void unlock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd); // lets the lock go; the file stays for the next start
-        m_fd = -1;
-    }
-
-private:
-    QByteArray m_path;
-    int m_fd = -1;
-#endif
-};
-
 namespace {
-const QByteArray kHeader = QByteArrayLiteral("LUMIVAR 1 ");
+const QByteArray kRequestHeader = QByteArrayLiteral("LUMIVAR 2 ");
+// The header line of either direction, with its length.
 constexpr qsizetype kMaxHeaderBytes = 32;
+// The longest answer a later start reads: the accepted scenes' names can make a long line.
+constexpr qsizetype kMaxAnswerBytes = 256 * 1024;
 
-// Where the socket and its lock file go: the user's runtime folder (mode 0700), or on Windows,
-// where a pipe's name is seen by every user, the user's temporary folder.
-QString privateFolder()
+// A line for stderr, in the user's language.
+QString line(const QString& message)
 {
-#ifdef Q_OS_WIN
-    return QDir::tempPath();
+    return QStringLiteral("lumivar: ") + message + u'\n';
+}
+
+QString userId()
+{
+#ifdef Q_OS_UNIX
+    return QString::number(::geteuid());
 #else
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    return qEnvironmentVariable("USERDOMAIN") + u'\\' + qEnvironmentVariable("USERNAME");
 #endif
 }
 
-QString hashed(const QString& key)
+// The channel's name: the user and the preferences file, never their spelling.
+QString channelName(const QString& preferences)
 {
-    QString user = qEnvironmentVariable("USER");
-#ifdef Q_OS_WIN
-    user = qEnvironmentVariable("USERDOMAIN") + u'\\' + qEnvironmentVariable("USERNAME");
-#endif
-    return QString::fromLatin1(
-        QCryptographicHash::hash((user + u'\n' + key).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16));
+    const QByteArray key = (userId() + u'\n' + preferences).toUtf8();
+    return QStringLiteral("lumivar-") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-void warn(const QString& message)
+#ifdef Q_OS_UNIX
+// The folder for the local socket: $XDG_RUNTIME_DIR, or one of our own in the temporary folder;
+// either must be a folder of this user's that nobody else may enter, or there is none.
+QString privateFolder(QString* problem)
 {
-    std::fprintf(stderr, "lumivar: %s\n", message.toLocal8Bit().constData());
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty()) {
+        folder = QDir(QDir::tempPath()).filePath(QStringLiteral("lumivar-") + userId());
+        // Made with mode 0700, or already there: either way it is checked below.
+        (void)QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QFileInfo info(QFileInfo(folder).canonicalFilePath());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if (info.filePath().isEmpty() || !info.isDir())
+        *problem = QStringLiteral("%1 is no folder").arg(folder);
+    else if (info.ownerId() != ::geteuid())
+        *problem = QStringLiteral("%1 belongs to another user").arg(folder);
+    else if (info.permissions() & others)
+        *problem = QStringLiteral("others may enter %1 (its mode is not 0700)").arg(folder);
+    return info.filePath();
+}
+
+// Whether the process on the other end of a connected local socket is this user's.
+bool peerIsThisUser(qintptr descriptor)
+{
+#ifdef SO_PEERCRED
+    ucred peer = {};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(int(descriptor), &uid, &gid) == 0 && uid == ::geteuid();
+#endif
+}
+#else
+// A named pipe has no folder; the server's access control admits this user only.
+bool peerIsThisUser(qintptr)
+{
+    return true;
+}
+#endif
+
+bool withinBounds(const QString& preferences, const QStringList& arguments)
+{
+    if (arguments.size() > SingleInstance::kMaxArguments)
+        return false;
+    qsizetype bytes = preferences.toUtf8().size();
+    for (const QString& argument : arguments)
+        bytes += argument.toUtf8().size();
+    return bytes <= SingleInstance::kMaxRequestBytes;
+}
+
+// A whole number of at most digits plain digits, or -1.
+qsizetype number(const QByteArray& text, int digits)
+{
+    if (text.isEmpty() || text.size() > digits)
+        return -1;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+    }
+    return qsizetype(text.toLongLong());
+}
+
+// The header line of bytes up to its line end: Incomplete while it may still come.
+SingleInstance::Decoded headerLine(const QByteArray& bytes, QByteArray* line)
+{
+    const qsizetype end = bytes.indexOf('\n');
+    if (end < 0)
+        return bytes.size() < kMaxHeaderBytes ? SingleInstance::Decoded::Incomplete
+                                              : SingleInstance::Decoded::Malformed;
+    if (end >= kMaxHeaderBytes)
+        return SingleInstance::Decoded::Malformed;
+    *line = bytes.left(end);
+    return SingleInstance::Decoded::Complete;
+}
+
+std::optional<QString> utf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 } // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent)
+#ifdef LUMIVAR_SESSION_BUS
+namespace {
+const QString kLaterStartConnection = QStringLiteral("lumivar-later-start");
+
+// org.freedesktop.Application, as the desktop and its launchers call it.
+class ApplicationAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    ApplicationAdaptor(QObject* object, SingleInstance& instance)
+        : QDBusAbstractAdaptor(object), m_instance(instance)
+    {}
+
+public slots:
+    void Activate(const QVariantMap& platformData)
+    {
+        Q_UNUSED(platformData)
+        m_instance.activate();
+    }
+
+    void Open(const QStringList& uris, const QVariantMap& platformData, const QDBusMessage& call)
+    {
+        Q_UNUSED(uris)
+        Q_UNUSED(platformData)
+        refuse(call, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+               QStringLiteral("Lumivar opens no files"));
+    }
+
+    void ActivateAction(const QString& name, const QVariantList& parameter,
+                        const QVariantMap& platformData, const QDBusMessage& call)
+    {
+        Q_UNUSED(platformData)
+        if (parameter.size() > SingleInstance::kMaxArguments) {
+            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
+                   QStringLiteral("too many parameters"));
+            return;
+        }
+        // Each parameter arrives as a variant; the action takes what is inside.
+        QVariantList values;
+        for (const QVariant& value : parameter) {
+            values << (value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant()
+                                                        : value);
+        }
+        const QString problem = m_instance.activateAction(name, values);
+        if (!problem.isEmpty())
+            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), problem);
+    }
+
+private:
+    static void refuse(const QDBusMessage& call, const QString& error, const QString& text)
+    {
+        call.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(call.createErrorReply(error, text));
+    }
+
+    SingleInstance& m_instance;
+};
+
+// The program's own interface: a later start's command line, answered with the exit status and
+// the message that start ends with. Its name is the program's protocol, the same whatever the
+// maker's prefix of the bus name.
+class CommandLineAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.lumivar.Lumivar")
+    Q_CLASSINFO("D-Bus Introspection",
+                "<interface name=\"org.lumivar.Lumivar\">"
+                "<method name=\"CommandLine\">"
+                "<arg name=\"arguments\" type=\"as\" direction=\"in\"/>"
+                "<arg name=\"platform_data\" type=\"a{sv}\" direction=\"in\"/>"
+                "<arg name=\"status\" type=\"i\" direction=\"out\"/>"
+                "<arg name=\"message\" type=\"s\" direction=\"out\"/>"
+                "</method></interface>")
+
+public:
+    CommandLineAdaptor(QObject* object, SingleInstance& instance)
+        : QDBusAbstractAdaptor(object), m_instance(instance)
+    {}
+
+public slots:
+    // platform_data: "preferences", the canonical path of the caller's preferences file.
+    int CommandLine(const QStringList& arguments, const QVariantMap& platformData,
+                    const QDBusMessage& call, QString& message)
+    {
+        const QString preferences = platformData.value(QStringLiteral("preferences")).toString();
+        if (!withinBounds(preferences, arguments)) {
+            call.setDelayedReply(true);
+            QDBusConnection::sessionBus().send(
+                call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
+                                      QStringLiteral("at most %1 arguments of %2 bytes in all")
+                                          .arg(SingleInstance::kMaxArguments)
+                                          .arg(SingleInstance::kMaxRequestBytes)));
+            return 0;
+        }
+        const SingleInstance::Answer answer = m_instance.takeRequest(arguments, preferences);
+        message = answer.message;
+        return answer.status;
+    }
+
+private:
+    SingleInstance& m_instance;
+};
+} // namespace
+#endif
+
+SingleInstance::Channel SingleInstance::defaultChannel()
 {
-    const QString base = QStringLiteral("lumivar-") + hashed(key);
-#ifdef Q_OS_WIN
-    m_name = base; // a pipe name; the user is part of the hash
+#ifdef LUMIVAR_SESSION_BUS
+    return Channel::SessionBus;
 #else
-    m_name = QDir(privateFolder()).filePath(base + QStringLiteral(".socket"));
+    return Channel::LocalSocket;
 #endif
-    m_lock =
-        std::make_unique<StartLock>(QDir(privateFolder()).filePath(base + QStringLiteral(".lock")));
 }
 
-#ifdef Q_OS_WIN
+SingleInstance::SingleInstance(const QString& appId, const QString& preferences, Channel channel,
+                               QObject* parent)
+    : QObject(parent), m_appId(appId), m_preferences(preferences), m_channel(channel)
+{
+#ifndef LUMIVAR_SESSION_BUS
+    m_channel = Channel::LocalSocket;
+#endif
+    const QString name = channelName(preferences);
+#ifdef Q_OS_UNIX
+    const QString folder = privateFolder(&m_localProblem);
+    m_socketName = QDir(folder).filePath(name + QStringLiteral(".socket"));
+    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(name + QStringLiteral(".lock")));
+#else
+    m_socketName = name;
+    m_lock = std::make_unique<QLockFile>(
+        QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock")));
+#endif
+    // Only a lock whose holder has ended is taken over, however long a live start holds it.
+    m_lock->setStaleLockTime(0);
+}
+
 SingleInstance::~SingleInstance() = default;
-#endif
 
-void SingleInstance::unlock()
+QString SingleInstance::objectPath(const QString& appId)
 {
-    if (m_lock)
-        m_lock->unlock();
+    QString path = u'/' + appId;
+    path.replace(u'.', u'/');
+    path.replace(u'-', u'_');
+    return path;
 }
 
-#ifdef Q_OS_WIN
-SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int timeoutMs)
+SingleInstance::HandOff SingleInstance::handOff(const QStringList& arguments, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    m_answer = {};
     m_error.clear();
+    if (!withinBounds(m_preferences, arguments)) {
+        m_error = QStringLiteral("the request is too long");
+        return HandOff::Failed;
+    }
+#ifdef LUMIVAR_SESSION_BUS
+    if (m_channel == Channel::SessionBus) {
+        bool busAnswers = false;
+        const HandOff result = handOffOnBus(arguments, timeoutMs, &busAnswers);
+        if (busAnswers)
+            return result;
+        m_channel = Channel::LocalSocket; // no session bus here
+    }
+#endif
+    return handOffLocally(arguments, timeoutMs);
+}
+
+SingleInstance::HandOff SingleInstance::handOffOnBus(const QStringList& arguments, int timeoutMs,
+                                                     bool* busAnswers)
+{
+#ifdef LUMIVAR_SESSION_BUS
+    HandOff result = HandOff::NoInstance;
+    {
+        // A connection of its own, closed before this start goes on: the application's
+        // connection is made by the application object that follows.
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, kLaterStartConnection);
+        *busAnswers = bus.isConnected();
+        if (*busAnswers) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                m_appId, objectPath(m_appId), QStringLiteral("org.lumivar.Lumivar"),
+                QStringLiteral("CommandLine"));
+            // Nothing runs: this start is the first, not one that the bus starts beside it.
+            call.setAutoStartService(false);
+            call << arguments
+                 << QVariantMap{{QStringLiteral("preferences"), QVariant(m_preferences)}};
+            const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
+            const QString error = reply.errorName();
+            if (reply.type() == QDBusMessage::ReplyMessage &&
+                reply.signature() == QLatin1String("is") && reply.arguments().at(0).toInt() >= 0 &&
+                reply.arguments().at(0).toInt() <= 125) {
+                m_answer = {reply.arguments().at(0).toInt(), reply.arguments().at(1).toString()};
+                result = HandOff::Delivered;
+            } else if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+                       error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+                result = HandOff::NoInstance;
+            } else if (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+                       error == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
+                m_error = QStringLiteral("no answer within %1 ms").arg(timeoutMs);
+                result = HandOff::Failed;
+            } else {
+                m_error = reply.type() == QDBusMessage::ErrorMessage
+                              ? reply.errorMessage()
+                              : QStringLiteral("an answer of another kind");
+                result = HandOff::Failed;
+            }
+        }
+    }
+    QDBusConnection::disconnectFromBus(kLaterStartConnection);
+    return result;
+#else
+    Q_UNUSED(arguments)
+    Q_UNUSED(timeoutMs)
+    *busAnswers = false;
+    return HandOff::NoInstance;
+#endif
+}
+
+SingleInstance::HandOff SingleInstance::handOffLocally(const QStringList& arguments, int timeoutMs)
+{
+    if (!m_localProblem.isEmpty())
+        return HandOff::NoInstance; // this start runs on its own; listen() says why
+    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
     // Two starts at once: the second waits here until the first listens, then finds it. A lock
     // that cannot be had in time (or at all) is no reason not to start.
     if (!m_lock->isLocked())
         (void)m_lock->tryLock(int(deadline.remainingTime()));
 
-    const QByteArray bytes = encode(request);
-    if (bytes.size() > kMaxHeaderBytes + kMaxRequestBytes) {
-        m_error = QStringLiteral("the request is too long");
-        return HandOff::Failed;
-    }
-
     QLocalSocket socket;
-    socket.connectToServer(m_name);
+    socket.connectToServer(m_socketName);
     if (!socket.waitForConnected(int(deadline.remainingTime()))) {
         if (socket.error() == QLocalSocket::ServerNotFoundError ||
             socket.error() == QLocalSocket::ConnectionRefusedError)
@@ -188,76 +389,138 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int 
         m_error = socket.errorString();
         return HandOff::Failed;
     }
-    socket.write(bytes);
-    QByteArray answer;
-    while (!answer.contains('\n')) {
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        m_localProblem = QStringLiteral("another user listens at %1").arg(m_socketName);
+        return HandOff::NoInstance;
+    }
+    socket.write(encodeRequest(m_preferences, arguments));
+    QByteArray bytes;
+    Decoded decoded = Decoded::Incomplete;
+    while (decoded == Decoded::Incomplete && !deadline.hasExpired()) {
         const bool progress = socket.bytesToWrite() > 0
                                   ? socket.waitForBytesWritten(int(deadline.remainingTime()))
                                   : socket.waitForReadyRead(int(deadline.remainingTime()));
+        bytes += socket.read(kMaxHeaderBytes + kMaxAnswerBytes + 1 - bytes.size());
+        decoded = decodeAnswer(bytes, &m_answer);
         if (!progress)
             break;
-        answer += socket.read(16);
-        if (deadline.hasExpired() || answer.size() >= 16)
-            break;
     }
-    if (answer == "OK\n") {
-        unlock();
+    if (decoded == Decoded::Complete) {
+        m_lock->unlock();
         return HandOff::Delivered;
     }
-    m_error = answer.isEmpty() && socket.error() != QLocalSocket::UnknownSocketError
-                  ? socket.errorString()
-                  : QStringLiteral("no answer within %1 ms").arg(timeoutMs);
+    m_answer = {};
+    if (decoded == Decoded::Malformed)
+        m_error = QStringLiteral("an answer of another kind");
+    else if (deadline.hasExpired())
+        m_error = QStringLiteral("no answer within %1 ms").arg(timeoutMs);
+    else
+        m_error = QStringLiteral("the connection closed without an answer");
     return HandOff::Failed;
 }
 
-bool SingleInstance::someoneListens() const
+SingleInstance::Listen SingleInstance::listen()
 {
-    QLocalSocket probe;
-    probe.connectToServer(m_name);
-    const bool answered = probe.waitForConnected(500);
-    probe.abort();
-    return answered;
+    if (isListening())
+        return Listen::Listening;
+#ifdef LUMIVAR_SESSION_BUS
+    if (m_channel == Channel::SessionBus) {
+        bool busAnswers = false;
+        const Listen result = listenOnBus(&busAnswers);
+        if (busAnswers)
+            return result;
+        m_channel = Channel::LocalSocket;
+    }
+#endif
+    return listenLocally();
 }
 
-bool SingleInstance::listen()
+SingleInstance::Listen SingleInstance::listenOnBus(bool* busAnswers)
 {
-    // QLocalServer with access options binds in a folder of its own and renames the socket into
-    // place, which would silently replace a live one: only a socket that nobody answers on (a
-    // crashed run's) is taken over.
-    if (someoneListens()) {
-        unlock();
-        warn(QStringLiteral("cannot wait for later starts at %1: another instance listens there")
-                 .arg(m_name));
-        return false;
+#ifdef LUMIVAR_SESSION_BUS
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    *busAnswers = bus.isConnected();
+    if (!*busAnswers)
+        return Listen::Alone;
+    m_lock->unlock(); // the bus decides here
+    auto* object = new QObject(this);
+    new ApplicationAdaptor(object, *this);
+    new CommandLineAdaptor(object, *this);
+    const QString path = objectPath(m_appId);
+    if (!bus.registerObject(path, object, QDBusConnection::ExportAdaptors)) {
+        delete object;
+        return alone(
+            QStringLiteral("another part of the program holds %1 on the session bus").arg(path));
     }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(m_appId, QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        m_busObject = object;
+        return Listen::Listening;
+    }
+    bus.unregisterObject(path);
+    delete object;
+    if (!reply.isValid())
+        return alone(QStringLiteral("the session bus refused the name %1: %2")
+                         .arg(m_appId, reply.error().message()));
+    return Listen::Taken;
+#else
+    *busAnswers = false;
+    return Listen::Alone;
+#endif
+}
+
+SingleInstance::Listen SingleInstance::listenLocally()
+{
+    if (!m_localProblem.isEmpty())
+        return alone(m_localProblem);
     auto* server = new QLocalServer(this);
+#ifdef Q_OS_WIN
+    // A pipe's name is seen by every user: its access control admits this one only. (Elsewhere
+    // the folder does that; Qt's way there would rename a new socket over a live one.)
     server->setSocketOptions(QLocalServer::UserAccessOption);
+#endif
     server->setMaxPendingConnections(kMaxConnections);
-    bool listening = server->listen(m_name);
-    if (!listening && server->serverError() == QAbstractSocket::AddressInUseError &&
-        QLocalServer::removeServer(m_name))
-        listening = server->listen(m_name);
-    unlock();
+    bool listening = server->listen(m_socketName);
+    if (!listening && server->serverError() == QAbstractSocket::AddressInUseError) {
+        // handOff() found nobody answering there. Asked once more right before the file goes:
+        // a start that did not get the lock in time may have begun to listen since.
+        QLocalSocket probe;
+        probe.connectToServer(m_socketName);
+        if (probe.waitForConnected(500)) {
+            delete server;
+            return Listen::Taken;
+        }
+        listening = QLocalServer::removeServer(m_socketName) && server->listen(m_socketName);
+    }
+    m_lock->unlock();
     if (!listening) {
-        warn(QStringLiteral("cannot wait for later starts at %1: %2")
-                 .arg(m_name, server->errorString()));
+        const QString reason = server->errorString();
         delete server;
-        return false;
+        return alone(QStringLiteral("cannot listen at %1: %2").arg(m_socketName, reason));
     }
     m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
-    return true;
+    return Listen::Listening;
+}
+
+SingleInstance::Listen SingleInstance::alone(const QString& reason)
+{
+    m_lock->unlock();
+    std::fputs(line(AppText::kMeldungOhneKanal().arg(reason)).toLocal8Bit().constData(), stderr);
+    return Listen::Alone;
 }
 
 bool SingleInstance::isListening() const
 {
-    return m_server && m_server->isListening();
+    return m_busObject || (m_server && m_server->isListening());
 }
 
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (m_connections >= kMaxConnections) {
+        if (m_connections >= kMaxConnections || !peerIsThisUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -278,8 +541,9 @@ void SingleInstance::acceptConnections()
 void SingleInstance::readFrom(QLocalSocket* socket)
 {
     const QByteArray bytes = socket->peek(kMaxHeaderBytes + kMaxRequestBytes + 1);
-    QStringList request;
-    switch (decode(bytes, &request)) {
+    QString preferences;
+    QStringList arguments;
+    switch (decodeRequest(bytes, &preferences, &arguments)) {
     case Decoded::Incomplete:
         return;
     case Decoded::Malformed:
@@ -290,538 +554,124 @@ void SingleInstance::readFrom(QLocalSocket* socket)
         break;
     }
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr); // one request per connection
-    emit requestReceived(request);
-    socket->write("OK\n");
-    socket->disconnectFromServer(); // after the answer has gone out
-}
-
-#else
-namespace {
-// The longest answer a later start waits for ("OK\n" and room for what it is not).
-constexpr qsizetype kMaxAnswerBytes = 16;
-// Connections the system queues before they are accepted (and the ones past kMaxConnections
-// closed at once), for a burst of starts.
-constexpr int kBacklog = 50;
-
-#ifdef MSG_NOSIGNAL
-constexpr int kSendFlags = MSG_NOSIGNAL; // a peer gone: EPIPE, not a SIGPIPE that ends us
-#else
-constexpr int kSendFlags = 0; // SO_NOSIGPIPE is set on each socket instead
-#endif
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// The address of the socket at path. False when the path does not fit: a cut one would name
-// another file.
-bool addressOf(const QString& path, sockaddr_un* address)
-{
-    *address = {};
-    address->sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.isEmpty() || bytes.contains('\0') ||
-        bytes.size() >= qsizetype(sizeof(address->sun_path)))
-        return false;
-    std::memcpy(address->sun_path, bytes.constData(), size_t(bytes.size()));
-    return true;
-}
-
-// Close-on-exec (the program starts a browser, which must not hold our sockets), non-blocking,
-// and without SIGPIPE where send() has no flag for it.
-[[maybe_unused]] bool prepare(int fd)
-{
-    const int descriptorFlags = ::fcntl(fd, F_GETFD);
-    const int statusFlags = ::fcntl(fd, F_GETFL);
-    if (descriptorFlags < 0 || ::fcntl(fd, F_SETFD, descriptorFlags | FD_CLOEXEC) < 0 ||
-        statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags | O_NONBLOCK) < 0)
-        return false;
-#ifdef SO_NOSIGPIPE
-    const int on = 1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof(on)) < 0)
-        return false;
-#endif
-    return true;
-}
-
-// A Unix stream socket, prepared; -1 (and errno) when there is none.
-int newSocket()
-{
-#ifdef SOCK_CLOEXEC
-    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-#else
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd >= 0 && !prepare(fd)) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
-#endif
-}
-
-// The next connection waiting on listener, prepared; -1 (and errno) when there is none.
-int acceptOne(int listener)
-{
-#ifdef SOCK_CLOEXEC
-    return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-#else
-    const int fd = ::accept(listener, nullptr, nullptr);
-    if (fd >= 0 && !prepare(fd)) {
-        ::close(fd);
-        errno = ECONNABORTED;
-        return -1;
-    }
-    return fd;
-#endif
-}
-
-// Closes the socket at the end of the scope.
-struct OwnedSocket {
-    int fd;
-    explicit OwnedSocket(int socket) : fd(socket) {}
-    ~OwnedSocket()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    OwnedSocket(const OwnedSocket&) = delete;
-    OwnedSocket& operator=(const OwnedSocket&) = delete;
-};
-
-// Waits until fd is ready for events or the deadline passes (false).
-bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
-{
-    for (;;) {
-        pollfd entry = {fd, events, 0};
-        const qint64 left = deadline.remainingTime();
-        const int ready = ::poll(&entry, 1, left < 0 ? -1 : int(std::min<qint64>(left, INT_MAX)));
-        if (ready > 0)
-            return true;
-        if (ready == 0)
-            return false;
-        if (errno != EINTR)
-            return true; // the next call on fd says what is wrong
-    }
-}
-
-enum class Reached {
-    Yes,
-    Nobody, // no socket file, or nobody listens on it (a crashed run's)
-    Busy,   // the listener's queue stayed full, or the connection unfinished, until the deadline
-    Error,  // errno says why
-};
-
-Reached connectTo(int fd, const sockaddr_un& address, const QDeadlineTimer& deadline)
-{
-    for (;;) {
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
-            return Reached::Yes;
-        int error = errno;
-        if (error == EAGAIN || error == EWOULDBLOCK) {
-            // Linux: the listener's queue is full. It is there, and may take us in a moment.
-            if (deadline.hasExpired())
-                return Reached::Busy;
-            (void)::poll(nullptr, 0, int(std::clamp<qint64>(deadline.remainingTime(), 1, 5)));
-            continue;
-        }
-        if (error == EINTR || error == EINPROGRESS) {
-            // The connection goes on without us; it is made once the socket is writable.
-            if (!waitFor(fd, POLLOUT, deadline))
-                return Reached::Busy;
-            socklen_t size = sizeof(error);
-            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) < 0)
-                return Reached::Error;
-            if (error == 0)
-                return Reached::Yes;
-        }
-        errno = error;
-        return error == ENOENT || error == ECONNREFUSED ? Reached::Nobody : Reached::Error;
-    }
-}
-
-// Binds fd to address with a socket file only the user can reach, whatever the folder's mode.
-int bindPrivately(int fd, const sockaddr_un& address)
-{
-    // The file's mode comes from the umask at this moment. The umask is the whole process's: it
-    // is only ever narrowed, for this one call.
-    const mode_t previous = ::umask(S_IRWXG | S_IRWXO);
-    const int result = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-    const int error = errno;
-    ::umask(previous);
-    errno = error;
-    return result;
-}
-} // namespace
-
-// One later start's connection: its request is read until the deadline, then answered, then
-// the connection closes; one that does not make it in time is closed unanswered.
-class LocalConnection : public QObject {
-    Q_OBJECT
-public:
-    LocalConnection(int fd, int& connections, QObject* parent)
-        : QObject(parent), m_fd(fd), m_connections(connections),
-          m_reader(fd, QSocketNotifier::Read), m_writer(fd, QSocketNotifier::Write)
-    {
-        m_writer.setEnabled(false);
-        connect(&m_reader, &QSocketNotifier::activated, this, &LocalConnection::readable);
-        connect(&m_writer, &QSocketNotifier::activated, this, &LocalConnection::write);
-        m_deadline.setSingleShot(true);
-        m_deadline.setTimerType(Qt::PreciseTimer);
-        connect(&m_deadline, &QTimer::timeout, this, &LocalConnection::close);
-        m_deadline.start(SingleInstance::kRequestTimeoutMs);
-    }
-    ~LocalConnection() override { release(); }
-
-    LocalConnection(const LocalConnection&) = delete;
-    LocalConnection& operator=(const LocalConnection&) = delete;
-
-    // Reads what has arrived, up to limit bytes in all. False once the peer is gone.
-    bool read(qsizetype limit)
-    {
-        while (m_fd >= 0 && m_bytes.size() < limit) {
-            char buffer[4096];
-            const qsizetype wanted = std::min<qsizetype>(limit - m_bytes.size(), sizeof(buffer));
-            const ssize_t got = ::recv(m_fd, buffer, size_t(wanted), 0);
-            if (got > 0)
-                m_bytes.append(buffer, qsizetype(got));
-            else if (got < 0 && errno == EINTR)
-                continue;
-            else
-                return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-        }
-        return m_fd >= 0;
-    }
-    const QByteArray& bytes() const { return m_bytes; }
-
-    // Nothing more is read: one request per connection.
-    void stopReading() { m_reader.setEnabled(false); }
-    // Sends text and closes once it is out (or at the deadline).
-    void answer(const QByteArray& text)
-    {
-        stopReading();
-        m_pending = text;
-        write();
-    }
-
-    // Closes at once, unanswered if it was not answered yet.
-    void close()
-    {
-        if (m_fd < 0)
-            return;
-        release();
-        --m_connections;
-        deleteLater();
-    }
-
-signals:
-    void readable();
-
-private:
-    void write()
-    {
-        while (m_fd >= 0 && !m_pending.isEmpty()) {
-            const ssize_t sent =
-                ::send(m_fd, m_pending.constData(), size_t(m_pending.size()), kSendFlags);
-            if (sent >= 0) {
-                m_pending.remove(0, qsizetype(sent));
-            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                m_writer.setEnabled(true);
-                return;
-            } else if (errno != EINTR) {
-                break; // the peer is gone
-            }
-        }
-        close();
-    }
-
-    void release()
-    {
-        if (m_fd < 0)
-            return;
-        m_reader.setEnabled(false);
-        m_writer.setEnabled(false);
-        m_deadline.stop();
-        ::close(m_fd);
-        m_fd = -1;
-    }
-
-    int m_fd;
-    int& m_connections;
-    QSocketNotifier m_reader;
-    QSocketNotifier m_writer;
-    QTimer m_deadline;
-    QByteArray m_bytes;
-    QByteArray m_pending;
-};
-
-SingleInstance::~SingleInstance()
-{
-    if (m_listener < 0)
-        return;
-    delete m_listenerNotifier;
-    ::close(m_listener);
-    // The socket file goes with the listener, unless another instance has put its own there since.
-    struct stat file = {};
-    if (::lstat(QFile::encodeName(m_name).constData(), &file) == 0 &&
-        quint64(file.st_dev) == m_socketDevice && quint64(file.st_ino) == m_socketInode)
-        ::unlink(QFile::encodeName(m_name).constData());
-}
-
-SingleInstance::HandOff SingleInstance::handOff(const QStringList& request, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
-    m_error.clear();
-    // Two starts at once: the second waits here until the first listens, then finds it. A lock
-    // that cannot be had in time (or at all) is no reason not to start.
-    if (!m_lock->isLocked())
-        (void)m_lock->tryLock(int(deadline.remainingTime()));
-
-    if (!QFileInfo::exists(m_name))
-        return HandOff::NoInstance;
-    const QByteArray bytes = encode(request);
-    if (bytes.size() > kMaxHeaderBytes + kMaxRequestBytes) {
-        m_error = QStringLiteral("the request is too long");
-        return HandOff::Failed;
-    }
-    sockaddr_un address;
-    if (!addressOf(m_name, &address))
-        return HandOff::NoInstance; // nobody can listen there; listen() says why
-
-    const OwnedSocket socket(newSocket());
-    if (socket.fd < 0) {
-        m_error = systemError(errno);
-        return HandOff::Failed;
-    }
-    switch (connectTo(socket.fd, address, deadline)) {
-    case Reached::Yes:
-        break;
-    case Reached::Nobody:
-        return HandOff::NoInstance; // a crashed run's socket: listen() takes it over
-    case Reached::Busy:
-        m_error = QStringLiteral("no connection within %1 ms").arg(timeoutMs);
-        return HandOff::Failed;
-    case Reached::Error:
-        m_error = systemError(errno);
-        return HandOff::Failed;
-    }
-
-    // The request goes out whole, then the answer comes in, both within the one deadline.
-    int error = 0;
-    bool timedOut = false;
-    for (qsizetype sent = 0; sent < bytes.size() && !error && !timedOut;) {
-        const ssize_t done =
-            ::send(socket.fd, bytes.constData() + sent, size_t(bytes.size() - sent), kSendFlags);
-        if (done >= 0)
-            sent += qsizetype(done);
-        else if (errno == EAGAIN || errno == EWOULDBLOCK)
-            timedOut = !waitFor(socket.fd, POLLOUT, deadline);
-        else if (errno != EINTR)
-            error = errno;
-    }
-    QByteArray answer;
-    bool closed = false;
-    while (!error && !timedOut && !closed && !answer.contains('\n') &&
-           answer.size() < kMaxAnswerBytes) {
-        char buffer[kMaxAnswerBytes];
-        const ssize_t got = ::recv(socket.fd, buffer, size_t(kMaxAnswerBytes - answer.size()), 0);
-        if (got > 0)
-            answer.append(buffer, qsizetype(got));
-        else if (got == 0)
-            closed = true;
-        else if (errno == EAGAIN || errno == EWOULDBLOCK)
-            timedOut = !waitFor(socket.fd, POLLIN, deadline);
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (answer == "OK\n") {
-        unlock();
-        return HandOff::Delivered;
-    }
-    if (timedOut)
-        m_error = QStringLiteral("no answer within %1 ms").arg(timeoutMs);
-    else if (closed || error == EPIPE || error == ECONNRESET)
-        m_error = answer.isEmpty() ? QStringLiteral("the connection closed without an answer")
-                                   : QStringLiteral("an answer of another kind");
-    else if (error)
-        m_error = systemError(error);
-    else
-        m_error = QStringLiteral("an answer of another kind");
-    return HandOff::Failed;
-}
-
-bool SingleInstance::someoneListens() const
-{
-    sockaddr_un address;
-    const OwnedSocket probe(addressOf(m_name, &address) ? newSocket() : -1);
-    if (probe.fd < 0)
-        return false;
-    const Reached reached = connectTo(probe.fd, address, QDeadlineTimer(500, Qt::PreciseTimer));
-    // A full queue is a live instance too.
-    return reached == Reached::Yes || reached == Reached::Busy;
-}
-
-bool SingleInstance::listen()
-{
-    if (m_listener >= 0)
-        return true;
-    const auto fail = [this](const QString& reason) {
-        unlock();
-        warn(QStringLiteral("cannot wait for later starts at %1: %2").arg(m_name, reason));
-        return false;
-    };
-    sockaddr_un address;
-    if (!addressOf(m_name, &address))
-        return fail(QStringLiteral("the path is longer than a local socket's address can hold "
-                                   "(%1 bytes)")
-                        .arg(sizeof(address.sun_path) - 1));
-    // Only a socket that nobody answers on (a crashed run's) is taken over.
-    const QString anotherListens = QStringLiteral("another instance listens there");
-    if (someoneListens())
-        return fail(anotherListens);
-    OwnedSocket socket(newSocket());
-    if (socket.fd < 0)
-        return fail(systemError(errno));
-    const QByteArray path = QFile::encodeName(m_name);
-    int result = bindPrivately(socket.fd, address);
-    if (result < 0 && errno == EADDRINUSE) {
-        // Asked once more right before the file goes: a start that did not get the lock may have
-        // begun to listen since.
-        if (someoneListens())
-            return fail(anotherListens);
-        result = ::unlink(path.constData()) < 0 && errno != ENOENT
-                     ? -1
-                     : bindPrivately(socket.fd, address);
-    }
-    if (result < 0)
-        return fail(systemError(errno));
-    if (::listen(socket.fd, kBacklog) < 0) {
-        const int error = errno;
-        ::unlink(path.constData()); // just made, by this call
-        return fail(systemError(error));
-    }
-    unlock();
-
-    struct stat file = {};
-    if (::stat(path.constData(), &file) == 0) {
-        m_socketDevice = quint64(file.st_dev);
-        m_socketInode = quint64(file.st_ino);
-    }
-    m_listener = std::exchange(socket.fd, -1);
-    m_listenerNotifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
-    connect(m_listenerNotifier, &QSocketNotifier::activated, this,
-            &SingleInstance::acceptConnections);
-    return true;
-}
-
-bool SingleInstance::isListening() const
-{
-    return m_listener >= 0;
-}
-
-void SingleInstance::acceptConnections()
-{
-    for (;;) {
-        const int fd = acceptOne(m_listener);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                // Out of descriptors, say: what waits is left a moment rather than spun on.
-                m_listenerNotifier->setEnabled(false);
-                QTimer::singleShot(100, m_listenerNotifier,
-                                   [notifier = m_listenerNotifier] { notifier->setEnabled(true); });
-            }
-            return;
-        }
-        if (m_connections >= kMaxConnections) {
-            ::close(fd);
-            continue;
-        }
-        ++m_connections;
-        auto* connection = new LocalConnection(fd, m_connections, this);
-        connect(connection, &LocalConnection::readable, this,
-                [this, connection] { readFrom(connection); });
-        readFrom(connection);
-    }
-}
-
-void SingleInstance::readFrom(LocalConnection* connection)
-{
-    const bool open = connection->read(kMaxHeaderBytes + kMaxRequestBytes + 1);
-    QStringList request;
-    switch (decode(connection->bytes(), &request)) {
-    case Decoded::Incomplete:
-        if (!open)
-            connection->close();
-        return;
-    case Decoded::Malformed:
-        connection->close();
-        return;
-    case Decoded::Complete:
-        break;
-    }
     // Whoever takes the request may run an event loop, in which the deadline can end the
     // connection.
-    connection->stopReading();
-    const QPointer<LocalConnection> guard(connection);
-    emit requestReceived(request);
-    if (guard)
-        guard->answer(QByteArrayLiteral("OK\n"));
+    const QPointer<QLocalSocket> guard(socket);
+    const Answer answer = takeRequest(arguments, preferences);
+    if (!guard)
+        return;
+    guard->write(encodeAnswer(answer));
+    guard->disconnectFromServer(); // after the answer has gone out
 }
-#endif
 
-QByteArray SingleInstance::encode(const QStringList& request)
+SingleInstance::Answer SingleInstance::takeRequest(const QStringList& arguments,
+                                                   const QString& preferences)
 {
-    QByteArray payload;
-    for (const QString& text : request)
+    if (preferences != m_preferences) {
+        return {1, line(AppText::kMeldungAndereEinstellungen().arg(AppText::Quoted(m_preferences),
+                                                                   AppText::Quoted(preferences)))};
+    }
+    if (!m_handlers.commandLine)
+        return {1, line(AppText::kMeldungGleichNochmal())};
+    return m_handlers.commandLine(arguments);
+}
+
+void SingleInstance::activate()
+{
+    if (m_handlers.activate)
+        m_handlers.activate();
+}
+
+QString SingleInstance::activateAction(const QString& name, const QVariantList& parameter)
+{
+    if (!m_handlers.activateAction || !m_handlers.actionNames)
+        return QStringLiteral("Lumivar is starting or quitting; try again");
+    const QStringList names = m_handlers.actionNames();
+    if (!names.contains(name)) {
+        return QStringLiteral("Lumivar has no action \"%1\"; it has %2")
+            .arg(name, names.join(QStringLiteral(", ")));
+    }
+    if (!m_handlers.activateAction(name, parameter))
+        return QStringLiteral("the action \"%1\" does not take these parameters").arg(name);
+    return QString();
+}
+
+QByteArray SingleInstance::encodeRequest(const QString& preferences, const QStringList& arguments)
+{
+    QByteArray payload = preferences.toUtf8() + '\0';
+    for (const QString& text : arguments)
         payload += text.toUtf8() + '\0';
-    return kHeader + QByteArray::number(payload.size()) + '\n' + payload;
+    return kRequestHeader + QByteArray::number(payload.size()) + '\n' + payload;
 }
 
-SingleInstance::Decoded SingleInstance::decode(const QByteArray& bytes, QStringList* request)
+SingleInstance::Decoded SingleInstance::decodeRequest(const QByteArray& bytes, QString* preferences,
+                                                      QStringList* arguments)
 {
-    const qsizetype lineEnd = bytes.indexOf('\n');
-    if (lineEnd < 0)
-        return bytes.size() < kMaxHeaderBytes && kHeader.startsWith(bytes.left(kHeader.size()))
-                   ? Decoded::Incomplete
-                   : Decoded::Malformed;
-    if (lineEnd >= kMaxHeaderBytes || !bytes.startsWith(kHeader))
+    QByteArray line;
+    const Decoded header = headerLine(bytes, &line);
+    if (header == Decoded::Incomplete)
+        return kRequestHeader.startsWith(bytes.left(kRequestHeader.size())) ? Decoded::Incomplete
+                                                                            : Decoded::Malformed;
+    if (header == Decoded::Malformed || !line.startsWith(kRequestHeader))
         return Decoded::Malformed;
-    const QByteArray length = bytes.mid(kHeader.size(), lineEnd - kHeader.size());
-    bool ok = !length.isEmpty() && length.size() <= 5;
-    for (char c : length)
-        ok = ok && c >= '0' && c <= '9';
-    const qsizetype size = ok ? length.toLongLong() : -1;
-    if (size < 0 || size > kMaxRequestBytes)
+    const qsizetype size = number(line.mid(kRequestHeader.size()), 5);
+    // The texts' bytes, the preferences path's and each argument's end among them.
+    if (size < 1 || size > kMaxRequestBytes + kMaxArguments + 1)
         return Decoded::Malformed;
-    const qsizetype end = lineEnd + 1 + size;
+    const qsizetype end = line.size() + 1 + size;
     if (bytes.size() < end)
         return Decoded::Incomplete;
     if (bytes.size() > end)
         return Decoded::Malformed; // one request per connection, nothing after it
-    const QByteArray payload = bytes.mid(lineEnd + 1);
-    if (!payload.isEmpty() && !payload.endsWith('\0'))
+    const QByteArray payload = bytes.mid(line.size() + 1);
+    if (!payload.endsWith('\0'))
         return Decoded::Malformed;
-
     QStringList texts;
-    for (const QByteArray& part : payload.chopped(payload.isEmpty() ? 0 : 1).split('\0')) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8(part);
-        if (utf8.hasError())
+    for (const QByteArray& part : payload.chopped(1).split('\0')) {
+        const std::optional<QString> text = utf8(part);
+        if (!text)
             return Decoded::Malformed;
-        texts << text;
+        texts << *text;
     }
-    if (payload.isEmpty())
-        texts.clear();
-    *request = texts;
+    const QString path = texts.takeFirst();
+    if (!withinBounds(path, texts))
+        return Decoded::Malformed;
+    *preferences = path;
+    *arguments = texts;
+    return Decoded::Complete;
+}
+
+QByteArray SingleInstance::encodeAnswer(const Answer& answer)
+{
+    const QByteArray message = answer.message.toUtf8();
+    return QByteArray::number(answer.status) + ' ' + QByteArray::number(message.size()) + '\n' +
+           message;
+}
+
+SingleInstance::Decoded SingleInstance::decodeAnswer(const QByteArray& bytes, Answer* answer)
+{
+    QByteArray line;
+    const Decoded header = headerLine(bytes, &line);
+    if (header != Decoded::Complete)
+        return header;
+    const QList<QByteArray> fields = line.split(' ');
+    const qsizetype status = fields.size() == 2 ? number(fields.at(0), 3) : -1;
+    const qsizetype size = fields.size() == 2 ? number(fields.at(1), 6) : -1;
+    // An exit status the later start can end with; a message it reads whole.
+    if (status < 0 || status > 125 || size < 0 || size > kMaxAnswerBytes)
+        return Decoded::Malformed;
+    const qsizetype end = line.size() + 1 + size;
+    if (bytes.size() < end)
+        return Decoded::Incomplete;
+    if (bytes.size() > end)
+        return Decoded::Malformed;
+    const std::optional<QString> message = utf8(bytes.mid(line.size() + 1));
+    if (!message)
+        return Decoded::Malformed;
+    *answer = {int(status), *message};
     return Decoded::Complete;
 }
 
 } // namespace desktop
 
-#ifndef Q_OS_WIN
 #include "SingleInstance.moc"
-#endif

@@ -1,105 +1,155 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One running program per user and key. The first start listens on a local socket (a Unix socket
-// in the user's runtime folder on Linux and macOS, a pipe on Windows) that only that user can
-// reach; a later start connects to it, hands over its request (a list of texts) and ends. Outside
-// Windows this needs nothing but QtCore: the socket is the system's own, watched by a
-// QSocketNotifier.
+// One running program per preferences file, and its remote control.
 //
-// Use: create the object before the application object, call handOff(); if it returns
-// NoInstance, create the application and call listen(), which takes over a socket that a
-// crashed run left behind. A lock file held from the first call until listen() keeps two starts
-// at the same moment from both becoming the first.
+// On a freedesktop session the program owns its application id as a name on the session bus
+// and exports org.freedesktop.Application (Activate, Open, ActivateAction) at the object path
+// made from that id, as GApplication and KDBusService programs do; the bus decides which start
+// is first, so nothing can go stale. A later start calls CommandLine on the program's own
+// interface (org.lumivar.Lumivar on that object) with its arguments and its canonical
+// preferences path, and gets back the running instance's exit status and message. The bus is
+// one per user session: a start on another preferences file is answered with a refusal, not
+// taken as the running one's.
 //
-// The request is bounded: at most kMaxRequestBytes, complete within kRequestTimeoutMs, at most
-// kMaxConnections at a time; anything else is dropped unanswered. Wire format: the line
-// "LUMIVAR 1 <n>\n" and n bytes of UTF-8, the texts each ended by a NUL; the answer is "OK\n".
+// Where no session bus can be had, and on macOS and Windows, the same request goes over a
+// QLocalServer in a folder only the user can enter ($XDG_RUNTIME_DIR, or a folder of our own in
+// the temporary folder, each checked to be the user's with mode 0700), named by the user id and
+// the canonical preferences path, and the peer on either end must be the same user. Where no
+// such folder can be had the program runs on its own without a channel (it says so once).
+//
+// Use: create the object before the application object. handOff() needs a QCoreApplication
+// (the check of a later start needs no display); listen() needs the application object. A
+// start that handOff() found first keeps a lock (the local channel only) until listen(), so that
+// two starts at the same moment cannot both be first there.
+//
+// Bounds, on both channels: at most kMaxArguments texts of at most kMaxRequestBytes in all
+// (with the preferences path); the local channel takes a request within kRequestTimeoutMs and
+// serves at most kMaxConnections at a time, and drops anything else unanswered; the bus
+// refuses an oversized call with an error reply. A later start waits at most timeoutMs.
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <functional>
 #include <memory>
 
-#ifdef Q_OS_WIN
 class QLocalServer;
 class QLocalSocket;
-#else
-class QSocketNotifier;
-#endif
+class QLockFile;
 
 namespace desktop {
-
-#ifndef Q_OS_WIN
-class LocalConnection;
-#endif
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kMaxRequestBytes = 4096;
+    static constexpr int kMaxArguments = 64;
+    static constexpr int kMaxRequestBytes = 8192;
     static constexpr int kRequestTimeoutMs = 2000;
     static constexpr int kMaxConnections = 4;
+    // How long a later start waits for the running one's answer.
+    static constexpr int kAnswerTimeoutMs = 3000;
 
-    // key tells programs apart that must not share one instance (the program's name and its
-    // preferences file, say). The name is private to the user.
-    explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+    // What the running instance tells a later start: the exit status the later start ends with
+    // and the text it prints on stderr (empty, or whole lines).
+    struct Answer {
+        int status = 0;
+        QString message;
+        bool operator==(const Answer& other) const
+        {
+            return status == other.status && message == other.message;
+        }
+    };
+
+    enum class Channel {
+        SessionBus,  // the session bus where it answers, else the local socket
+        LocalSocket, // the local socket only (macOS, Windows, and the tests of it)
+    };
+    static Channel defaultChannel();
+
+    // appId: the program's reverse-domain id, its bus name. preferences: the canonical path of
+    // the preferences file; starts on the same file share one instance.
+    SingleInstance(const QString& appId, const QString& preferences,
+                   Channel channel = defaultChannel(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     enum class HandOff {
-        Delivered,  // a running instance took the request
+        Delivered,  // the running instance answered (answer() says what)
         NoInstance, // nothing runs: this start is the first
-        Failed,     // something listens but did not take the request in time
+        Failed,     // something is there but gave no answer in time (errorString() says why)
     };
-    // Hands request to the running instance and waits for its answer, at most timeoutMs in all.
-    // Works before any application object exists.
-    HandOff handOff(const QStringList& request, int timeoutMs = 3000);
-    // Why the last handOff() failed.
+    // Hands arguments to the running instance and waits for its answer, at most timeoutMs.
+    HandOff handOff(const QStringList& arguments, int timeoutMs = kAnswerTimeoutMs);
+    Answer answer() const { return m_answer; }
     QString errorString() const { return m_error; }
 
-    // Listens for later starts; takes over a socket left behind by a crash, never one a live
-    // instance answers on. Needs the application object. Returns false (after a line on stderr)
-    // when it cannot, a path too long for a socket address among the reasons: the program then
-    // runs on alone.
-    bool listen();
+    enum class Listen {
+        Listening, // later starts reach this one
+        Alone,     // no channel could be had: this start runs on its own (it said why on stderr)
+        Taken,     // another start became the first since handOff(): hand over to it instead
+    };
+    // Takes the channel for later starts. Needs the application object.
+    Listen listen();
     bool isListening() const;
 
-    // Where the socket lives (the full path on Linux).
-    QString serverName() const { return m_name; }
+    // The bus name (and the object's path) or the local socket's full name, for messages and
+    // tests.
+    QString busName() const { return m_appId; }
+    static QString objectPath(const QString& appId);
+    QString serverName() const { return m_socketName; }
+    // Why the local channel cannot be had (the folder is not the user's alone, say); empty
+    // when it can.
+    QString localChannelProblem() const { return m_localProblem; }
 
-    // The wire form of a request, and back.
-    static QByteArray encode(const QStringList& request);
+    // What the running instance does with what arrives. Until they are set, requests are
+    // answered as from a program still starting.
+    struct Handlers {
+        std::function<Answer(const QStringList& arguments)> commandLine;
+        std::function<void()> activate;
+        std::function<bool(const QString& name, const QVariantList& parameter)> activateAction;
+        std::function<QStringList()> actionNames;
+    };
+    void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
+
+    // A later start's request as it arrives: bounded, and on this instance's file.
+    Answer takeRequest(const QStringList& arguments, const QString& preferences);
+    void activate();
+    // Why an action cannot run ("" when it ran).
+    QString activateAction(const QString& name, const QVariantList& parameter);
+
+    // The local channel's wire: a request is the line "LUMIVAR 2 <n>\n" and n bytes of UTF-8,
+    // the preferences path and then each argument, each ended by a NUL; an answer is the line
+    // "<status> <n>\n" and the message in n bytes of UTF-8.
+    static QByteArray encodeRequest(const QString& preferences, const QStringList& arguments);
     enum class Decoded { Complete, Incomplete, Malformed };
-    static Decoded decode(const QByteArray& bytes, QStringList* request);
-
-signals:
-    // A later start's request, complete and well-formed.
-    void requestReceived(const QStringList& request);
+    static Decoded decodeRequest(const QByteArray& bytes, QString* preferences,
+                                 QStringList* arguments);
+    static QByteArray encodeAnswer(const Answer& answer);
+    static Decoded decodeAnswer(const QByteArray& bytes, Answer* answer);
 
 private:
+    HandOff handOffOnBus(const QStringList& arguments, int timeoutMs, bool* busAnswers);
+    HandOff handOffLocally(const QStringList& arguments, int timeoutMs);
+    Listen listenOnBus(bool* busAnswers);
+    Listen listenLocally();
     void acceptConnections();
-    bool someoneListens() const;
-    void unlock();
-
-    QString m_name;
-    QString m_error;
-    class StartLock;
-    std::unique_ptr<StartLock> m_lock;
-    int m_connections = 0;
-#ifdef Q_OS_WIN
     void readFrom(QLocalSocket* socket);
+    Listen alone(const QString& reason);
 
+    QString m_appId;
+    QString m_preferences;
+    Channel m_channel;
+    QString m_socketName;
+    QString m_localProblem;
+    Answer m_answer;
+    QString m_error;
+    Handlers m_handlers;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
-#else
-    void readFrom(LocalConnection* connection);
-
-    int m_listener = -1;
-    QSocketNotifier* m_listenerNotifier = nullptr;
-    // The socket file this instance made, so that it removes that one only.
-    quint64 m_socketDevice = 0;
-    quint64 m_socketInode = 0;
-#endif
+    QObject* m_busObject = nullptr;
+    int m_connections = 0;
 };
 
 } // namespace desktop

@@ -16,7 +16,8 @@
 // _Scenes.cpp the Szenen menu: scenes and the brightness and warmth steps, which all set sliders.
 // _Options.cpp the command line's options and the screen the window is on.
 // _Desktop.cpp what the window asks of the desktop (a display kept awake) and the ink of its
-// texts over the light.
+// texts over the light. _EdgeLight.cpp the edge light: a band of the same light around the
+// window's screen, which every change of the light reaches where the light is invalidated.
 // _Power.cpp the light on and off by itself: with the camera, after a time, and the screen's
 // backlight at its maximum while it is on.
 #include <QColor>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <optional>
 
+#include "edgelight/Shape.h"
 #include "mainwindow/ColourGroup.h"
 #include "mainwindow/StartOptions.h"
 #include "ui/MenuHandlers.h"
@@ -50,6 +52,9 @@ class CameraWatcher;
 class DisplayAwake;
 class PointerHider;
 } // namespace desktop
+namespace edgelight {
+class Randlicht;
+} // namespace edgelight
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
     Q_OBJECT
@@ -76,8 +81,10 @@ public:
     void open(const CommandLineOptions& options = {});
 
     // Sets the light as the options ask, through the sliders, as if the user had set it; moves
-    // the window to the screen they name and hides the controls if they ask for it.
-    void ApplyOptions(const CommandLineOptions& options);
+    // the window to the screen they name and hides the controls if they ask for it. Returns the
+    // lines for stderr about what could not be done as asked (a screen that is not connected),
+    // empty when all was.
+    QString ApplyOptions(const CommandLineOptions& options);
     // Moves the window to screen, centred on it with its size kept; full screen there when it
     // was full screen, or when its controls are hidden in a flavour where hiding goes full screen.
     void MoveToScreen(QScreen* screen);
@@ -126,11 +133,21 @@ public:
     // Whether it holds the display awake now.
     bool holdsDisplayAwake() const;
 
-    // The light on and off. On: the window restored and raised as it was last shown. Off: the
-    // window minimised. The camera, the timer and the later starts use these.
+    // The edge light (the Window menu's "Randlicht"), on the window's screen. Turning it on or
+    // off is kept at once; it is shown while it is on and the window is open, also while the
+    // window is minimised, except where the platform cannot keep it above other windows.
+    void setEdgeLightOn(bool on);
+    bool edgeLightOn() const;
+    // Its window while it is shown, else nullptr.
+    edgelight::Randlicht* edgeLight() const;
+    edgelight::Shape edgeLightShape() const { return m_edgeShape; }
+    bool edgeLightKeepsClear() const { return m_edgeKeepClear; }
+    // The light on and off. On: as it was last on, the edge light on or the window restored and
+    // raised as it was last shown (or both). Off: the edge light off and the window minimised.
+    // The camera and the timer use these.
     void lightOn();
     void lightOff();
-    // Whether the light is on now: the window shown and not minimised.
+    // Whether the light is on now: the window shown and not minimised, or the edge light on.
     bool lightIsOn() const;
     // Where the window looks for cameras while "Mit der Kamera einschalten" is checked: the video
     // devices (/dev, video*) unless told otherwise here.
@@ -241,7 +258,10 @@ private:
     // From the end of the opening: every change of the bounds or a stored slider is noted.
     void watchForChanges();
     // Options and screens.
-    void applyLight(const CommandLineOptions& options);
+    // The light's part of ApplyOptions, with its lines for stderr.
+    QString applyLight(const CommandLineOptions& options);
+    // The light's options at the opening, their lines printed on this start's stderr.
+    void applyStartOptions(const CommandLineOptions& options);
     void placeOnStartScreen();
     QString RememberedScreen() const; // the screen's name the store holds, or an empty text
 
@@ -258,10 +278,24 @@ private:
     // Desktop.
     void wireDesktop(MenuBar1& menuBar);
     void updateDisplayAwake();
+    void showDisplayAwakeAvailable(bool available);
     void followLightWithInk();
     void followLightWithInkSoon();
     bool desktopKey(const QKeyEvent* event);
 
+    // Edge light.
+    void wireEdgeLight(MenuBar1& menuBar);
+    void restoreEdgeLight();
+    void startEdgeLight();
+    void storeEdgeLight();
+    QString applyEdgeLightOptions(const CommandLineOptions& options); // its lines for stderr
+    void edgeLightChosen(bool on);
+    void setEdgeLightShape(edgelight::Shape shape);
+    void setEdgeLightKeepClear(bool keepClear);
+    void updateEdgeLight();
+    void edgeLightFollowsLight();
+    void showEdgeLightItems();
+    void keepEdgeLightChoice();
     // The light on and off by itself.
     void wirePower(MenuBar1& menuBar);
     void restorePowerChoices();
@@ -278,6 +312,7 @@ private:
     void updateBacklight();
     void settleBacklight();
     bool wantsFullBrightness() const;
+    bool windowLit() const; // shown, not minimised, and on the screen
 
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
@@ -325,8 +360,20 @@ private:
     desktop::DisplayAwake* m_displayAwake = nullptr;
     desktop::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
+    bool m_keepAwakeChosen = true;      // the user's choice of that item
     bool m_inkPending = false;          // the ink follows the light at the next pass
 
+    std::unique_ptr<edgelight::Randlicht> m_edgeLight; // made when first shown
+    bool m_edgeLightOn = false;                        // as chosen, also where it cannot show
+    edgelight::Shape m_edgeShape;
+    bool m_edgeKeepClear = false;
+    struct EdgeLightItems {
+        QAction* onOff = nullptr;
+        QAction* width = nullptr; // shows the width
+        QAction* allEdges = nullptr;
+        QAction* sides = nullptr;
+        QAction* keepClear = nullptr;
+    } m_edgeItems;
     // The light on and off by itself.
     QAction* m_cameraItem = nullptr;         // "Mit der Kamera einschalten"
     QAction* m_fullBrightnessItem = nullptr; // "Volle Bildschirmhelligkeit"
@@ -336,8 +383,12 @@ private:
     QTimer* m_offTimer = nullptr;
     desktop::CameraWatcher* m_cameraWatcher = nullptr;
     QTimer* m_cameraGoneTimer = nullptr;
-    bool m_litByCamera = false;    // the light is on because a camera is (or just was) in use
-    bool m_lightWasOn = false;     // what followLight() saw last
+    bool m_litByCamera = false; // the light is on because a camera is (or just was) in use
+    bool m_lightWasOn = false;  // what followLight() saw last
+    struct LitWays {
+        bool window = true;
+        bool edgeLight = false;
+    } m_lastLit;                   // how the light was when it was last on
     Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
     bool m_followsExposure = false;
     desktop::Backlight* m_backlight = nullptr;

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 // What the main window asks of the desktop, and how its texts stay readable over the light.
 //
-// The display is kept awake while the window is shown and not minimised, as long as the Window
-// menu's item is checked; minimising, closing and quitting release it, hiding the controls does
-// not. The captions, value labels, group boxes and the hint line are drawn in black or white,
-// whichever contrasts more with the light behind each; where one lies across the divider, each
-// side of it takes its own. Their palettes change only when that choice flips, so the light's
-// paints stay as cheap as before.
+// The display is kept awake while the window is shown and not minimised, or the edge light is
+// on, as long as the Window menu's item is checked; minimising (without the edge light), closing
+// and quitting release it, hiding the controls does not. Where nothing on the desktop holds the
+// screen, the item says so: unticked and disabled, with a tooltip, while the user's choice stays
+// as it was for the next start (or the next showing, when the desktop may have gained a
+// service). The captions, value labels, group boxes and the hint line are drawn in black or
+// white, whichever contrasts more with the light behind each; where one lies across the divider,
+// each side of it takes its own. Their palettes change only when that choice flips, so the
+// light's paints stay as cheap as before.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <algorithm>
@@ -27,12 +32,19 @@ void LumivarFenster::wireDesktop(MenuBar1& menuBar)
         new desktop::DisplayAwake(QStringLiteral("Lumivar"), AppText::kWachHaltenGrund(), this);
     m_keepAwakeItem = menuBar.item(QStringLiteral("WindowKeepAwake"));
     if (m_keepAwakeItem) {
-        connect(m_keepAwakeItem, &QAction::toggled, this, [this] {
+        connect(m_keepAwakeItem, &QAction::toggled, this, [this](bool checked) {
+            m_keepAwakeChosen = checked;
             updateDisplayAwake();
             if (m_watchingChanges)
                 storeStateNow(); // the user's choice, kept at once
         });
+        if (QMenu* windowMenu = menuBar.menu(QStringLiteral("WindowMenu")))
+            windowMenu->setToolTipsVisible(true); // the item's tooltip says why it is off
     }
+    connect(m_displayAwake, &desktop::DisplayAwake::holdTaken, this,
+            [this] { showDisplayAwakeAvailable(true); });
+    connect(m_displayAwake, &desktop::DisplayAwake::holdFailed, this,
+            [this] { showDisplayAwakeAvailable(false); });
     if (m_switches.onlyLightWhenHidden) {
         m_pointerHider = new desktop::PointerHider(m_HintergrundCanvas);
         // The menu bar hides with the controls, and a hidden bar's shortcuts do not fire: the
@@ -45,7 +57,18 @@ void LumivarFenster::wireDesktop(MenuBar1& menuBar)
 
 bool LumivarFenster::keepsDisplayAwake() const
 {
-    return !m_keepAwakeItem || m_keepAwakeItem->isChecked();
+    return m_keepAwakeChosen;
+}
+
+void LumivarFenster::showDisplayAwakeAvailable(bool available)
+{
+    if (!m_keepAwakeItem)
+        return;
+    // Not a choice of the user's: neither stored nor passed on as one.
+    const QSignalBlocker quiet(m_keepAwakeItem);
+    m_keepAwakeItem->setEnabled(available);
+    m_keepAwakeItem->setChecked(available && m_keepAwakeChosen);
+    m_keepAwakeItem->setToolTip(available ? QString() : AppText::kWachHaltenNichtMöglich());
 }
 
 bool LumivarFenster::holdsDisplayAwake() const
@@ -55,12 +78,15 @@ bool LumivarFenster::holdsDisplayAwake() const
 
 void LumivarFenster::updateDisplayAwake()
 {
-    m_displayAwake->setHeld(keepsDisplayAwake() && !m_closed && isVisible() && !isMinimized());
+    // The edge light needs the screen also while the window is minimised.
+    const bool lighting = (isVisible() && !isMinimized()) || edgeLightOn();
+    m_displayAwake->setHeld(keepsDisplayAwake() && !m_closed && lighting);
 }
 
 void LumivarFenster::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    m_displayAwake->setWindow(windowHandle()); // a Wayland compositor's inhibitor goes on it
     updateDisplayAwake();
     followLight();
 }

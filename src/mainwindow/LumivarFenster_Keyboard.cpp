@@ -20,7 +20,9 @@ constexpr char16_t kDown = 31;
 constexpr char16_t kSpace = 32;
 
 // The key as the keyboard handler reads it: arrows as the characters 28 to 31, other keys as
-// their text.
+// their text. Only the arrow keys themselves give those characters: Control with \, ], ^ or _
+// has them as its text too, so a control character in a key's text reaches the handler as no
+// text at all (no key that has one is a command).
 QString keyText(const QKeyEvent* event)
 {
     switch (event->key()) {
@@ -34,8 +36,10 @@ QString keyText(const QKeyEvent* event)
         return QString(QChar(kDown));
     case Qt::Key_Space:
         return QString(QChar(kSpace));
-    default:
-        return event->text();
+    default: {
+        const QString text = event->text();
+        return !text.isEmpty() && text.at(0) < QChar(kSpace) ? QString() : text;
+    }
     }
 }
 } // namespace

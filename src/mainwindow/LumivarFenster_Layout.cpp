@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "edgelight/Randlicht.h"
 #include "platform/Anchors.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
@@ -203,6 +204,7 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     wireScenes(menuBar);
     runOpeningHandlers();
     wireDesktop(menuBar);
+    wireEdgeLight(menuBar);
     wirePower(menuBar);
 }
 

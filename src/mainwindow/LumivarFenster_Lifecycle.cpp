@@ -82,8 +82,7 @@ void LumivarFenster::open(const CommandLineOptions& options)
 {
     m_startScreen = options.screen;
     Event_Opening();
-    applyLight(options);
-    applyOffAfter(options);
+    applyStartOptions(options);
 }
 
 void LumivarFenster::Event_Opening()
@@ -127,6 +126,7 @@ void LumivarFenster::Event_Opening()
     placeOnStartScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
+    restoreEdgeLight();
     restorePowerChoices();
 
     // The window appears at its restored bounds before the About window comes up above it.
@@ -135,6 +135,7 @@ void LumivarFenster::Event_Opening()
     connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
             Qt::UniqueConnection);
     m_menus.setCurrentScreen(screen());
+    startEdgeLight();
     // Nothing has keyboard focus but the window, so the arrow keys move the divider.
     setFocus(Qt::OtherFocusReason);
 
@@ -204,6 +205,12 @@ void LumivarFenster::noteChange()
     if (!m_watchingChanges)
         return;
     const StoredState now = storedState();
+    // Until the first frame is on screen the window is where the window manager or the
+    // compositor put it when it mapped the window (X11 window managers move it then, a Wayland
+    // compositor may size it), and nobody has seen it: that placement is not a change, and a
+    // first run ended before any change is still a first run.
+    if (!m_painted && now.bounds)
+        m_lastStored.bounds = now.bounds;
     // In full screen the stored bounds are kept, so only the sliders can differ.
     const bool changed =
         (now.bounds && now.bounds != m_lastStored.bounds) || now.values != m_lastStored.values;
@@ -253,6 +260,7 @@ void LumivarFenster::putStateIntoStore()
     if (const QScreen* current = screen())
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
+    storeEdgeLight();
     storePowerChoices();
 }
 
@@ -268,6 +276,7 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         Event_Closing();
+        updateEdgeLight();    // the band goes with the window
         updateDisplayAwake(); // released before the program ends
         followLight();        // so is the backlight
     }

@@ -56,6 +56,7 @@ void LumivarFenster::HintergrundCanvas_Paint(QPainter& g)
 
 void LumivarFenster::TrennSlider_ValueChanged()
 {
+    edgeLightFollowsLight();
     // The light changes only between the line as last painted or asked for and the new one.
     const int s = splitPosition(m_HintergrundCanvas->width());
     if (s == m_split)
@@ -73,5 +74,6 @@ void LumivarFenster::invalidateArea(int area)
     const int h = m_HintergrundCanvas->height();
     m_HintergrundCanvas->update(area == 1 ? QRect(0, 0, m_split, h)
                                           : QRect(m_split, 0, w - m_split, h));
+    edgeLightFollowsLight();
     followLightWithInkSoon();
 }

@@ -14,41 +14,59 @@
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
+#include "ui/Texts.h"
 
 namespace {
-// The screen the command line names, or the main screen (with a line on stderr) when none has
-// that name or number: screens come and go, and the light should still come on.
-QScreen* requestedScreen(const QString& nameOrNumber)
+// A line for stderr, in the user's language.
+QString line(const QString& message)
+{
+    return QStringLiteral("lumivar: ") + message + u'\n';
+}
+
+// The screen the command line names, or the main screen (with a line for stderr in message) when
+// none has that name or number: screens come and go, and the light should still come on.
+QScreen* requestedScreen(const QString& nameOrNumber, QString* message)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* screen = ScreenChoice::ByNameOrNumber(screens, nameOrNumber))
         return screen;
-    std::fprintf(stderr, "lumivar: no screen \"%s\"; the window goes to the main screen\n",
-                 nameOrNumber.toLocal8Bit().constData());
+    *message += line(
+        AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))));
     return QGuiApplication::primaryScreen();
+}
+
+void print(const QString& message)
+{
+    std::fputs(message.toLocal8Bit().constData(), stderr);
 }
 } // namespace
 
-void LumivarFenster::ApplyOptions(const CommandLineOptions& options)
+QString LumivarFenster::ApplyOptions(const CommandLineOptions& options)
 {
+    QString message;
     if (!options.screen.isEmpty())
-        MoveToScreen(requestedScreen(options.screen));
-    applyLight(options);
-    applyOffAfter(options);
+        MoveToScreen(requestedScreen(options.screen, &message));
+    return message + applyLight(options);
 }
 
-void LumivarFenster::applyLight(const CommandLineOptions& options)
+void LumivarFenster::applyStartOptions(const CommandLineOptions& options)
 {
+    print(applyLight(options));
+}
+
+QString LumivarFenster::applyLight(const CommandLineOptions& options)
+{
+    QString message;
     // The scene first, so that the other options change it.
     if (!options.scene.isEmpty()) {
         if (const std::optional<scenes::Scene> scene =
                 scenes::FindScene(options.scene, m_scenes->scenes())) {
             applyScene(*scene);
         } else {
-            // The start that asked checked the name against the scenes file and its own language;
-            // a scene deleted since then, or a start in another language, leaves the light.
-            std::fprintf(stderr, "lumivar: no scene \"%s\"; the light stays as it is\n",
-                         scenes::EscapeName(options.scene).toLocal8Bit().constData());
+            // The start checked the name against the scenes file; a scene deleted since then
+            // leaves the light.
+            message += line(AppText::kMeldungKeineSzene().arg(
+                AppText::Quoted(scenes::EscapeName(options.scene))));
         }
     }
     const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
@@ -67,13 +85,18 @@ void LumivarFenster::applyLight(const CommandLineOptions& options)
         m_TrennSlider->setValue(*options.divider);
     if (options.hideControls && !m_groups[0].box->isHidden())
         BedienelementeEinUndAusblenden();
+    message += applyEdgeLightOptions(options);
+    applyOffAfter(options); // counted for the light these options leave on
+    return message;
 }
 
 void LumivarFenster::placeOnStartScreen()
 {
     QScreen* target = nullptr;
     if (!m_startScreen.isEmpty()) {
-        target = requestedScreen(m_startScreen);
+        QString message;
+        target = requestedScreen(m_startScreen, &message);
+        print(message);
     } else {
         const QString remembered = RememberedScreen();
         if (remembered.isEmpty())

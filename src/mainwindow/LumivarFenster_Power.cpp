@@ -132,7 +132,7 @@ void LumivarFenster::storePowerChoices()
     m_prefs.SetPref(kFullBrightness, m_fullBrightnessItem && m_fullBrightnessItem->isChecked());
 }
 
-bool LumivarFenster::lightIsOn() const
+bool LumivarFenster::windowLit() const
 {
     // Exposure too: on X11 a window that the window manager minimises passes through a state
     // that is not minimised while it is already off the screen, and one being restored through
@@ -141,9 +141,19 @@ bool LumivarFenster::lightIsOn() const
            windowHandle()->isExposed();
 }
 
+bool LumivarFenster::lightIsOn() const
+{
+    return windowLit() || edgeLightOn();
+}
+
 void LumivarFenster::lightOn()
 {
     if (m_closed)
+        return;
+    // As the light was last on: the edge light, the window, or both; the window when neither.
+    if (m_lastLit.edgeLight)
+        setEdgeLightOn(true);
+    if (!m_lastLit.window && edgeLightOn())
         return;
     // Out of the minimised state into the one it was last shown in. The window manager's view
     // of a minimised window may have dropped full screen (openbox's does, and the xcb plug-in
@@ -159,9 +169,12 @@ void LumivarFenster::lightOn()
 
 void LumivarFenster::lightOff()
 {
-    if (m_closed || isMinimized())
+    if (m_closed)
         return;
-    showMinimized();
+    if (edgeLightOn())
+        setEdgeLightOn(false);
+    if (isVisible() && !isMinimized())
+        showMinimized();
 }
 
 void LumivarFenster::followLight()
@@ -175,8 +188,11 @@ void LumivarFenster::followLight()
         connect(windowHandle(), &QWindow::screenChanged, this, &LumivarFenster::updateBacklight);
     }
     const bool on = lightIsOn();
-    if (on)
-        m_shownState = windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
+    if (on) {
+        m_lastLit = {windowLit(), edgeLightOn()};
+        if (m_lastLit.window)
+            m_shownState = windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
+    }
     if (on != m_lightWasOn) {
         m_lightWasOn = on;
         if (on) {

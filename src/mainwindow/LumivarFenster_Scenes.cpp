@@ -8,6 +8,7 @@
 
 #include "scenes/LightSteps.h"
 #include "scenes/Scene.h"
+#include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
 #include "ui/MenuBar1.h"
 #include "ui/SceneDialogs.h"
@@ -64,20 +65,23 @@ scenes::Scene LumivarFenster::currentLight(const QString& name) const
 
 bool LumivarFenster::_ScenesSave_Action()
 {
-    const QStringList builtIn = scenes::NamesOf(scenes::BuiltInScenes());
     QString suggestion;
     for (;;) {
         const std::optional<QString> answer = SceneDialogs::AskName(this, suggestion);
-        const QString name = answer ? answer->trimmed() : QString();
+        // At most as long as the dialog's field takes, wherever the name came from.
+        QString name = answer ? answer->trimmed().left(scenes::kMaxNameLength) : QString();
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1); // never half a character
         if (name.isEmpty())
             return true;
         suggestion = name;
-        if (builtIn.contains(name)) {
-            SceneDialogs::Tell(this, AppText::kSzeneEingebaut().arg(name));
+        if (scenes::IsBuiltInName(name)) {
+            SceneDialogs::Tell(this, AppText::kSzeneEingebaut().arg(scenes::ShownName(name)));
             continue;
         }
         if (m_scenes->find(name)) {
-            if (!SceneDialogs::Confirm(this, AppText::kSzeneErsetzenFrage().arg(name),
+            if (!SceneDialogs::Confirm(this,
+                                       AppText::kSzeneErsetzenFrage().arg(scenes::ShownName(name)),
                                        AppText::kSzeneErsetzen()))
                 continue;
         } else if (m_scenes->isFull()) {
@@ -95,7 +99,7 @@ void LumivarFenster::deleteScene(const QString& name)
 {
     if (!m_scenes->find(name))
         return;
-    if (!SceneDialogs::Confirm(this, AppText::kSzeneLöschenFrage().arg(name),
+    if (!SceneDialogs::Confirm(this, AppText::kSzeneLöschenFrage().arg(scenes::ShownName(name)),
                                AppText::kSzeneLöschenKnopf()))
         return;
     m_scenes->remove(name);

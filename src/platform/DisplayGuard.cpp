@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DisplayGuard.h"
 
+#include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/Localization.h"
+#include "ui/Texts.h"
 
 namespace platform {
 
@@ -21,11 +26,15 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 {
     if (type == QtFatalMsg) {
         // Qt found no display (or no platform plug-in that could start): nothing has been read
-        // or written yet, so the program ends here, before Qt's abort().
-        const QString line = QStringLiteral("lumivar: cannot open a display: ") +
-                             DisplayGuard::reason(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-                                                  qgetenv("QT_QPA_PLATFORM")) +
-                             u'\n';
+        // or written yet, so the program ends here, before Qt's abort(). The application object
+        // is half made, far enough to read the user's language.
+        if (QCoreApplication::instance())
+            InstallTranslations(TranslationFolders(), QLocale::system());
+        const QString line =
+            QStringLiteral("lumivar: ") +
+            AppText::kMeldungKeineAnzeige().arg(DisplayGuard::reason(
+                qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"))) +
+            u'\n';
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
@@ -58,18 +67,18 @@ QString DisplayGuard::reason(const QByteArray& display, const QByteArray& waylan
 {
     QString text;
     if (display.isEmpty() && waylandDisplay.isEmpty()) {
-        text = QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        text = AppText::kGrundKeineAnzeigeGesetzt();
     } else {
         const auto named = [](const char* name, const QByteArray& value) {
-            return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
+            return value.isEmpty() ? AppText::kGrundNichtGesetzt().arg(QLatin1String(name))
                                    : QStringLiteral("%1=%2").arg(QLatin1String(name),
                                                                  QString::fromLocal8Bit(value));
         };
-        text = QStringLiteral("no display answers (%1, %2)")
-                   .arg(named("DISPLAY", display), named("WAYLAND_DISPLAY", waylandDisplay));
+        text = AppText::kGrundKeineAnzeigeAntwortet().arg(named("DISPLAY", display),
+                                                          named("WAYLAND_DISPLAY", waylandDisplay));
     }
     if (!platform.isEmpty())
-        text += QStringLiteral(" with QT_QPA_PLATFORM=") + QString::fromLocal8Bit(platform);
+        text += u' ' + AppText::kGrundMitPlattform().arg(QString::fromLocal8Bit(platform));
     return text;
 }
 

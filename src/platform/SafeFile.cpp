@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SafeFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,40 +14,6 @@
 
 namespace platform {
 namespace {
-
-// The temporaries QSaveFile makes beside a file: its name, a dot and six letters or digits.
-bool isTemporaryOf(const QString& candidate, const QString& name)
-{
-    constexpr qsizetype kRandomPart = 6;
-    if (candidate.size() != name.size() + 1 + kRandomPart || !candidate.startsWith(name) ||
-        candidate.at(name.size()) != u'.')
-        return false;
-    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i) {
-        const QChar c = candidate.at(i);
-        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
-            return false;
-    }
-    return true;
-}
-
-// Removes what an interrupted save of the file at path left beside it: only regular files whose
-// names are the file's own name with a temporary's ending.
-void removeStaleTemporaries(const QString& path)
-{
-    // QSaveFile writes beside the file a link points to, so look where the file really is.
-    const QFileInfo target(QFileInfo(path).canonicalFilePath());
-    if (target.fileName().isEmpty())
-        return;
-    const QString name = target.fileName();
-    QDir folder = target.dir();
-    const QStringList candidates = folder.entryList({name + QStringLiteral(".??????")},
-                                                    QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& candidate : candidates) {
-        const QFileInfo info(folder.filePath(candidate));
-        if (isTemporaryOf(candidate, name) && info.isFile() && !info.isSymLink())
-            folder.remove(candidate);
-    }
-}
 
 QString tooLarge(qint64 maxBytes)
 {
@@ -209,7 +174,6 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, QString*
         file.cancelWriting();
         return false;
     }
-    removeStaleTemporaries(path);
     return true;
 }
 

@@ -20,9 +20,11 @@ ReadStatus ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* con
 
 // Replaces the file at path with content, atomically: every byte's write failure is seen before
 // the commit (a full disk, RLIMIT_FSIZE), and the commit's result is checked. On failure the
-// previous file stays whole, byte for byte, and false is returned with *reason set. After a
-// successful save, stale temporary files of this file's own name left by an interrupted save
-// are removed.
+// previous file stays whole, byte for byte, and false is returned with *reason set. Nothing else
+// beside the file is touched: QSaveFile removes its own temporary when a save fails, and on
+// Linux writes it unnamed until the commit, so a killed save leaves none. Its temporaries'
+// names (the file's name, a dot and six letters) cannot be told from a user's own copy such as
+// "<name>.backup", so no file is ever removed for looking like one.
 bool SaveFileAtomically(const QString& path, const QByteArray& content, QString* reason);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/Basic.h"
 #include "platform/SafeFile.h"
+#include "ui/Texts.h"
 
 namespace {
 // Warnings reach stderr by default, so a file that cannot be read or saved is always said.
@@ -15,6 +16,67 @@ Q_LOGGING_CATEGORY(lcPrefs, "lumivar.prefs")
 void report(const QString& message)
 {
     qCWarning(lcPrefs).noquote() << message;
+}
+
+// Bytes of a line that are not UTF-8 are held as the lone surrogates U+DC80 to U+DCFF (one per
+// byte), which no valid UTF-8 decodes to, and written back as the same bytes: a line the program
+// never sets comes back exactly as it was, whatever its encoding. (Qt's decoders put U+FFFD in
+// their place, which cannot be undone.)
+constexpr char16_t kHeldByte = 0xDC00;
+
+// The length of the UTF-8 sequence that lead starts, or 0 for a byte that starts none.
+qsizetype sequenceLength(uchar lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+QString decodeLine(QByteArrayView line)
+{
+    if (line.isValidUtf8())
+        return QString::fromUtf8(line);
+    QString text;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        const qsizetype length = sequenceLength(uchar(line[i]));
+        const QByteArrayView sequence = line.sliced(i, qMin(length, line.size() - i));
+        if (length > 0 && sequence.size() == length && sequence.isValidUtf8()) {
+            text += QString::fromUtf8(sequence);
+            i += length;
+        } else {
+            text += QChar(char16_t(kHeldByte + uchar(line[i])));
+            ++i;
+        }
+    }
+    return text;
+}
+
+bool isHeldByte(QStringView text, qsizetype i)
+{
+    const char16_t unit = text[i].unicode();
+    return unit >= kHeldByte + 0x80 && unit <= kHeldByte + 0xFF &&
+           !(i > 0 && text[i - 1].isHighSurrogate());
+}
+
+QByteArray encodeLine(QStringView text)
+{
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isHeldByte(text, i)) {
+            bytes += text.mid(start, i - start).toUtf8();
+            bytes += char(text[i].unicode() - kHeldByte);
+            start = i + 1;
+        }
+    }
+    return bytes + text.mid(start).toUtf8();
 }
 
 QString textForm(const QVariant& value)
@@ -69,8 +131,9 @@ void Prefs::ReadPrefs(const QString& fileName)
     case platform::ReadStatus::Missing:
         return;
     case platform::ReadStatus::Unreadable:
-        report(QStringLiteral("cannot read the preferences %1 (%2); using the defaults")
-                   .arg(path, reason));
+        // Whatever the file holds is the user's: it is never replaced by a store that lacks it.
+        m_refused = true;
+        report(AppText::kMeldungEinstellungenUnlesbar().arg(path, reason));
         return;
     case platform::ReadStatus::Ok:
         parse(content);
@@ -80,40 +143,50 @@ void Prefs::ReadPrefs(const QString& fileName)
 
 void Prefs::parse(const QByteArray& content)
 {
-    const QStringList lines = QString::fromUtf8(content).split(m_lineEnd);
+    // The line end is ASCII, which no UTF-8 sequence contains: the bytes split as the text would.
+    const QByteArray lineEnd = m_lineEnd.toUtf8();
+    QList<QByteArrayView> lines;
+    for (qsizetype start = 0;;) {
+        const qsizetype end = content.indexOf(lineEnd, start);
+        lines.append(
+            QByteArrayView(content).sliced(start, (end < 0 ? content.size() : end) - start));
+        if (end < 0)
+            break;
+        start = end + lineEnd.size();
+    }
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const QString& line = lines[i];
-        const qsizetype p = line.indexOf(u'=');
+        const qsizetype p = lines[i].indexOf('=');
         if (p >= 0)
-            SetPref(line.left(p), line.mid(p + 1));
+            SetPref(decodeLine(lines[i].first(p)), decodeLine(lines[i].sliced(p + 1)));
     }
 }
 
 QByteArray Prefs::serialize() const
 {
-    QString text;
+    const QByteArray lineEnd = m_lineEnd.toUtf8();
+    QByteArray bytes;
     for (qsizetype i = m_dict.size() - 1; i >= 0; --i) {
         const QString& key = m_dict.keyAt(i);
-        text += key + u'=' + textForm(m_dict.value(key)) + m_lineEnd;
+        bytes += encodeLine(key) + '=' + encodeLine(textForm(m_dict.value(key))) + lineEnd;
     }
-    return text.toUtf8();
+    return bytes;
 }
 
 bool Prefs::SavePrefs(const QString& fileName) const
 {
+    if (m_refused)
+        return false; // said once, when the file was refused
     const QString folder = PreferencesFolder();
     if (folder.isEmpty())
         return false; // nowhere to keep settings: nothing is written
     if (!QDir().mkpath(folder)) {
-        report(QStringLiteral("cannot create the preferences folder %1; settings not saved")
-                   .arg(folder));
+        report(AppText::kMeldungEinstellungsordner().arg(folder));
         return false;
     }
     const QString path = QDir(folder).filePath(fileName);
     QString reason;
     if (!platform::SaveFileAtomically(path, serialize(), &reason)) {
-        report(QStringLiteral("cannot save the preferences %1 (%2); the previous file is kept")
-                   .arg(path, reason));
+        report(AppText::kMeldungEinstellungenNichtGespeichert().arg(path, reason));
         return false;
     }
     return true;

@@ -4,10 +4,11 @@
 // start (ReadPrefs) and written back at quit (SavePrefs).
 //
 // The file lives in the user's preferences folder: one "key=value" line per entry, UTF-8, every
-// line ended with the flavour's line end. Reading walks the lines from the last to the first, so
-// the first occurrence of a key wins; saving walks the store from its last entry to its first.
-// Since the store keeps its keys in the order of first insertion, a file keeps its line order from
-// run to run, and keys that were not in the file go to its top.
+// line ended with the flavour's line end. Bytes that are not UTF-8 are kept as they are: a line
+// the program never sets is written back byte for byte. Reading walks the lines from the last to
+// the first, so the first occurrence of a key wins; saving walks the store from its last entry to
+// its first. Since the store keeps its keys in the order of first insertion, a file keeps its line
+// order from run to run, and keys that were not in the file go to its top.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -41,14 +42,15 @@ public:
     // Adds the entries of the file called fileName in the preferences folder to the store (or,
     // when the folder has no such file, of the file of that name in the current folder). A file
     // that is missing, or that exists but cannot be read (not a regular file, larger than
-    // kMaxFileBytes, a read error), leaves the store as it is; the second kind is reported on
-    // stderr.
+    // kMaxFileBytes, a read error), leaves the store as it is. The second kind is refused: it is
+    // reported on stderr, once, and from then on SavePrefs writes nothing, so that the settings
+    // in it are not lost to a file of defaults.
     void ReadPrefs(const QString& fileName);
 
     // Replaces the file called fileName in the preferences folder with the whole store. The old
     // file stays whole unless the new one was written completely. Returns false when nothing was
     // saved: after a line on stderr when the file could not be written, silently when the
-    // platform names no preferences folder.
+    // platform names no preferences folder or ReadPrefs refused the file.
     bool SavePrefs(const QString& fileName) const;
 
     void SetPref(const QString& key, const QString& value);
@@ -83,4 +85,5 @@ public:
 private:
     const QString m_lineEnd;
     OrderedDict m_dict;
+    bool m_refused = false; // ReadPrefs found a file it could not read
 };

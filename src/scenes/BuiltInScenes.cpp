@@ -27,6 +27,11 @@ QList<Scene> BuiltInScenes()
             {kSzeneVideokonferenz(), {255, 255, 255, 3200, 153, 153, 153, 4000, 4000}}};
 }
 
+bool IsBuiltInName(const QString& name)
+{
+    return NamesOf(BuiltInScenes()).contains(name, Qt::CaseInsensitive);
+}
+
 std::optional<Scene> FindScene(const QString& name, const QList<Scene>& own)
 {
     for (const QList<Scene>& list : {BuiltInScenes(), own}) {

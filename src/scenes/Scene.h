@@ -47,6 +47,8 @@ bool InRange(const Values& values);
 
 // How many scenes of their own a user can keep.
 inline constexpr int kMaxScenes = 100;
+// The longest name a scene can have, in UTF-16 units as Qt's line edit counts them.
+inline constexpr int kMaxNameLength = 100;
 
 // The scenes that come with the program, their names in the user's language: white at the
 // temperatures of common lamps and of daylight on both sides, and a video-call light.
@@ -54,6 +56,9 @@ QList<Scene> BuiltInScenes();
 
 // The names of scenes, in their order.
 QStringList NamesOf(const QList<Scene>& scenes);
+// Whether name is a built-in scene's name in any letter case ("HALOGEN"), which a scene of the
+// user's own cannot take: the menu would show two entries that read the same.
+bool IsBuiltInName(const QString& name);
 // The scene called name, as the Szenen menu lists it: a built-in one, else one of own (the
 // user's scenes cannot take a built-in name); nothing when there is none.
 std::optional<Scene> FindScene(const QString& name, const QList<Scene>& own);

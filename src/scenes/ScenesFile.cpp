@@ -10,12 +10,25 @@
 namespace scenes {
 
 namespace {
-// Units a name keeps only in escaped form: they would break the line, or an editor or a decoder
-// might change them.
+// The bidirectional controls (Unicode's Bidi_Control): invisible, they reorder the text around
+// them, so that a name could read as another one or run its text backwards.
+bool isBidiControl(char16_t unit)
+{
+    return unit == 0x061C || unit == 0x200E || unit == 0x200F ||
+           (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069);
+}
+
+// Units a name keeps only in escaped form: they would break the line, an editor or a decoder
+// might change them, or they would change how the line reads.
 bool needsEscape(char16_t unit)
 {
     return unit < 0x20 || unit == 0x7F || unit == 0x85 || unit == 0x2028 || unit == 0x2029 ||
-           unit == 0xFEFF || QChar::isSurrogate(unit);
+           unit == 0xFEFF || QChar::isSurrogate(unit) || isBidiControl(unit);
+}
+
+QString unitEscape(char16_t unit)
+{
+    return QStringLiteral("\\u%1").arg(int(unit), 4, 16, QLatin1Char('0'));
 }
 
 // Whether the units at i form a valid surrogate pair, which UTF-8 carries as one character.
@@ -80,12 +93,21 @@ QString EscapeName(const QString& name)
             field += u'\\';
             field += letter;
         } else if (needsEscape(unit)) {
-            field += QStringLiteral("\\u%1").arg(int(unit), 4, 16, QLatin1Char('0'));
+            field += unitEscape(unit);
         } else {
             field += QChar(unit);
         }
     }
     return field;
+}
+
+QString ShownName(const QString& name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (QChar c : name)
+        shown += isBidiControl(c.unicode()) ? unitEscape(c.unicode()) : QString(c);
+    return shown;
 }
 
 bool UnescapeName(const QString& field, QString* name)
@@ -136,7 +158,6 @@ ParsedScenes ParseScenes(const QByteArray& content)
         bytes.remove(0, 3);
     const QList<QByteArray> lines = bytes.split('\n');
     QSet<QString> names;
-    qsizetype overLimit = 0;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         QByteArray line = lines[n];
         if (line.endsWith('\r'))
@@ -144,7 +165,9 @@ ParsedScenes ParseScenes(const QByteArray& content)
         if (line.isEmpty())
             continue;
         const auto problem = [&](const QString& why) {
-            parsed.problems << QStringLiteral("line %1: %2").arg(n + 1).arg(why);
+            if (parsed.problems.size() < kReportedProblems)
+                parsed.problems << QStringLiteral("line %1: %2").arg(n + 1).arg(why);
+            ++parsed.damaged;
         };
 
         QStringDecoder decoder(QStringConverter::Utf8,
@@ -165,6 +188,10 @@ ParsedScenes ParseScenes(const QByteArray& content)
             problem(QStringLiteral("not a valid name"));
             continue;
         }
+        if (scene.name.size() > kMaxNameLength) {
+            problem(QStringLiteral("a name longer than %1 characters").arg(kMaxNameLength));
+            continue;
+        }
         bool valuesOk = true;
         for (int i = 0; i < ValueCount && valuesOk; ++i)
             valuesOk = parseValue(fields[1 + i], i, &scene.values[i]);
@@ -177,16 +204,11 @@ ParsedScenes ParseScenes(const QByteArray& content)
             continue;
         }
         if (parsed.scenes.size() == kMaxScenes) {
-            ++overLimit;
+            ++parsed.overLimit;
             continue;
         }
         names.insert(scene.name);
         parsed.scenes << scene;
-    }
-    if (overLimit > 0) {
-        parsed.problems << QStringLiteral("%1 scenes after the first %2 skipped")
-                               .arg(overLimit)
-                               .arg(kMaxScenes);
     }
     return parsed;
 }

@@ -9,11 +9,12 @@
 #include "platform/SafeFile.h"
 #include "prefs/Prefs.h"
 #include "scenes/ScenesFile.h"
+#include "ui/Texts.h"
 
 namespace scenes {
 
 namespace {
-// Warnings reach stderr by default: every skipped line and failed read is said in one line.
+// Warnings reach stderr by default: skipped lines (a few, then a count) and failed reads.
 Q_LOGGING_CATEGORY(lcScenes, "lumivar.scenes")
 } // namespace
 
@@ -43,17 +44,27 @@ void ScenesStore::load(Report report)
     case platform::ReadStatus::Unreadable:
         m_unreadable = reason;
         if (warn)
-            qCWarning(lcScenes).noquote()
-                << QStringLiteral("cannot read the scenes %1 (%2); it is left as it is")
-                       .arg(m_path, reason);
+            qCWarning(lcScenes).noquote() << AppText::kMeldungSzenenUnlesbar().arg(m_path, reason);
         return;
     case platform::ReadStatus::Ok:
         break;
     }
     const ParsedScenes parsed = ParseScenes(content);
-    for (const QString& problem : parsed.problems) {
-        if (warn)
-            qCWarning(lcScenes).noquote() << QStringLiteral("%1: %2; skipped").arg(m_path, problem);
+    if (warn) {
+        // A few lines at most, however damaged the file.
+        for (const QString& problem : parsed.problems)
+            qCWarning(lcScenes).noquote()
+                << AppText::kMeldungSzeneÜbersprungen().arg(m_path, problem);
+        if (const qsizetype more = parsed.damaged - parsed.problems.size(); more > 0) {
+            qCWarning(lcScenes).noquote()
+                << AppText::kMeldungWeitereÜbersprungen().arg(m_path).arg(more);
+        }
+        if (parsed.overLimit > 0) {
+            qCWarning(lcScenes).noquote() << AppText::kMeldungSzenenÜberGrenze()
+                                                 .arg(m_path)
+                                                 .arg(parsed.overLimit)
+                                                 .arg(kMaxScenes);
+        }
     }
     m_scenes = parsed.scenes;
     m_unsaved = false;
@@ -75,8 +86,7 @@ bool ScenesStore::save(QString* reason)
         m_unsaved = false;
         return true;
     }
-    qCWarning(lcScenes).noquote()
-        << QStringLiteral("cannot save the scenes %1 (%2)").arg(m_path, *reason);
+    qCWarning(lcScenes).noquote() << AppText::kMeldungSzenenNichtGespeichert().arg(m_path, *reason);
     return false;
 }
 

@@ -24,10 +24,11 @@ public:
 
     QString path() const { return m_path; }
 
-    // Reads the file. Each skipped line is reported in one warning of the lumivar.scenes
-    // category; a missing file leaves the store empty. A file that exists but cannot be read is
-    // reported and never overwritten in this run, so that the scenes in it are not lost. A
-    // Silent load reports nothing, for a look at the file before the run that reports.
+    // Reads the file. Skipped lines are reported in warnings of the lumivar.scenes category: the
+    // first few one by one, the rest in a count; a missing file leaves the store empty. A file that
+    // exists but cannot be read is reported and never overwritten in this run, so that the scenes
+    // in it are not lost. A Silent load reports nothing, for a look at the file before the run that
+    // reports.
     enum class Report { Warnings, Silent };
     void load(Report report = Report::Warnings);
     // Writes every scene to the file. False, with *reason set, when nothing was written; the

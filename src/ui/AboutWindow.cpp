@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/AboutWindow.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -90,6 +91,18 @@ AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)
                             Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     Versionsnummer_Opening();
+
+    // Escape and the platform's close keys (Ctrl+W, Ctrl+F4 on Windows) close it, as dialogs do.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("AboutClose"));
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    closeWindow->setShortcuts(keys);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect bounds(QPoint(), size());

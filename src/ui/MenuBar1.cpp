@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/ScreenChoice.h"
 #include "platform/Shortcut.h"
+#include "scenes/ScenesFile.h"
 #include "ui/MenuHandlers.h"
 #include "ui/Texts.h"
 
@@ -55,7 +57,48 @@ void MenuBar1::Untitled1()
                                     AppText::kWindowKeepAwake(), QString(), QAction::NoRole);
     keepAwake->setCheckable(true);
     keepAwake->setChecked(true);
+    appendEdgeLightItems();
     appendPowerItems();
+}
+
+void MenuBar1::appendEdgeLightItems()
+{
+    // The main window acts on these itself: they are its edge light's, whichever window is
+    // active.
+    const QString window = QStringLiteral("WindowMenu");
+    menu(window)->addSeparator();
+    appendItem(window, QStringLiteral("WindowEdgeLight"), AppText::kWindowEdgeLight(), QString(),
+               QAction::NoRole)
+        ->setCheckable(true);
+    QMenu* settings = menu(window)->addMenu(AppText::kEdgeLightSettings());
+    const QString settingsName = QStringLiteral("WindowEdgeLightSettings");
+    settings->setObjectName(settingsName);
+    settings->menuAction()->setObjectName(settingsName);
+    // The width as it is now; the main window writes it in.
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightWidth"), QString(), QString(),
+               QAction::NoRole)
+        ->setEnabled(false);
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightWider"), AppText::kEdgeLightWider(),
+               QString(), QAction::NoRole)
+        ->setShortcuts(QKeySequence::ZoomIn);
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightNarrower"),
+               AppText::kEdgeLightNarrower(), QString(), QAction::NoRole)
+        ->setShortcuts(QKeySequence::ZoomOut);
+    settings->addSeparator();
+    auto* edges = new QActionGroup(settings);
+    for (const auto& [name, text] :
+         {std::pair{"WindowEdgeLightAllEdges", AppText::kEdgeLightAllEdges()},
+          std::pair{"WindowEdgeLightSides", AppText::kEdgeLightSides()}}) {
+        QAction* item =
+            appendItem(settingsName, QString::fromUtf8(name), text, QString(), QAction::NoRole);
+        item->setCheckable(true);
+        item->setActionGroup(edges);
+    }
+    edges->actions().constFirst()->setChecked(true); // all four edges, until the store says
+    settings->addSeparator();
+    appendItem(settingsName, QStringLiteral("WindowEdgeLightKeepClear"),
+               AppText::kEdgeLightKeepClear(), QString(), QAction::NoRole)
+        ->setCheckable(true);
 }
 
 void MenuBar1::appendPowerItems()
@@ -175,13 +218,14 @@ void MenuBar1::buildScenesMenu()
 }
 
 namespace {
-// A scene's name as a menu shows it: "&" is not a mnemonic, and TABs and line ends, which a
-// menu would take for the start of a shortcut or a new line, are blanks.
+// A scene's name as a menu shows it: "&" is not a mnemonic, TABs and line ends, which a menu
+// would take for the start of a shortcut or a new line, are blanks, and bidirectional controls
+// are escaped (scenes::ShownName).
 QString menuText(const QString& name)
 {
     QString text;
     text.reserve(name.size());
-    for (QChar c : name) {
+    for (QChar c : scenes::ShownName(name)) {
         if (c == u'&')
             text += QStringLiteral("&&");
         else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
@@ -308,6 +352,13 @@ QAction* MenuBar1::item(const QString& name) const
         if (auto* action = owned->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
             return action;
     }
+    // Then the items of submenus.
+    for (const auto& owned : m_ownedMenus) {
+        for (const QMenu* submenu : owned->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (auto* action = submenu->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+                return action;
+        }
+    }
     return nullptr;
 }
 
@@ -341,6 +392,20 @@ QMenuBar* MenuBar1::installOn(QMainWindow* window)
     window->setMenuBar(bar);
     m_bars.append(bar);
     shown = bar;
+    // F10 opens the first menu, as on GNOME and KDE, so that every menu can be reached from the
+    // keyboard; also while the bar is hidden with the controls (the menu opens where the bar was).
+    auto* openFirstMenu = new QAction(bar);
+    openFirstMenu->setObjectName(QStringLiteral("MenuBarOpenFirst"));
+    openFirstMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openFirstMenu, &QAction::triggered, bar, [bar] {
+        const QList<QAction*> menus = bar->actions();
+        const auto first = std::find_if(menus.begin(), menus.end(), [](const QAction* action) {
+            return action->isVisible() && action->isEnabled() && action->menu();
+        });
+        if (first != menus.end())
+            bar->setActiveAction(*first);
+    });
+    window->addAction(openFirstMenu);
 #endif
     // The quit command works in every window, also where the bar does not show the File menu
     // (the macOS flavour keeps it in the application menu that only macOS draws).

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "scenes/Scene.h"
 #include "ui/Texts.h"
 
 namespace SceneDialogs {
@@ -43,7 +44,7 @@ std::optional<QString> AskName(QWidget* parent, const QString& suggestion)
     dialog.setLabelText(question);
     dialog.setTextValue(suggestion);
     if (auto* edit = dialog.findChild<QLineEdit*>())
-        edit->setMaxLength(kMaxNameLength);
+        edit->setMaxLength(scenes::kMaxNameLength);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

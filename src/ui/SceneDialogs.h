@@ -13,9 +13,6 @@ class QWidget;
 
 namespace SceneDialogs {
 
-// The longest name the name dialog takes.
-inline constexpr int kMaxNameLength = 100;
-
 struct Script {
     // One answer per question, in order: a QString for AskName (a null QString cancels it), a
     // bool for Confirm; a message (Tell) takes none. A question without an answer left is

@@ -14,6 +14,11 @@ QString TextConstant::operator()(const QString& language) const
 }
 
 namespace AppText {
+QString Quoted(const QString& text)
+{
+    return kAnführung().arg(text);
+}
+
 QString kFileQuitShortcut(const QString& defaultText, const QString& language)
 {
     return platform::GetLocalizedString(

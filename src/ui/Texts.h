@@ -282,9 +282,9 @@ inline constexpr TextConstant kOptionValueScreen{
 //: NAME
 inline constexpr TextConstant kOptionValueScene{
     "App", QT_TRANSLATE_NOOP("App", "kOptionValueScene"), "NAME"};
-//: Ungültiger Wert „%2“ für --%1; erlaubt: %3
+//: Ungültiger Wert %2 für --%1; erlaubt: %3 (%2 is the value, already quoted)
 inline constexpr TextConstant kOptionInvalid{"App", QT_TRANSLATE_NOOP("App", "kOptionInvalid"),
-                                             "Ungültiger Wert „%2“ für --%1; erlaubt: %3"};
+                                             "Ungültiger Wert %2 für --%1; erlaubt: %3"};
 //: #rrggbb oder r,g,b mit Werten von 0 bis 255
 inline constexpr TextConstant kOptionAcceptsColour{"App",
                                                    QT_TRANSLATE_NOOP("App", "kOptionAcceptsColour"),
@@ -296,14 +296,215 @@ inline constexpr TextConstant kOptionAcceptsNumber{
 inline constexpr TextConstant kOptionAcceptsScreen{"App",
                                                    QT_TRANSLATE_NOOP("App", "kOptionAcceptsScreen"),
                                                    "ein Bildschirmname oder eine Nummer ab 1"};
-//: der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each in double quotes)
+//: der Name einer Szene im Menü „Szenen“: %1 (%1 is the list of names, each already quoted)
 inline constexpr TextConstant kOptionAcceptsScene{"App",
                                                   QT_TRANSLATE_NOOP("App", "kOptionAcceptsScene"),
                                                   "der Name einer Szene im Menü „Szenen“: %1"};
-//: Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen.
+//: Unerwartetes Argument %1. (%1 is the argument, already quoted; kOptionHint follows)
 inline constexpr TextConstant kOptionUnexpected{
-    "App", QT_TRANSLATE_NOOP("App", "kOptionUnexpected"),
-    "Unerwartetes Argument „%1“; „lumivar --help“ zeigt die Optionen."};
+    "App", QT_TRANSLATE_NOOP("App", "kOptionUnexpected"), "Unerwartetes Argument %1."};
+
+// The lines on stderr, each after "lumivar: ". A name or value in them is quoted with
+// kAnführung, so each language quotes one way throughout; a reason in brackets is the system's
+// or the desktop's own, in English.
+//: „%1“ (how a message quotes a name, a value or a command; %1 is the quoted text)
+inline constexpr TextConstant kAnführung{"App", QT_TRANSLATE_NOOP("App", "kAnführung"), "„%1“"};
+//: Unbekannte Option %1. (%1 is the option as given, already quoted)
+inline constexpr TextConstant kOptionUnknown{"App", QT_TRANSLATE_NOOP("App", "kOptionUnknown"),
+                                             "Unbekannte Option %1."};
+//: Nach %1 fehlt ein Wert. (%1 is the option, already quoted)
+inline constexpr TextConstant kOptionMissingValue{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionMissingValue"), "Nach %1 fehlt ein Wert."};
+//: %1 nimmt keinen Wert. (%1 is the option, already quoted, given with "=value")
+inline constexpr TextConstant kOptionTakesNoValue{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionTakesNoValue"), "%1 nimmt keinen Wert."};
+//: %1 zeigt die Optionen. (the line after a mistyped command line; %1 is 'lumivar --help',
+//: already quoted)
+inline constexpr TextConstant kOptionHint{"App", QT_TRANSLATE_NOOP("App", "kOptionHint"),
+                                          "%1 zeigt die Optionen."};
+//: Lumivar läuft schon, hat die Optionen aber nicht übernommen (%1). (%1 is the reason)
+inline constexpr TextConstant kMeldungNichtÜbernommen{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungNichtÜbernommen"),
+    "Lumivar läuft schon, hat die Optionen aber nicht übernommen (%1)."};
+//: Es gibt keinen Bildschirm %1; das Fenster kommt auf den Hauptbildschirm. (%1 is the name or
+//: number given, already quoted)
+inline constexpr TextConstant kMeldungKeinBildschirm{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungKeinBildschirm"),
+    "Es gibt keinen Bildschirm %1; das Fenster kommt auf den Hauptbildschirm."};
+//: Es gibt keine Szene %1; das Licht bleibt, wie es ist. (%1 is the name, already quoted)
+inline constexpr TextConstant kMeldungKeineSzene{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungKeineSzene"),
+    "Es gibt keine Szene %1; das Licht bleibt, wie es ist."};
+//: Der Bildschirm kann nicht wach gehalten werden (%1); Lumivar läuft ohne das weiter.
+inline constexpr TextConstant kMeldungNichtWach{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungNichtWach"),
+    "Der Bildschirm kann nicht wach gehalten werden (%1); Lumivar läuft ohne das weiter."};
+//: Kein Bildschirm lässt sich öffnen: %1 (%1 is one of the next four reasons)
+inline constexpr TextConstant kMeldungKeineAnzeige{"App",
+                                                   QT_TRANSLATE_NOOP("App", "kMeldungKeineAnzeige"),
+                                                   "Kein Bildschirm lässt sich öffnen: %1"};
+//: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt
+inline constexpr TextConstant kGrundKeineAnzeigeGesetzt{
+    "App", QT_TRANSLATE_NOOP("App", "kGrundKeineAnzeigeGesetzt"),
+    "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"};
+//: keine Anzeige antwortet (%1, %2) (each %n is "DISPLAY=:0" or the next text)
+inline constexpr TextConstant kGrundKeineAnzeigeAntwortet{
+    "App", QT_TRANSLATE_NOOP("App", "kGrundKeineAnzeigeAntwortet"),
+    "keine Anzeige antwortet (%1, %2)"};
+//: %1 ist nicht gesetzt (%1 is DISPLAY or WAYLAND_DISPLAY)
+inline constexpr TextConstant kGrundNichtGesetzt{
+    "App", QT_TRANSLATE_NOOP("App", "kGrundNichtGesetzt"), "%1 ist nicht gesetzt"};
+//: mit QT_QPA_PLATFORM=%1 (follows the reason; %1 is the platform asked for)
+inline constexpr TextConstant kGrundMitPlattform{
+    "App", QT_TRANSLATE_NOOP("App", "kGrundMitPlattform"), "mit QT_QPA_PLATFORM=%1"};
+//: Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und nichts
+//: wird gespeichert, damit die Datei bleibt, wie sie ist. (%1 is the file)
+inline constexpr TextConstant kMeldungEinstellungenUnlesbar{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungEinstellungenUnlesbar"),
+    "Die Einstellungen %1 lassen sich nicht lesen (%2); es gelten die Voreinstellungen, und "
+    "nichts wird gespeichert, damit die Datei bleibt, wie sie ist."};
+//: Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert.
+inline constexpr TextConstant kMeldungEinstellungsordner{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungEinstellungsordner"),
+    "Der Ordner %1 für die Einstellungen lässt sich nicht anlegen; sie sind nicht gespeichert."};
+//: Die Einstellungen %1 lassen sich nicht speichern (%2); die bisherige Datei bleibt.
+inline constexpr TextConstant kMeldungEinstellungenNichtGespeichert{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungEinstellungenNichtGespeichert"),
+    "Die Einstellungen %1 lassen sich nicht speichern (%2); die bisherige Datei bleibt."};
+//: Die Szenen %1 lassen sich nicht lesen (%2); die Datei bleibt, wie sie ist.
+inline constexpr TextConstant kMeldungSzenenUnlesbar{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungSzenenUnlesbar"),
+    "Die Szenen %1 lassen sich nicht lesen (%2); die Datei bleibt, wie sie ist."};
+//: %1: %2; übersprungen (%1 is the scenes file, %2 the line and its fault, in English)
+inline constexpr TextConstant kMeldungSzeneÜbersprungen{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungSzeneÜbersprungen"), "%1: %2; übersprungen"};
+//: %1: %2 weitere beschädigte Zeilen übersprungen (%1 is the scenes file, %2 a number)
+inline constexpr TextConstant kMeldungWeitereÜbersprungen{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungWeitereÜbersprungen"),
+    "%1: %2 weitere beschädigte Zeilen übersprungen"};
+//: %1: %2 Szenen nach den ersten %3 übersprungen (%1 is the scenes file, %3 is 100)
+inline constexpr TextConstant kMeldungSzenenÜberGrenze{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungSzenenÜberGrenze"),
+    "%1: %2 Szenen nach den ersten %3 übersprungen"};
+//: Die Szenen %1 lassen sich nicht speichern (%2).
+inline constexpr TextConstant kMeldungSzenenNichtGespeichert{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungSzenenNichtGespeichert"),
+    "Die Szenen %1 lassen sich nicht speichern (%2)."};
+//: Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar
+//: mit %2 zu starten. (%1 and %2 are preferences files, already quoted)
+inline constexpr TextConstant kMeldungAndereEinstellungen{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungAndereEinstellungen"),
+    "Lumivar läuft in dieser Sitzung schon mit den Einstellungen %1; beenden Sie es, um Lumivar "
+    "mit %2 zu starten."};
+//: Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal.
+inline constexpr TextConstant kMeldungGleichNochmal{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungGleichNochmal"),
+    "Lumivar startet gerade oder wird beendet; versuchen Sie es gleich noch einmal."};
+//: Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein. (%1 is the
+//: reason, in English)
+inline constexpr TextConstant kMeldungOhneKanal{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungOhneKanal"),
+    "Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein."};
+
+// The light on and off by itself: what cannot be done, for stderr. The reasons are in English.
+//: Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the
+//: reason)
+inline constexpr TextConstant kMeldungKameras{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungKameras"),
+    "Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht."};
+//: Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist.
+//: (%1 is the screen's name, already quoted; %2 the reason)
+inline constexpr TextConstant kMeldungHelligkeit{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeit"),
+    "Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist."};
+//: Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal.
+//: (%1 is a backlight's name, already quoted, or DDC/CI for a monitor; %2 the level)
+inline constexpr TextConstant kMeldungHelligkeitNichtZurück{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeitNichtZurück"),
+    "Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch "
+    "einmal."};
+//: Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt
+//: der Bildschirm hell. (%1 is the file, already quoted)
+inline constexpr TextConstant kMeldungHelligkeitNichtGemerkt{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeitNichtGemerkt"),
+    "Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt "
+    "der Bildschirm hell."};
+//: Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist.
+//: (%1 is the file, already quoted)
+inline constexpr TextConstant kMeldungHelligkeitUnlesbar{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeitUnlesbar"),
+    "Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist."};
+
+// The Window menu's keep-awake item where nothing on the desktop holds the screen.
+//: Dieser Desktop hält den Bildschirm für Lumivar nicht wach.
+inline constexpr TextConstant kWachHaltenNichtMöglich{
+    "App", QT_TRANSLATE_NOOP("App", "kWachHaltenNichtMöglich"),
+    "Dieser Desktop hält den Bildschirm für Lumivar nicht wach."};
+
+// The text quoted as every message of the user's language quotes.
+QString Quoted(const QString& text);
+
+// The edge light: its items in the Window menu, its message on Wayland and its options.
+//: Randlicht (a band of light along the screen's edges; the Window menu's item that turns it on)
+inline constexpr TextConstant kWindowEdgeLight{"App", QT_TRANSLATE_NOOP("App", "kWindowEdgeLight"),
+                                               "Randlicht"};
+//: Randlicht einstellen (the submenu with the edge light's width and edges)
+inline constexpr TextConstant kEdgeLightSettings{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightSettings"), "Randlicht einstellen"};
+//: Breite: %1 % (%1 is the edge light's width in percent of the screen's shorter side)
+inline constexpr TextConstant kEdgeLightWidth{"App", QT_TRANSLATE_NOOP("App", "kEdgeLightWidth"),
+                                              "Breite: %1 %"};
+//: Breiter (menu item: the edge light one step wider)
+inline constexpr TextConstant kEdgeLightWider{"App", QT_TRANSLATE_NOOP("App", "kEdgeLightWider"),
+                                              "Breiter"};
+//: Schmaler (menu item: the edge light one step narrower)
+inline constexpr TextConstant kEdgeLightNarrower{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightNarrower"), "Schmaler"};
+//: An allen vier Rändern (menu item: the band along all four edges of the screen)
+inline constexpr TextConstant kEdgeLightAllEdges{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightAllEdges"), "An allen vier Rändern"};
+//: Nur an den Seiten (menu item: the band along the left and right edges only)
+inline constexpr TextConstant kEdgeLightSides{"App", QT_TRANSLATE_NOOP("App", "kEdgeLightSides"),
+                                              "Nur an den Seiten"};
+//: Fenster vom Randlicht fernhalten (menu item: maximised windows stay inside the band)
+inline constexpr TextConstant kEdgeLightKeepClear{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightKeepClear"), "Fenster vom Randlicht fernhalten"};
+//: Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein
+//: Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar
+inline constexpr TextConstant kEdgeLightWayland{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightWayland"),
+    "Unter Wayland kann Lumivar kein Fenster über den anderen halten, daher gibt es hier kein "
+    "Randlicht. Starten Sie Lumivar unter XWayland, um es zu nutzen: QT_QPA_PLATFORM=xcb lumivar"};
+//: Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters.
+inline constexpr TextConstant kOptionEdgeLight{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeLight"),
+    "Schaltet das Randlicht ein, einen Lichtrahmen um den Bildschirm des Fensters."};
+//: Schaltet das Randlicht aus.
+inline constexpr TextConstant kOptionNoEdgeLight{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionNoEdgeLight"), "Schaltet das Randlicht aus."};
+//: Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25.
+inline constexpr TextConstant kOptionEdgeWidth{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeWidth"),
+    "Breite des Randlichts in Prozent der kürzeren Bildschirmseite, 2 bis 25."};
+//: Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts). (all and sides are
+//: the option's values; leave them as they are)
+inline constexpr TextConstant kOptionEdgeSides{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeSides"),
+    "Ränder des Randlichts: all (alle vier) oder sides (nur links und rechts)."};
+//: Hält maximierte Fenster aus dem Band des Randlichts heraus (X11).
+inline constexpr TextConstant kOptionEdgeKeepClear{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeKeepClear"),
+    "Hält maximierte Fenster aus dem Band des Randlichts heraus (X11)."};
+//: Lässt maximierte Fenster wieder bis an den Bildschirmrand.
+inline constexpr TextConstant kOptionNoEdgeKeepClear{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionNoEdgeKeepClear"),
+    "Lässt maximierte Fenster wieder bis an den Bildschirmrand."};
+//: PROZENT
+inline constexpr TextConstant kOptionValuePercent{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValuePercent"), "PROZENT"};
+//: all oder sides (all and sides are the option's values; leave them as they are)
+inline constexpr TextConstant kOptionAcceptsEdges{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionAcceptsEdges"), "all oder sides"};
 
 // The quit shortcut, whose default differs per flavour ("Cmd+Q", "Strg+Q", "Ctrl+Q").
 QString kFileQuitShortcut(const QString& defaultText, const QString& language = QString());
@@ -351,9 +552,11 @@ inline constexpr TextConstant kGrundAntwort{
 //: Der Server antwortete mit dem Status %1.
 inline constexpr TextConstant kGrundStatus{"Updates", QT_TRANSLATE_NOOP("Updates", "kGrundStatus"),
                                            "Der Server antwortete mit dem Status %1."};
-// The part of the program that connects to the server is missing or does not load.
-//: Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.
-inline constexpr TextConstant kGrundModul{
-    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundModul"),
-    "Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu."};
+// A redirect to an address other than https, or a sixth one in a row.
+//: Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens
+//: fünf Weiterleitungen).
+inline constexpr TextConstant kGrundWeiterleitung{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundWeiterleitung"),
+    "Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, "
+    "höchstens fünf Weiterleitungen)."};
 } // namespace UpdatesText

@@ -135,11 +135,11 @@ void UpdateMessages::Show(const UpdateResult& result)
         case UpdateFailure::BadAnswer:
             reason = UpdatesText::kGrundAntwort();
             break;
+        case UpdateFailure::RefusedRedirect:
+            reason = UpdatesText::kGrundWeiterleitung();
+            break;
         case UpdateFailure::ErrorStatus:
             reason = UpdatesText::kGrundStatus().arg(result.status);
-            break;
-        case UpdateFailure::NoModule:
-            reason = UpdatesText::kGrundModul();
             break;
         }
         showMessage(QStringLiteral("lumivarUpdateFailedMessage"), UpdatesText::kFehlgeschlagen(),

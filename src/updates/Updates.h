@@ -7,26 +7,25 @@
 // result: an offer (a newer version with a trusted link), nothing newer, or a failure with its
 // reason. An answer whose status is not 2xx is a failure, never searched like a manifest.
 //
-// The connection is made by the first check, from the update check's module (UpdatesModule)
-// unless the maker of the object gives another way to make it. When none can be made, the check
-// fails (UpdateFailure::NoModule) and the next one tries again.
+// The connection is made by the first check and kept for every later one.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
-#include <functional>
 #include <memory>
 
 #include "updates/Manifest.h"
-#include "updates/UpdatesTransport.h"
+#include "updates/UpdatesConnection.h"
 
 struct UpdateSettings {
-    QUrl manifestUrl;                      // empty: the build does not look for updates
-    QStringList trustedPrefixes;           // in the order tested, each "https://" + host + "/"
-    int asyncTimeoutSeconds = 60;          // the start's check
-    int syncTimeoutSeconds = 10;           // the user's check
-    QList<QByteArray> extraCaCertificates; // PEM, trusted beside the system's
+    QUrl manifestUrl;             // empty: the build does not look for updates
+    QStringList trustedPrefixes;  // in the order tested, each "https://" + host + "/"
+    int asyncTimeoutSeconds = 60; // the start's check
+    int syncTimeoutSeconds = 10;  // the user's check
+    // A PEM file trusted in place of the system's certificate bundle; empty, the system's store
+    // alone. The program's settings never name one; the tests' name their own certificate.
+    QString caFile;
 
     bool enabled() const { return !manifestUrl.isEmpty(); }
 
@@ -47,12 +46,7 @@ struct UpdateResult {
 class Updates : public QObject {
     Q_OBJECT
 public:
-    // Makes the connection; nullptr when it cannot be made.
-    using TransportFactory = std::function<std::unique_ptr<UpdatesTransport>()>;
-
-    // With no makeTransport, the connection comes from the update check's module.
-    Updates(UpdateSettings settings, Manifest::RunningVersion running,
-            TransportFactory makeTransport = {}, QObject* parent = nullptr);
+    Updates(UpdateSettings settings, Manifest::RunningVersion running, QObject* parent = nullptr);
     ~Updates() override;
 
     void CheckForUpdates(const QString& productName, const QString& platformName);
@@ -65,21 +59,19 @@ public:
     // Module state.
     QString AppName;
     QString AppPlatform;
-    std::unique_ptr<UpdatesTransport> myUpdatesConnection; // created by the first check
+    std::unique_ptr<UpdatesConnection> myUpdatesConnection; // created by the first check
     bool AskP = true;
 
 signals:
     // Once per check that was not dropped; for the user's check before CheckForUpdatesSync
-    // returns, and for a check whose connection cannot be made before its call returns.
+    // returns.
     void resultReady(const UpdateResult& result);
 
 private:
-    // False (after reporting the failure) when the connection cannot be made.
-    bool prepare(const QString& productName, const QString& platformName);
+    void prepare(const QString& productName, const QString& platformName);
     void answered(int status, const QString& body);
     void failed(UpdateFailure failure, int status = 0);
 
     UpdateSettings m_settings;
     Manifest::RunningVersion m_running;
-    TransportFactory m_makeTransport;
 };

@@ -7,7 +7,11 @@
 //   UnInhibit <cookie>
 //   PortalInhibit <handle> <flags>|<reason>
 //   PortalClose <handle>
-// With --hang-first the first screen-saver Inhibit is answered only after 3 seconds.
+//   PortalRefused <handle>
+// With --hang-first the first screen-saver Inhibit is answered only after 3 seconds. With
+// --portal-refuses the portal answers the call, then its back end refuses: the request's
+// Response signal with code 2, and the request is gone. With --no-screensaver there is only the
+// portal. The request's handle ends in the caller's handle_token, as the portal makes it.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -74,15 +78,23 @@ private:
     QString m_path;
 };
 
-class Portal : public QObject {
+class Portal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+public:
+    bool refuses = false;
+
 public slots:
     QDBusObjectPath Inhibit(const QString& window, uint flags, const QVariantMap& options)
     {
         Q_UNUSED(window);
+        QString sender = message().service().mid(1);
+        sender.replace(u'.', u'_');
+        QString token = options.value(QStringLiteral("handle_token")).toString();
+        if (token.isEmpty())
+            token = QStringLiteral("fake%1").arg(++m_next);
         const QString path =
-            QStringLiteral("/org/freedesktop/portal/desktop/request/fake/%1").arg(++m_next);
+            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
         auto* request = new PortalRequest(path, this);
         QDBusConnection::sessionBus().registerObject(path, request,
                                                      QDBusConnection::ExportScriptableSlots |
@@ -91,6 +103,19 @@ public slots:
                 .arg(path)
                 .arg(flags)
                 .arg(options.value(QStringLiteral("reason")).toString()));
+        if (refuses) {
+            // After the call's answer, as the portal hears from its back end only then.
+            QTimer::singleShot(50, request, [path, request] {
+                QDBusMessage response = QDBusMessage::createSignal(
+                    path, QStringLiteral("org.freedesktop.portal.Request"),
+                    QStringLiteral("Response"));
+                response << 2u << QVariantMap();
+                QDBusConnection::sessionBus().send(response);
+                QDBusConnection::sessionBus().unregisterObject(path);
+                say(QStringLiteral("PortalRefused %1").arg(path));
+                request->deleteLater();
+            });
+        }
         return QDBusObjectPath(path);
     }
 
@@ -110,10 +135,14 @@ int main(int argc, char* argv[])
     ScreenSaver screenSaver;
     screenSaver.hangFirst = args.contains(QStringLiteral("--hang-first"));
     Portal portal;
+    portal.refuses = args.contains(QStringLiteral("--portal-refuses"));
     const auto exported = QDBusConnection::ExportAllSlots;
-    bool ok = bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &screenSaver,
-                                 exported) &&
-              bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+    bool ok = true;
+    if (!args.contains(QStringLiteral("--no-screensaver"))) {
+        ok = bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &screenSaver,
+                                exported) &&
+             bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+    }
     if (args.contains(QStringLiteral("--portal"))) {
         ok = ok &&
              bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 bool waitForLine(QProcess& process, int timeoutMs)
@@ -23,7 +24,27 @@ bool waitForLine(QProcess& process, int timeoutMs)
     }
     return true;
 }
+// Appends the complete lines the process has written to lines.
+void readLinesInto(QProcess& process, QStringList& lines)
+{
+    while (process.canReadLine())
+        lines.append(QString::fromUtf8(process.readLine()).trimmed());
+}
 } // namespace
+
+void useWaylandCompositor(const QString& runtimeDir, const QString& socket)
+{
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.toLocal8Bit());
+    qputenv("WAYLAND_DISPLAY", socket.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    qunsetenv("DISPLAY");
+}
+
+NoSessionBus::NoSessionBus()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            QByteArray("unix:path=") + QFile::encodeName(m_dir.filePath(QStringLiteral("none"))));
+}
 
 void endProcess(QProcess& process)
 {
@@ -62,7 +83,7 @@ bool FileHolder::waitFor(const QByteArray& line)
     return waitForLine(m_shell, 5000) && m_shell.readLine().trimmed() == line;
 }
 
-PrivateBus::PrivateBus(Kind kind)
+PrivateBus::PrivateBus(Kind kind, const QString& serviceFolder)
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) {
@@ -81,11 +102,14 @@ PrivateBus::PrivateBus(Kind kind)
                               "Configuration 1.0//EN\" "
                               "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                               "<busconfig><type>%2</type>"
-                              "<listen>unix:dir=%1</listen>"
+                              "<listen>unix:dir=%1</listen>%3"
                               "<policy context=\"default\"><allow send_destination=\"*\"/><allow "
                               "receive_sender=\"*\"/>"
                               "<allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n")
-                   .arg(m_dir.path(), type)
+                   .arg(m_dir.path(), type,
+                        serviceFolder.isEmpty()
+                            ? QString()
+                            : QStringLiteral("<servicedir>%1</servicedir>").arg(serviceFolder))
                    .toUtf8());
     file.close();
     m_daemon.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
@@ -133,8 +157,7 @@ StandIn::~StandIn()
 
 void StandIn::readLines()
 {
-    while (m_process.canReadLine())
-        m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
+    readLinesInto(m_process, m_lines);
 }
 
 QStringList StandIn::calls()
@@ -197,4 +220,119 @@ PrivateWayland::PrivateWayland()
 PrivateWayland::~PrivateWayland()
 {
     endProcess(m_compositor);
+}
+
+namespace {
+// Sway's unprivileged user when the tests run as root.
+constexpr uid_t kNobody = 65534;
+} // namespace
+
+PrivateSway::PrivateSway()
+{
+    const QString sway = QStandardPaths::findExecutable(QStringLiteral("sway"));
+    if (sway.isEmpty()) {
+        m_error = QStringLiteral("sway is not installed");
+        return;
+    }
+    const QString config = m_dir.filePath(QStringLiteral("config"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("cannot write sway's configuration");
+        return;
+    }
+    file.write("xwayland disable\n");
+    file.close();
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QString program = sway;
+    QStringList arguments{QStringLiteral("--config"), config};
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty() ||
+            ::chown(QFile::encodeName(m_dir.path()).constData(), kNobody, kNobody) != 0 ||
+            ::chown(QFile::encodeName(config).constData(), kNobody, kNobody) != 0) {
+            m_error = QStringLiteral("cannot hand sway a folder of its own user");
+            return;
+        }
+        program = setpriv;
+        arguments = QStringList{QStringLiteral("--reuid=%1").arg(kNobody),
+                                QStringLiteral("--regid=%1").arg(kNobody),
+                                QStringLiteral("--clear-groups"), sway} +
+                    arguments;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+    env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+    env.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    m_compositor.setProcessEnvironment(env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.start(program, arguments);
+    const auto socketName = [&] {
+        const QStringList sockets =
+            QDir(m_dir.path()).entryList({QStringLiteral("wayland-*")}, QDir::System);
+        for (const QString& name : sockets) {
+            if (!name.endsWith(QLatin1String(".lock")))
+                return name;
+        }
+        return QString();
+    };
+    if (!m_compositor.waitForStarted(5000) ||
+        !waitUntil(
+            [&] { return !socketName().isEmpty() || m_compositor.state() == QProcess::NotRunning; },
+            10000) ||
+        socketName().isEmpty()) {
+        m_error = QStringLiteral("sway does not start: ") +
+                  QString::fromLocal8Bit(m_compositor.readAll()).right(500);
+        endProcess(m_compositor);
+        return;
+    }
+    m_socket = socketName();
+}
+
+PrivateSway::~PrivateSway()
+{
+    endProcess(m_compositor);
+}
+
+QProcessEnvironment PrivateSway::clientEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    env.remove(QStringLiteral("DISPLAY"));
+    return env;
+}
+
+IdleWatcher::IdleWatcher(const PrivateSway& compositor, int seconds)
+{
+    const QString swayidle = QStandardPaths::findExecutable(QStringLiteral("swayidle"));
+    if (swayidle.isEmpty()) {
+        m_error = QStringLiteral("swayidle is not installed");
+        return;
+    }
+    m_process.setProcessEnvironment(compositor.clientEnvironment());
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(swayidle, {QStringLiteral("timeout"), QString::number(seconds),
+                               QStringLiteral("echo idle")});
+    m_running = m_process.waitForStarted(5000);
+    if (!m_running)
+        m_error = QStringLiteral("swayidle does not start: ") + m_process.errorString();
+}
+
+IdleWatcher::~IdleWatcher()
+{
+    endProcess(m_process);
+}
+
+int IdleWatcher::idles()
+{
+    readLinesInto(m_process, m_lines);
+    return int(m_lines.count(QStringLiteral("idle")));
 }

@@ -9,13 +9,15 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A dbus-daemon of its own, with no services to start on demand, so that nothing installed on
-// the machine answers in place of the test's stand-ins: a session bus, or a system bus (its type
-// is "system"; the stand-ins own the names that the system's services would).
+// A dbus-daemon of its own, with no services to start on demand but those in serviceFolder (if
+// given), so that nothing installed on the machine answers in place of the test's stand-ins: a
+// session bus, or a system bus (its type is "system"; the stand-ins own the names that the
+// system's services would). The programs it starts inherit this process's environment as it is
+// when the bus starts.
 class PrivateBus {
 public:
     enum class Kind { Session, System };
-    explicit PrivateBus(Kind kind);
+    explicit PrivateBus(Kind kind, const QString& serviceFolder = QString());
     ~PrivateBus();
     bool isRunning() const { return !m_address.isEmpty(); }
     QString error() const { return m_error; }
@@ -30,7 +32,9 @@ private:
 
 class PrivateSessionBus : public PrivateBus {
 public:
-    PrivateSessionBus() : PrivateBus(Kind::Session) {}
+    explicit PrivateSessionBus(const QString& serviceFolder = QString())
+        : PrivateBus(Kind::Session, serviceFolder)
+    {}
 };
 
 class PrivateSystemBus : public PrivateBus {
@@ -115,6 +119,58 @@ private:
 
     QProcess m_shell;
     bool m_held = false;
+};
+
+// A headless sway (wlroots), a compositor that offers the idle-inhibit protocol and tells idle
+// watchers (swayidle) when the user has been idle. Sway refuses to run as root, so under root it
+// runs as the unprivileged "nobody" in a runtime folder of that user's.
+class PrivateSway {
+public:
+    PrivateSway();
+    ~PrivateSway();
+    bool isRunning() const { return !m_socket.isEmpty(); }
+    QString error() const { return m_error; }
+    QString runtimeDir() const { return m_dir.path(); }
+    QString socket() const { return m_socket; }
+    // The environment of a client of this compositor, with Qt's wayland platform.
+    QProcessEnvironment clientEnvironment() const;
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_compositor;
+    QString m_socket;
+    QString m_error;
+};
+
+// swayidle on a compositor: it prints "idle" once the user has been idle for the given seconds.
+class IdleWatcher {
+public:
+    IdleWatcher(const PrivateSway& compositor, int seconds);
+    ~IdleWatcher();
+    bool isRunning() const { return m_running; }
+    QString error() const { return m_error; }
+    // How many times it said so until now.
+    int idles();
+
+private:
+    QProcess m_process;
+    QStringList m_lines;
+    bool m_running = false;
+    QString m_error;
+};
+
+// Makes this process a client of the Wayland compositor at runtimeDir/socket with Qt's wayland
+// platform; before the application object exists.
+void useWaylandCompositor(const QString& runtimeDir, const QString& socket);
+
+// Points this process's session bus at an address where none answers, for its lifetime; before
+// the first use of the session bus.
+class NoSessionBus {
+public:
+    NoSessionBus();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 // Ends a process politely, then for certain.

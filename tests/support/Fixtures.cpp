@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/Fixtures.h"
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -142,6 +144,18 @@ qint64 contextSwitches(qint64 pid)
     return sum;
 }
 
+QProcessEnvironment changedEnvironment(const EnvironmentChanges& changes)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : changes) {
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    }
+    return env;
+}
+
 bool catchesSignal(qint64 pid, int signal)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -152,4 +166,11 @@ bool catchesSignal(qint64 pid, int signal)
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
+}
+
+QString textPattern(const QString& text)
+{
+    QString pattern = QRegularExpression::escape(text);
+    pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
+    return pattern;
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QPair>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -80,14 +82,19 @@ public:
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
 };
+// A regular expression's text that matches text with anything in place of its %1, %2, ...: a
+// message built from a text constant, whatever it was given.
+QString textPattern(const QString& text);
+
 // The whole file at path, or "<unreadable>".
 QByteArray readFileBytes(const QString& path);
 // Replaces the file at path with bytes; false when it could not.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // How many keys a full store holds: the window's fourteen, then those added later (the screen,
-// whether the display is kept awake, the camera, the timer and full brightness).
-inline constexpr int kStoredKeys = 19;
+// whether the display is kept awake, the edge light's on/off state, width, edges and keeping its
+// band clear, the camera, the timer and full brightness).
+inline constexpr int kStoredKeys = 23;
 
 // Counts the events of one type that an object receives, from construction on.
 class EventCounter : public QObject {
@@ -109,6 +116,11 @@ QColor pixel(const QImage& image, int x, int y);
 
 // Waits until a modal window is active and returns it, or nullptr after timeoutMs.
 QWidget* waitForModal(int timeoutMs = 5000);
+
+// Changes to a program's environment: name and value; an empty value unsets the variable.
+using EnvironmentChanges = QList<QPair<QString, QString>>;
+// This process's environment with the changes made.
+QProcessEnvironment changedEnvironment(const EnvironmentChanges& changes);
 
 // Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
 // program has reached its event loop's set-up and quits cleanly on that signal.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A really full file system for a test: a small tmpfs mounted over a folder in a private mount
-// namespace of the calling thread (what `unshare --mount` gives a child), which processes the
-// test starts from that thread share. Needs root, as CI runs the tests; error() says why not.
+// Mounts for a test, in a private mount namespace of the calling thread (what `unshare --mount`
+// gives a child), which processes the test starts from that thread share. Need root, as CI runs
+// the tests; error() says why not.
+//
+// FullTmpfs: a really full file system, a small tmpfs mounted over a folder.
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,23 @@ public:
 
 private:
     QByteArray m_folder;
+    QString m_error;
+    bool m_mounted = false;
+};
+
+// A file bound onto itself: it reads and writes as before, but the system refuses to rename
+// another file over it (EBUSY), so an atomic save fails at its very last step, the commit.
+class RefusedRename {
+public:
+    explicit RefusedRename(const QString& file);
+    ~RefusedRename();
+    RefusedRename(const RefusedRename&) = delete;
+    RefusedRename& operator=(const RefusedRename&) = delete;
+
+    QString error() const { return m_error; }
+
+private:
+    QByteArray m_file;
     QString m_error;
     bool m_mounted = false;
 };

@@ -3,9 +3,8 @@
 // which starts the whole program never reaches past the machine. Tests of the update check run
 // their own server and give its address to the Updates object they make, or to the program they
 // start: LUMIVAR_TEST_MANIFEST_URL, and LUMIVAR_TEST_CA_CERTIFICATE, a PEM file the program then
-// trusts.
-#include <QFile>
-
+// trusts. Only the tests' build of the program reads these; the shipped one links its own
+// settings (src/updates/UpdateSettings.cpp).
 #include "updates/Updates.h"
 
 UpdateSettings UpdateSettings::fromBuild()
@@ -17,10 +16,6 @@ UpdateSettings UpdateSettings::fromBuild()
                                 QStringLiteral("https://www.example.org/")};
     if (const QString url = qEnvironmentVariable("LUMIVAR_TEST_MANIFEST_URL"); !url.isEmpty())
         settings.manifestUrl = QUrl(url);
-    if (const QString ca = qEnvironmentVariable("LUMIVAR_TEST_CA_CERTIFICATE"); !ca.isEmpty()) {
-        QFile file(ca);
-        if (file.open(QIODevice::ReadOnly))
-            settings.extraCaCertificates = {file.readAll()};
-    }
+    settings.caFile = qEnvironmentVariable("LUMIVAR_TEST_CA_CERTIFICATE");
     return settings;
 }

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "edgelight/X11Hints.h"
+
+#include <QGuiApplication>
+
+// Qt's xcb connection is there for a Qt built with its xcb platform.
+#if defined(LUMIVAR_HAS_XCB) && QT_CONFIG(xcb)
+#define LUMIVAR_X11_HINTS
+#endif
+
+#ifdef LUMIVAR_X11_HINTS
+#include <QByteArray>
+#include <QList>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#endif
+
+namespace edgelight::x11 {
+
+Reservation reservationFor(const QRect& screen, const QRect& desktop, int bandWidth,
+                           bool topAndBottom)
+{
+    Reservation r;
+    if (bandWidth <= 0 || screen.isEmpty())
+        return r;
+    if (screen.left() == desktop.left()) {
+        r.left = bandWidth;
+        r.leftStartY = screen.top();
+        r.leftEndY = screen.bottom();
+    }
+    if (screen.right() == desktop.right()) {
+        r.right = bandWidth;
+        r.rightStartY = screen.top();
+        r.rightEndY = screen.bottom();
+    }
+    if (topAndBottom && screen.top() == desktop.top()) {
+        r.top = bandWidth;
+        r.topStartX = screen.left();
+        r.topEndX = screen.right();
+    }
+    if (topAndBottom && screen.bottom() == desktop.bottom()) {
+        r.bottom = bandWidth;
+        r.bottomStartX = screen.left();
+        r.bottomEndX = screen.right();
+    }
+    return r;
+}
+
+#ifdef LUMIVAR_X11_HINTS
+namespace {
+xcb_connection_t* connection()
+{
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+// The X screen the connection was opened for: the one DISPLAY names, as Qt's connection took it.
+int defaultScreenNumber()
+{
+    int screen = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen) == 0)
+        screen = 0;
+    std::free(host);
+    return screen;
+}
+} // namespace
+
+bool available()
+{
+    return connection() != nullptr;
+}
+
+bool compositorRunning()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(defaultScreenNumber());
+    const xcb_atom_t selection = atom(c, name.constData());
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
+void skipTaskbarAndPager(WId window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const xcb_window_t w = xcb_window_t(window);
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    QList<xcb_atom_t> states;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        states = QList<xcb_atom_t>(values, values + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t added = atom(c, name);
+        if (added != XCB_ATOM_NONE && !states.contains(added))
+            states.append(added);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.constData());
+    xcb_flush(c);
+}
+
+void reserve(WId window, const Reservation& r)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const xcb_window_t w = xcb_window_t(window);
+    const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t plain = atom(c, "_NET_WM_STRUT");
+    if (r.isEmpty()) {
+        xcb_delete_property(c, w, partial);
+        xcb_delete_property(c, w, plain);
+    } else {
+        const auto u = [](int v) { return uint32_t(std::max(v, 0)); };
+        const uint32_t values[12] = {u(r.left),        u(r.right),        u(r.top),
+                                     u(r.bottom),      u(r.leftStartY),   u(r.leftEndY),
+                                     u(r.rightStartY), u(r.rightEndY),    u(r.topStartX),
+                                     u(r.topEndX),     u(r.bottomStartX), u(r.bottomEndX)};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, partial, XCB_ATOM_CARDINAL, 32, 12,
+                            values);
+        // Window managers from before the partial form read the first four alone.
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, plain, XCB_ATOM_CARDINAL, 32, 4, values);
+    }
+    xcb_flush(c);
+}
+#else
+bool available()
+{
+    return false;
+}
+
+bool compositorRunning()
+{
+    return false;
+}
+
+void skipTaskbarAndPager(WId) {}
+
+void reserve(WId, const Reservation&) {}
+#endif
+
+} // namespace edgelight::x11

@@ -83,6 +83,7 @@ private slots:
     void lightOnAlreadyStaysOn();
     void itemOffIgnoresTheCamera();
     void edgeLightIsTheWayItComesOn();
+    void startDuringACall();
     void choiceIsKept();
 
 private:
@@ -245,6 +246,21 @@ void TestCameraX11::edgeLightIsTheWayItComesOn()
     QVERIFY(call.close());
     QTRY_VERIFY_WITH_TIMEOUT(!f.window->edgeLightOn(), LumivarFenster::kCameraGoneMs + kReactionMs);
     QCOMPARE(wmState(*f.window), QStringLiteral("Iconic"));
+}
+
+void TestCameraX11::startDuringACall()
+{
+    // Started by the user during a call: that light is the user's, not the camera's.
+    FileHolder call(node());
+    QVERIFY(call.isHolding());
+    WindowFixture f;
+    f.prefs.SetPref(QStringLiteral("LumivarMitKamera"), true);
+    f.window->watchCamerasIn(m_devices->path(), QStringLiteral("video*"));
+    f.open();
+    QTRY_COMPARE(wmState(*f.window), QStringLiteral("Normal"));
+    QVERIFY(call.close());
+    QTest::qWait(LumivarFenster::kCameraGoneMs + kReactionMs);
+    QCOMPARE(wmState(*f.window), QStringLiteral("Normal"));
 }
 
 void TestCameraX11::choiceIsKept()

@@ -2,15 +2,16 @@
 // The light on and off by itself: with the camera, after a time, and at the screen's full
 // brightness while it is on.
 //
-// The light is on while the window is shown and not minimised. "Mit der Kamera einschalten": when
-// another program opens a camera, a light that is off comes on; kCameraGoneMs after the last
-// camera was closed, a light the camera turned on goes off again (one that was on already stays
-// on). "Ausschalten nach": each time the light comes on, it goes off that many minutes later;
-// choosing a time while it is on counts from the choice, and --off-after counts from the option
-// for the light now on. One single-shot timer waits, so nothing wakes the program meanwhile.
-// "Volle Bildschirmhelligkeit": while the light is on, the backlight of its screen is at its
-// maximum (desktop::Backlight), and at its old level again when the light goes off or the window
-// closes.
+// The light is on while the window is shown and not minimised, or the edge light is on; it comes
+// on as it was last on, and goes off as the edge light off and the window minimised. "Mit der
+// Kamera einschalten": when another program opens a camera, a light that is off comes on;
+// kCameraGoneMs after the last camera was closed, a light the camera turned on goes off again
+// (one that was on already stays on, and so does the light of a start during a call). "Ausschalten
+// nach": each time the light comes on, it goes off that many minutes later; choosing a time while
+// it is on counts from the choice, and --off-after counts from the option for the light now on. One
+// single-shot timer waits, so nothing wakes the program meanwhile. "Volle Bildschirmhelligkeit":
+// while the light is on, the backlight of its screen is at its maximum (desktop::Backlight), and at
+// its old level again when the light goes off or the window closes.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QAction>
@@ -279,8 +280,10 @@ void LumivarFenster::followCameraItem()
 void LumivarFenster::cameraInUse()
 {
     m_cameraGoneTimer->stop();
-    if (m_litByCamera || lightIsOn())
-        return; // on already: nothing to give back when the call ends
+    // On already, or coming on as the program starts (the item is restored before the window
+    // shows): nothing to give back when the call ends.
+    if (m_litByCamera || lightIsOn() || !m_watchingChanges)
+        return;
     m_litByCamera = true;
     lightOn();
 }

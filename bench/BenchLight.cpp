@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Paint and slider figures of the light, each beside a floor measured in the same run: a bare
-// widget that fills the same two rectangles, and a bare slider whose value changes call nothing.
-// Qt Test benchmarks: each row prints its time per iteration; they pass or fail nothing.
-#include <QPainter>
+// Paint and slider figures of the light, headless, each beside the floors measured in the same
+// run (floor/FloorWindow.h): the same light and stock controls without anything of Lumivar's,
+// and the bare light. Prints a table with every figure as a ratio to each floor; it passes or
+// fails nothing.
+#include <QApplication>
+#include <QImage>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <string>
 
+#include "FloorWindow.h"
+#include "Timing.h"
 #include "app/App.h"
 #include "app/BuildTraits.h"
 #include "mainwindow/LumivarFenster.h"
@@ -15,127 +22,80 @@
 #include "ui/MenuHandlers.h"
 
 namespace {
-// Two fills, as little as a light can be.
-class FloorLight : public QWidget {
-    Q_OBJECT
+void row(const std::string& figure, double lumivar, double controls, double bare, const char* unit)
+{
+    std::printf("| %s | %.3f %s | %.3f %s | %.3f %s | %.2f | %.2f |\n", figure.c_str(), lumivar,
+                unit, controls, unit, bare, unit, lumivar / controls, lumivar / bare);
+}
 
-public:
-    FloorLight() { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        g.fillRect(QRect(0, 0, width() / 2, height()), QColor(255, 20, 20));
-        g.fillRect(QRect(width() / 2, 0, width() - width() / 2, height()), QColor(20, 20, 255));
-    }
-};
+// Lets the window lay out and reach the size asked for.
+void settle(QWidget* window, QWidget* light, QSize size)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->resize(window->size() + size - light->size());
+    QTRY_COMPARE(light->size(), size);
+}
 } // namespace
 
-class BenchLight : public QObject {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void paint_data();
-    void paint();
-    void sliderStep_data();
-    void sliderStep();
-
-private:
-    void showControls(bool shown);
-    void resizeLight(QSize size);
-
-    QTemporaryDir m_config;
-    MenuHandlers m_handlers;
-    std::unique_ptr<Prefs> m_prefs;
-    std::unique_ptr<MenuBar1> m_bar;
-    std::unique_ptr<LumivarFenster> m_window;
-    FloorLight m_floor;
-    QSlider m_bareSlider{Qt::Horizontal};
-};
-
-void BenchLight::initTestCase()
+int main(int argc, char* argv[])
 {
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+
     const BuildTraits& traits = BuildTraits::Linux();
-    m_prefs = std::make_unique<Prefs>(traits.prefsLineEnd);
-    m_bar = std::make_unique<MenuBar1>(App::MenuShortcuts(traits), &m_handlers);
-    m_window = std::make_unique<LumivarFenster>(App::WindowSwitches(traits), *m_prefs, *m_bar);
-    m_window->open();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_floor.show();
-    m_bareSlider.setRange(0, 255);
-}
+    MenuHandlers handlers;
+    Prefs prefs(traits.prefsLineEnd);
+    MenuBar1 bar(App::MenuShortcuts(traits), &handlers);
+    LumivarFenster window(App::WindowSwitches(traits), prefs, bar);
+    window.open();
+    FloorWindow controls(true);
+    FloorWindow bare(false);
+    controls.show();
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&controls))
+        return 1;
 
-void BenchLight::showControls(bool shown)
-{
-    if (m_window->GroupBox1()->isVisible() != shown)
-        m_window->BedienelementeEinUndAusblenden();
-    m_window->setWindowState(Qt::WindowNoState);
-}
-
-void BenchLight::resizeLight(QSize size)
-{
-    // Hiding the controls hides the menu bar too (Linux flavour): let the window lay out first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    m_window->resize(m_window->size() + size - m_window->centralWidget()->size());
-    QTRY_COMPARE(m_window->centralWidget()->size(), size);
-    m_floor.resize(m_window->HintergrundCanvas()->size());
-}
-
-// One full paint of the light, with its controls when they are shown, rendered into an image.
-void BenchLight::paint_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("controls");
-    QTest::addColumn<bool>("floor");
+    std::printf("| figure | Lumivar | stock controls | bare window | Lumivar / stock controls | "
+                "Lumivar / bare window |\n|---|---|---|---|---|---|\n");
+    // One full paint of the light, with what lies over it, rendered into an image.
     const struct {
         const char* name;
         QSize size;
-        bool controls;
-    } cases[] = {{"804 x 578, controls hidden", {804, 578}, false},
-                 {"3840 x 2160, controls hidden", {3840, 2160}, false},
-                 {"804 x 578, controls shown", {804, 578}, true}};
-    for (const auto& c : cases) {
-        QTest::addRow("%s: Lumivar", c.name) << c.size << c.controls << false;
-        QTest::addRow("%s: floor", c.name) << c.size << c.controls << true;
+        bool shown;
+    } paints[] = {{"paint 804 x 578, controls hidden", {804, 578}, false},
+                  {"paint 3840 x 2160, controls hidden", {3840, 2160}, false},
+                  {"paint 804 x 578, controls shown", {804, 578}, true}};
+    for (const auto& p : paints) {
+        if (window.GroupBox1()->isVisible() != p.shown) {
+            window.BedienelementeEinUndAusblenden();
+            window.setWindowState(Qt::WindowNoState);
+            QTest::keyClick(&controls, Qt::Key_Space);
+        }
+        double ms[3] = {};
+        int i = 0;
+        for (auto [top, light] :
+             {std::pair<QWidget*, QWidget*>{&window, window.HintergrundCanvas()},
+              {&controls, controls.light()},
+              {&bare, bare.light()}}) {
+            settle(top, light, p.size);
+            QImage image(p.size, QImage::Format_RGB32);
+            ms[i++] = nanosPerCall([&] { light->render(&image); }, 20) / 1e6;
+        }
+        row(p.name, ms[0], ms[1], ms[2], "ms");
     }
-}
 
-void BenchLight::paint()
-{
-    QFETCH(QSize, size);
-    QFETCH(bool, controls);
-    QFETCH(bool, floor);
-    showControls(controls);
-    resizeLight(size);
-    QWidget* light = floor ? static_cast<QWidget*>(&m_floor) : m_window->HintergrundCanvas();
-    QImage image(light->size(), QImage::Format_RGB32);
-    QBENCHMARK
-    {
-        light->render(&image);
+    // One slider step: value change, value label, invalidation; the bare floor is a slider that
+    // calls nothing.
+    QSlider plain(Qt::Horizontal);
+    plain.setRange(0, 255);
+    double us[3] = {};
+    int i = 0;
+    for (QSlider* slider : {window.Rot1Slider(), controls.redSlider(), &plain}) {
+        int v = 0;
+        us[i++] = nanosPerCall([&] { slider->setValue(++v % 256); }, 2000) / 1e3;
+        QCoreApplication::processEvents();
     }
+    row("slider step", us[0], us[1], us[2], "µs");
+    return 0;
 }
-
-// One slider step: value change, value label, invalidation; the floor is a bare slider.
-void BenchLight::sliderStep_data()
-{
-    QTest::addColumn<bool>("floor");
-    QTest::newRow("Lumivar's Rot1Slider") << false;
-    QTest::newRow("bare slider") << true;
-}
-
-void BenchLight::sliderStep()
-{
-    QFETCH(bool, floor);
-    QSlider* slider = floor ? &m_bareSlider : m_window->Rot1Slider();
-    int v = 0;
-    QBENCHMARK
-    {
-        slider->setValue(++v % 256);
-    }
-    QCoreApplication::processEvents();
-}
-
-QTEST_MAIN(BenchLight)
-#include "BenchLight.moc"

@@ -30,24 +30,35 @@ endif()
 install(TARGETS lumivar
     BUNDLE DESTINATION .
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The update check's plug-in, with the program that can use it: a build without a manifest
+# address never loads it, so its package carries neither it nor libcurl.
+set(_lumivar_installed_binaries "${CMAKE_INSTALL_BINDIR}/lumivar")
+if(NOT LUMIVAR_MANIFEST_URL STREQUAL "")
+    install(TARGETS lumivar_updates LIBRARY DESTINATION "${LUMIVAR_UPDATES_PLUGIN_DESTINATION}")
+    list(APPEND _lumivar_installed_binaries
+        "${LUMIVAR_UPDATES_PLUGIN_DESTINATION}/$<TARGET_FILE_NAME:lumivar_updates>")
+endif()
 if(NOT APPLE AND NOT WIN32)
     # Built as Debian builds its packages: libc's checked functions where the size is known, and
     # a read-only symbol table once the program has started. The checks need an optimised build.
     set(_lumivar_fortify
         "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${LUMIVAR_SANITIZE}>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-    foreach(_target lumivar_core lumivar)
+    foreach(_target lumivar_core lumivar lumivar_updates)
         target_compile_options(${_target} PRIVATE "${_lumivar_fortify}")
     endforeach()
     target_link_options(lumivar PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+    target_link_options(lumivar_updates PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
     # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes, as
     # Debian's own packaging tools do.
-    install(CODE "
-        if(CMAKE_INSTALL_DO_STRIP)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                --remove-section=.note
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumivar\"
-                COMMAND_ERROR_IS_FATAL ANY)
-        endif()")
+    foreach(_binary IN LISTS _lumivar_installed_binaries)
+        install(CODE "
+            if(CMAKE_INSTALL_DO_STRIP)
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                    --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_binary}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endif()")
+    endforeach()
 endif()
 
 if(APPLE OR WIN32)
@@ -153,14 +164,18 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMIVAR_MAINTAINER}")
 # "utils" is the section of the desktop entry's category, Utility.
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-# Dependencies from the program's shared libraries, and the libcurl the update check needs:
-# libcurl's symbols date from 7.68, but the options that keep the check to https by name
-# (CURLOPT_PROTOCOLS_STR) came with 7.85.
+# Dependencies from the shared libraries of the program and of the update check's plug-in, and
+# with the plug-in the libcurl it needs: libcurl's symbols date from 7.68, but the options that
+# keep the check to https by name (CURLOPT_PROTOCOLS_STR) came with 7.85.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
-# Loaded at run time, so no library dependency names them: Qt's Wayland platform plug-in and the
-# translations of Qt's own texts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+if(NOT LUMIVAR_MANIFEST_URL STREQUAL "")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
+endif()
+# Loaded at run time, so no library dependency names them: Qt's Wayland platform plug-in, Qt's
+# platform theme for GTK-based desktops (GNOME, Xfce, Cinnamon, MATE, ...: with it Qt takes their
+# font, palette and dialogs there, as it does for any Qt program) and the translations of Qt's own
+# texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-gtk-platformtheme, qt6-translations-l10n")
 # And the DDC/CI library, by the Debian name of its soname (libddcutil.so.4: libddcutil4).
 if(LUMIVAR_DDCUTIL_SONAME MATCHES "^(lib[^.]+)\\.so\\.([0-9]+)$")
     string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", ${CMAKE_MATCH_1}${CMAKE_MATCH_2}")

@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: MIT
-# Installs the build into a fresh prefix and checks the installed tree: the program, the desktop
-# entry and metainfo (validated), the session bus's service file (naming the installed program),
-# the icons and the translations. Then builds the Debian package and checks it: lintian reports
-# no error and no warning, it depends on the libraries the program links (libcurl4 among them),
-# the licence, the changelog and the man page are in it, and the man page documents the options
-# of the program's --help.
+# Installs the build into a fresh prefix and checks the installed tree: the program, the update
+# check's plug-in exactly when the build has a manifest address (UPDATES_PLUGIN, its path under
+# the prefix, empty without one), the desktop entry and metainfo (validated), the session bus's
+# service file (naming the installed program), the icons and the translations. Then builds the
+# Debian package and checks it: lintian reports no error and no warning, it holds the same
+# plug-in, it depends on the libraries the program links and, with the plug-in, on those the
+# plug-in links (libcurl4 among them, and only then), the licence, the changelog and the man page
+# are in it, and the man page documents the options of the program's --help.
 # Neither replaces the build folder's install_manifest.txt, the list of the user's own install.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DPACKAGE_DIR=... -DAPP_ID=...
-#         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -P CheckInstall.cmake
+#         -DCPACK=... -DLANGUAGES=en,fr,... -DCOMPONENTS=a,b -DUPDATES_PLUGIN=... \
+#         -P CheckInstall.cmake
 # The user's own install list, which neither this test nor the package may replace.
 set(manifest "${BUILD_DIR}/install_manifest.txt")
 set(manifest_before "(none)")
@@ -51,6 +54,19 @@ endforeach()
 execute_process(COMMAND test -x "${PREFIX}/bin/lumivar" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "bin/lumivar is not executable")
+endif()
+# The update check's plug-in: only where the program can use it, a private library without the
+# executable bit, which the program finds from its own folder.
+file(GLOB_RECURSE plugins RELATIVE "${PREFIX}" "${PREFIX}/*lumivar_updates*")
+if(NOT plugins STREQUAL "${UPDATES_PLUGIN}")
+    message(FATAL_ERROR "the installed update plug-in is '${plugins}', not '${UPDATES_PLUGIN}'")
+endif()
+if(UPDATES_PLUGIN)
+    file(READ "${PREFIX}/${UPDATES_PLUGIN}" head LIMIT 4 HEX)
+    execute_process(COMMAND test -x "${PREFIX}/${UPDATES_PLUGIN}" RESULT_VARIABLE result)
+    if(NOT head STREQUAL "7f454c46" OR result EQUAL 0)
+        message(FATAL_ERROR "${UPDATES_PLUGIN} is no ELF file, or it is executable")
+    endif()
 endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
@@ -131,13 +147,24 @@ foreach(path
     endif()
 endforeach()
 check_service("${unpacked}/usr/share/dbus-1/services/${APP_ID}.service" "/usr/bin/lumivar")
-# The libraries the program links are the package's dependencies, and libcurl4 at least in the
-# version whose options the update check needs.
+file(GLOB_RECURSE plugins RELATIVE "${unpacked}/usr" "${unpacked}/*lumivar_updates*")
+if(NOT plugins STREQUAL "${UPDATES_PLUGIN}")
+    message(FATAL_ERROR "the package's update plug-in is '${plugins}', not '${UPDATES_PLUGIN}'")
+endif()
+# The libraries the program links are the package's dependencies; with the plug-in also those it
+# links, libcurl4 at least in the version whose options the update check needs, and OpenSSL.
+# Without it the package needs neither.
 execute_process(COMMAND "${DPKG_DEB}" --field "${package}" Depends
     RESULT_VARIABLE result OUTPUT_VARIABLE depends)
-if(NOT result EQUAL 0 OR NOT depends MATCHES "(^|, )libcurl4 \\(>= 7\\.85\\.0\\)" OR
-        NOT depends MATCHES "(^|, )libqt6widgets6 " OR NOT depends MATCHES "(^|, )libssl3 ")
-    message(FATAL_ERROR "the package's dependencies lack libcurl4 7.85, OpenSSL or Qt: ${depends}")
+if(NOT result EQUAL 0 OR NOT depends MATCHES "(^|, )libqt6widgets6 ")
+    message(FATAL_ERROR "the package's dependencies lack Qt: ${depends}")
+endif()
+if(UPDATES_PLUGIN AND (NOT depends MATCHES "(^|, )libcurl4 \\(>= 7\\.85\\.0\\)" OR
+        NOT depends MATCHES "(^|, )libssl3 "))
+    message(FATAL_ERROR "the package's dependencies lack libcurl4 7.85 or OpenSSL: ${depends}")
+endif()
+if(NOT UPDATES_PLUGIN AND depends MATCHES "libcurl")
+    message(FATAL_ERROR "a package without the update plug-in depends on libcurl: ${depends}")
 endif()
 
 # The copyright file is in Debian's machine-readable format and its licence is LICENSE's: read

@@ -3,13 +3,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QStyleFactory>
 #include <QTest>
 #include <optional>
 
 #include "app/App.h"
-#include "platform/DeferredIcons.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
 #include "ui/Texts.h"
@@ -50,8 +47,6 @@ private slots:
     void routingAboutWindowActive();
     void f10OpensTheFirstMenu_data();
     void f10OpensTheFirstMenu();
-    void overflowIconIsTheStylesOwn_data();
-    void overflowIconIsTheStylesOwn();
 
 private:
     PrivateConfigFolder m_config;
@@ -297,61 +292,6 @@ void TestMenus::f10OpensTheFirstMenu()
     QCOMPARE(QApplication::activePopupWidget(), opened);
     QTest::keyClick(opened, Qt::Key_Escape);
     QTRY_VERIFY(!opened->isVisible());
-}
-
-void TestMenus::overflowIconIsTheStylesOwn_data()
-{
-    QTest::addColumn<QStyle::StandardPixmap>("icon");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QIcon::Mode>("mode");
-    const struct {
-        const char* name;
-        QStyle::StandardPixmap icon;
-    } icons[] = {{"horizontal", QStyle::SP_ToolBarHorizontalExtensionButton},
-                 {"vertical", QStyle::SP_ToolBarVerticalExtensionButton}};
-    for (const auto& icon : icons) {
-        for (const int size : {8, 16, 24, 64}) {
-            for (const qreal ratio : {1.0, 2.0}) {
-                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-                    QTest::addRow("%s %d px at %g, %s", icon.name, size, ratio,
-                                  mode == QIcon::Normal ? "normal" : "disabled")
-                        << icon.icon << size << ratio << mode;
-                }
-            }
-        }
-    }
-}
-
-// The icon the menu bar's overflow button gets from the application's style is made when it is
-// first drawn, and then is the style's own in every size, ratio and mode.
-void TestMenus::overflowIconIsTheStylesOwn()
-{
-    QFETCH(QStyle::StandardPixmap, icon);
-    QFETCH(int, size);
-    QFETCH(qreal, ratio);
-    QFETCH(QIcon::Mode, mode);
-    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("fusion")));
-    platform::DeferredIconsStyle deferred(QStyleFactory::create(QStringLiteral("fusion")));
-    const QIcon own = plain->standardIcon(icon, nullptr, nullptr);
-    const QIcon made = deferred.standardIcon(icon, nullptr, nullptr);
-    QVERIFY(!made.isNull());
-    const QSize wanted(size, size);
-    QCOMPARE(made.actualSize(wanted, mode), own.actualSize(wanted, mode));
-    QCOMPARE(made.availableSizes(mode), own.availableSizes(mode));
-    const QPixmap madePixmap = made.pixmap(wanted, ratio, mode);
-    const QPixmap ownPixmap = own.pixmap(wanted, ratio, mode);
-    QCOMPARE(madePixmap.devicePixelRatio(), ownPixmap.devicePixelRatio());
-    QCOMPARE(madePixmap.toImage(), ownPixmap.toImage());
-    const auto painted = [&](const QIcon& drawn) {
-        QImage image(wanted * 2, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        drawn.paint(&painter, QRect(QPoint(1, 1), wanted), Qt::AlignCenter, mode);
-        return image;
-    };
-    QCOMPARE(painted(made), painted(own));
 }
 
 QTEST_MAIN(TestMenus)

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
-// How the light reaches the screen: the frame pacer draws at most once per screen refresh and
-// never drops the last change, and what the window shows after changes drawn piece by piece is
-// pixel for pixel what a full repaint of it shows.
+// How the light and the controls reach the screen: the frame pacer draws at most once per screen
+// refresh and never drops the last change; what the window shows after changes drawn piece by
+// piece is pixel for pixel what a full repaint of it shows; the group boxes and labels are the
+// style's own painting in their ink, split at the divider where they lie across it; and every
+// text reads on every light.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/Contrast.h"
 #include "platform/Controls.h"
 #include "platform/FramePacer.h"
 #include "support/Fixtures.h"
@@ -69,61 +74,97 @@ QImage onScreen(QWidget* window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The whole window painted afresh, every part of it as Qt paints it.
+// The whole window painted afresh.
 QImage fullRepaint(QWidget* window)
 {
-    platform::setStaticPartsKept(false);
-    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    platform::setStaticPartsKept(true);
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A control painted on its own over a light, without its children.
+QImage painted(QWidget* control, const QColor& light)
+{
+    QImage image(control->size(), QImage::Format_RGB32);
+    image.fill(light);
+    control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
 }
 
-// The threads of this process that Qt's GUI thread pool started. Qt hands large drawings to
-// that pool; starting it costs a start of the program time and memory that the light does not
-// need.
-QStringList pooledThreads()
+// The columns [from, to) of image.
+QImage columns(const QImage& image, int from, int to)
 {
-    QStringList pooled;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
-            pooled << task;
+    return image.copy(from, 0, to - from, image.height());
+}
+
+// A group box or label of the window's kinds, and the stock Qt widget it is drawn as: a
+// QGroupBox or QLabel with the ink as its palette's window text.
+struct Twins {
+    std::unique_ptr<QWidget> ours;
+    std::unique_ptr<QWidget> stock;
+};
+Twins twins(const QString& kind, const QString& text, const QSize& size, const QColor& ink)
+{
+    Twins made;
+    QPalette inked = QApplication::palette();
+    inked.setColor(QPalette::WindowText, ink);
+    if (kind == QLatin1String("group box")) {
+        auto* ours = new platform::GroupBox(nullptr);
+        auto* stock = new QGroupBox;
+        ours->setTitle(text);
+        stock->setTitle(text);
+        ours->setInk(platform::SplitInk::single(ink));
+        made.ours.reset(ours);
+        made.stock.reset(stock);
+    } else {
+        auto* ours = new platform::Label(nullptr);
+        auto* stock = new QLabel;
+        for (QLabel* label : {static_cast<QLabel*>(ours), stock}) {
+            label->setText(text);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        ours->setInk(platform::SplitInk::single(ink));
+        made.ours.reset(ours);
+        made.stock.reset(stock);
     }
-    return pooled;
+    made.stock->setPalette(inked);
+    made.ours->resize(size);
+    made.stock->resize(size);
+    return made;
+}
+
+void setInk(QWidget* control, const platform::SplitInk& ink)
+{
+    if (auto* box = qobject_cast<platform::GroupBox*>(control))
+        box->setInk(ink);
+    else
+        static_cast<platform::Label*>(control)->setInk(ink);
+}
+
+// The contrast of the colour with the light, by the guidelines' formula.
+double contrastWith(const QColor& colour, const QColor& light)
+{
+    return platform::ContrastRatio(colour, light);
 }
 } // namespace
 
 class TestPaint : public QObject {
     Q_OBJECT
 private slots:
-    void framesStartNoThreadPool(); // first: no other painting may have run before it
     void singleChangeDrawnAtOnce();
     void burstDrawnOncePerRefresh();
     void idleRunsNoTimer();
     void screenMatchesFullRepaint_data();
     void screenMatchesFullRepaint();
+    void controlsAreTheStylesOwn_data();
+    void controlsAreTheStylesOwn();
+    void splitInkIsEachSidesOwn_data();
+    void splitInkIsEachSidesOwn();
+    void textsReadOnEveryLight_data();
+    void textsReadOnEveryLight();
 
 private:
     PrivateConfigFolder m_config;
 };
-
-void TestPaint::framesStartNoThreadPool()
-{
-    if (!QDir(QStringLiteral("/proc/self/task")).exists())
-        QSKIP("no /proc/self/task to list the threads in");
-    QVERIFY2(pooledThreads().isEmpty(), "the pool was started before the window was opened");
-    WindowFixture f;
-    f.open();
-    LumivarFenster& w = *f.window;
-    // The first frame, then frames of colour and divider changes, each drawn on its own.
-    for (int i = 0; i < 12; ++i) {
-        w.Rot1Slider()->setValue(255 - 7 * i);
-        w.TrennSlider()->setValue(4000 + 90 * i);
-        QTest::qWait(20);
-    }
-    QCOMPARE(pooledThreads(), QStringList());
-}
 
 void TestPaint::singleChangeDrawnAtOnce()
 {
@@ -239,6 +280,183 @@ void TestPaint::screenMatchesFullRepaint()
             QCoreApplication::processEvents();
     }
     QTRY_COMPARE(onScreen(&w), fullRepaint(&w));
+}
+
+// A group box or label in one ink is what the style paints for a QGroupBox or QLabel with that
+// ink in its palette, in every style Qt has here: its frame, title and text where the style puts
+// them.
+void TestPaint::controlsAreTheStylesOwn_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("light");
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* text;
+        QSize size;
+    } controls[] = {{"group box", "group box", "Links", {331, 225}},
+                    {"group box without a title", "group box", "", {331, 225}},
+                    {"caption", "label", "Farbtemperatur", {117, 20}},
+                    {"value cut by its box", "label", "100000", {30, 20}}};
+    for (const QString& style : QStyleFactory::keys()) {
+        for (const QColor& ink : {QColor(Qt::black), QColor(Qt::white)}) {
+            const QColor light =
+                ink == QColor(Qt::black) ? QColor(255, 20, 20) : QColor(20, 20, 255);
+            for (const auto& c : controls) {
+                QTest::addRow("%s, %s: %s", qPrintable(style), qPrintable(ink.name()), c.name)
+                    << style << QString::fromUtf8(c.kind) << QString::fromUtf8(c.text) << c.size
+                    << ink << light;
+            }
+        }
+    }
+}
+
+void TestPaint::controlsAreTheStylesOwn()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(QColor, ink);
+    QFETCH(QColor, light);
+    const std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
+    QVERIFY(drawing);
+    Twins t = twins(kind, text, size, ink);
+    t.ours->setStyle(drawing.get());
+    t.stock->setStyle(drawing.get());
+    QCOMPARE(painted(t.ours.get(), light), painted(t.stock.get(), light));
+}
+
+// Across the divider each side of a control is what the style paints for the whole control in
+// that side's ink, up to the column of the divider.
+void TestPaint::splitInkIsEachSidesOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("split");
+    QTest::newRow("group box, through its title") << "group box"
+                                                  << "Links" << QSize(331, 225) << 15;
+    QTest::newRow("group box, in the middle") << "group box"
+                                              << "Rechts" << QSize(331, 225) << 166;
+    QTest::newRow("group box, first column") << "group box"
+                                             << "Links" << QSize(331, 225) << 1;
+    QTest::newRow("group box, last column") << "group box"
+                                            << "Links" << QSize(331, 225) << 330;
+    QTest::newRow("caption, through its text") << "label"
+                                               << "Farbtemperatur" << QSize(117, 20) << 70;
+    QTest::newRow("hint, through its text")
+        << "label"
+        << "Klicken oder Leertaste: Bedienelemente ein- und ausblenden" << QSize(667, 20) << 300;
+}
+
+void TestPaint::splitInkIsEachSidesOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(int, split);
+    const QColor left(Qt::black), right(Qt::white), light(128, 128, 128);
+    Twins t = twins(kind, text, size, left);
+    const QImage allLeft = painted(t.ours.get(), light);
+    setInk(t.ours.get(), platform::SplitInk::single(right));
+    const QImage allRight = painted(t.ours.get(), light);
+    setInk(t.ours.get(), platform::SplitInk{left, right, split});
+    const QImage both = painted(t.ours.get(), light);
+    QVERIFY(allLeft != allRight); // the inks show
+    QCOMPARE(columns(both, 0, split), columns(allLeft, 0, split));
+    QCOMPARE(columns(both, split, size.width()), columns(allRight, split, size.width()));
+}
+
+// Every caption, value, hint and group title is drawn over the light in an ink that reads on it
+// (a contrast of at least 4.5, the guidelines' figure for text), on each side of the divider
+// where it lies across it.
+void TestPaint::textsReadOnEveryLight_data()
+{
+    QTest::addColumn<QColor>("left");
+    QTest::addColumn<QColor>("right");
+    QTest::addColumn<int>("divider");
+    QTest::newRow("the defaults") << QColor(255, 20, 20) << QColor(20, 20, 255) << 4000;
+    QTest::newRow("black and white") << QColor(0, 0, 0) << QColor(255, 255, 255) << 4000;
+    QTest::newRow("white and black") << QColor(255, 255, 255) << QColor(0, 0, 0) << 4000;
+    QTest::newRow("greys either side of the turn")
+        << QColor(117, 117, 117) << QColor(119, 119, 119) << 4000;
+    QTest::newRow("green and dim yellow") << QColor(0, 255, 0) << QColor(60, 60, 0) << 4000;
+    QTest::newRow("divider through the left group")
+        << QColor(255, 255, 255) << QColor(0, 0, 20) << 2200;
+    QTest::newRow("divider through the right group")
+        << QColor(0, 0, 0) << QColor(255, 255, 200) << 6000;
+}
+
+void TestPaint::textsReadOnEveryLight()
+{
+    QFETCH(QColor, left);
+    QFETCH(QColor, right);
+    QFETCH(int, divider);
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    for (int area : {1, 2}) {
+        const QColor c = area == 1 ? left : right;
+        const ColourGroup& group = w.group(area);
+        group.slider[ColourGroup::Temperatur]->setValue(6600);
+        group.slider[ColourGroup::Rot]->setValue(c.red());
+        group.slider[ColourGroup::Grün]->setValue(c.green());
+        group.slider[ColourGroup::Blau]->setValue(c.blue());
+    }
+    w.TrennSlider()->setValue(divider);
+    QCoreApplication::processEvents();
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int split = w.HintergrundCanvas()
+                          ->mapTo(&w, QPoint(w.splitPosition(w.HintergrundCanvas()->width()), 0))
+                          .x();
+    const QColor lights[2] = {w.displayedColour(1), w.displayedColour(2)};
+
+    // The texts' rectangles in the window, with what they say.
+    QList<QPair<QString, QRect>> texts;
+    const auto add = [&](const QWidget* control, QRect r, const QString& what) {
+        texts.append({what, QRect(control->mapTo(&w, r.topLeft()), r.size())});
+    };
+    QList<platform::Label*> labels{w.AusblendenHinweisLabel()};
+    for (int area : {1, 2}) {
+        const ColourGroup& group = w.group(area);
+        labels << QList<platform::Label*>(group.caption.begin(), group.caption.end())
+               << QList<platform::Label*>(group.feld.begin(), group.feld.end());
+        QStyleOptionGroupBox option;
+        option.initFrom(group.box);
+        option.text = group.box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        add(group.box,
+            group.box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                               QStyle::SC_GroupBoxLabel, group.box),
+            group.box->objectName());
+    }
+    for (const platform::Label* label : labels) {
+        const auto [from, to] = label->textColumns();
+        add(label, QRect(from, 0, to - from, label->height()), label->objectName());
+    }
+    for (const auto& [what, r] : texts) {
+        // Each side of the divider on its own: its pixels that read on its light.
+        for (int side = 0; side < 2; ++side) {
+            const QRect part = side == 0
+                                   ? r.intersected(QRect(0, 0, split, shot.height()))
+                                   : r.intersected(QRect(split, 0, shot.width(), shot.height()));
+            if (part.width() < 12)
+                continue; // a letter or a space at most
+            int readable = 0;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    readable += contrastWith(pixel(shot, x, y), lights[side]) >= 4.5 ? 1 : 0;
+            }
+            QVERIFY2(readable >= 3, qPrintable(QStringLiteral("%1, %2 side: %3 readable pixels")
+                                                   .arg(what, side ? "right" : "left")
+                                                   .arg(readable)));
+        }
+    }
 }
 
 // With --xvfb the test runs on an X server of its own (Xvfb, no window manager), so that what

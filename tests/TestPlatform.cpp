@@ -7,7 +7,6 @@
 #include "platform/Colour.h"
 #include "platform/Contrast.h"
 #include "platform/Shortcut.h"
-#include "platform/StartupTheme.h"
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -23,9 +22,6 @@ private slots:
     void readableInk_data();
     void readableInk();
     void contrastRatio();
-    void startupTheme_data();
-    void startupTheme();
-    void startupThemeRestoresDesktop();
 };
 
 void TestPlatform::val_data()
@@ -157,55 +153,6 @@ void TestPlatform::contrastRatio()
     QCOMPARE(platform::ReadableInk({QColor(Qt::white), QColor(20, 20, 255)}), QColor(Qt::black));
     QCOMPARE(platform::ReadableInk({QColor(Qt::black), QColor(20, 20, 255)}), QColor(Qt::white));
     QCOMPARE(platform::ReadableInk({QColor(Qt::black), QColor(Qt::white)}), QColor(Qt::black));
-}
-
-void TestPlatform::startupTheme_data()
-{
-    QTest::addColumn<QByteArray>("theme");
-    QTest::addColumn<QByteArray>("desktop");
-    QTest::addColumn<QByteArray>("session");
-    QTest::addColumn<bool>("skips");
-    QTest::newRow("GNOME, no theme named")
-        << QByteArray() << QByteArray("GNOME") << QByteArray() << true;
-    QTest::newRow("Ubuntu's GNOME")
-        << QByteArray() << QByteArray("ubuntu:GNOME") << QByteArray() << true;
-    QTest::newRow("Cinnamon") << QByteArray() << QByteArray("X-Cinnamon") << QByteArray() << true;
-    QTest::newRow("session name only")
-        << QByteArray() << QByteArray() << QByteArray("gnome") << true;
-    QTest::newRow("the user chose gtk3")
-        << QByteArray("gtk3") << QByteArray("GNOME") << QByteArray() << false;
-    QTest::newRow("the user chose another")
-        << QByteArray("qt6ct") << QByteArray("XFCE") << QByteArray() << false;
-    QTest::newRow("KDE") << QByteArray() << QByteArray("KDE") << QByteArray() << false;
-    QTest::newRow("no desktop") << QByteArray() << QByteArray() << QByteArray() << false;
-}
-
-void TestPlatform::startupTheme()
-{
-    QFETCH(QByteArray, theme);
-    QFETCH(QByteArray, desktop);
-    QFETCH(QByteArray, session);
-    QFETCH(bool, skips);
-    QCOMPARE(platform::StartupTheme::skipsGtkTheme(theme, desktop, session), skips);
-}
-
-void TestPlatform::startupThemeRestoresDesktop()
-{
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    {
-        platform::StartupTheme theme;
-        QCOMPARE(qgetenv("XDG_CURRENT_DESKTOP"), QByteArray("X-Generic"));
-        theme.restore();
-        QCOMPARE(qgetenv("XDG_CURRENT_DESKTOP"), QByteArray("GNOME"));
-    }
-    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
-    {
-        platform::StartupTheme theme;
-        QCOMPARE(qgetenv("XDG_CURRENT_DESKTOP"), QByteArray("GNOME"));
-    }
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -4,12 +4,16 @@
 // trusted only inside this process, and through a proxy the test runs.
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -31,6 +35,7 @@
 #include "updates/Manifest.h"
 #include "updates/Updates.h"
 #include "updates/UpdatesConnection.h"
+#include "updates/UpdatesPlugin.h"
 
 namespace {
 const QStringList kPrefixes{"https://www.example.com/", "https://www.example.net/",
@@ -39,6 +44,11 @@ const QStringList kPrefixes{"https://www.example.com/", "https://www.example.net
 const Manifest::RunningVersion kRunning{{1, 1, 0, 2}};
 const QString kNoUpdate = QStringLiteral("Es ist keine neuere Version verfügbar.");
 const QString kFailed = QStringLiteral("Die Suche nach Updates ist fehlgeschlagen.");
+const QString kNoModule =
+    QStringLiteral("Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.");
+// The build's update plug-in, the copy beside the tests, and its folder.
+const QString kPlugin = QFileInfo(QStringLiteral(LUMIVAR_UPDATES_PLUGIN)).canonicalFilePath();
+const QString kPluginFolder = QFileInfo(kPlugin).absolutePath();
 // The certificate the tests' servers show, trusted by the connections the tests make.
 const QString kTestCa = QStringLiteral(LUMIVAR_TEST_DATA "/tls/trusted.pem");
 // The variables curl takes a proxy from.
@@ -71,6 +81,12 @@ QByteArray mappings(qint64 pid)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+// Whether the process has mapped libcurl.
+bool mapsCurl(const QByteArray& maps)
+{
+    return maps.contains("/libcurl.so") || maps.contains("/libcurl-");
 }
 
 // Resident memory of this process, in bytes.
@@ -458,6 +474,7 @@ struct Check {
             settings.asyncTimeoutSeconds = asyncTimeout;
             settings.syncTimeoutSeconds = syncTimeout;
             settings.caFile = kTestCa;
+            settings.pluginFolders = pluginFolders;
             made = std::make_unique<Updates>(settings, kRunning);
             new UpdateMessages(*made);
             QObject::connect(made.get(), &Updates::resultReady, made.get(),
@@ -480,6 +497,7 @@ struct Check {
     ModalAnswerer answerer;
     std::unique_ptr<Updates> made;
     QList<UpdateResult> results;
+    QStringList pluginFolders; // empty: where the program looks
 };
 
 class TestUpdates : public QObject {
@@ -518,8 +536,11 @@ private slots:
     void networkTextIsPlain();
     void connectionMadeOnFirstCheck();
     void translatedButtonCaption();
+    void pluginFromTheFirstFolderThatHoldsIt_data();
+    void pluginFromTheFirstFolderThatHoldsIt();
     void noManifestAddressNoRequest();
-    void programChecksAfterItsFirstFrame();
+    void programLoadsPluginForItsCheck_data();
+    void programLoadsPluginForItsCheck();
 };
 
 void TestUpdates::initTestCase()
@@ -1276,12 +1297,109 @@ void TestUpdates::translatedButtonCaption()
     QTRY_COMPARE(c.browser.opened.size(), 1);
 }
 
+void TestUpdates::pluginFromTheFirstFolderThatHoldsIt_data()
+{
+    // The folders searched, in order: "empty"; "garbage", a text file under the plug-in's name;
+    // "library", a program that is no Qt plug-in; "other", a Qt plug-in of another interface;
+    // "plugin", the build's.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("said"); // the line on stderr, a pattern; empty: the check works
+    const QString name = QRegularExpression::escape(UpdatesPlugin::FileName());
+    QTest::newRow("no plug-in in the folder")
+        << QStringList{"empty"}
+        << "^cannot check for updates: no " + name + " in /.*: The shared library was not found";
+    QTest::newRow("not a library")
+        << QStringList{"garbage"} << "^cannot check for updates: .*/" + name + ".*not a valid ELF";
+    QTest::newRow("no Qt plug-in")
+        << QStringList{"library"}
+        << "^cannot check for updates: .*/" + name + ".*is not a Qt plugin \\(metadata not found";
+    QTest::newRow("a plug-in of another interface")
+        << QStringList{"other"}
+        << "^cannot check for updates: /.*/" + name +
+               " is a plug-in for org\\.qt-project\\..*, not for org\\.lumivar\\.";
+    QTest::newRow("an empty folder passed over") << QStringList{"empty", "plugin"} << QString();
+    QTest::newRow("a broken one not made up for")
+        << QStringList{"garbage", "plugin"}
+        << "^cannot check for updates: .*/" + name + ".*not a valid ELF";
+}
+
+// The first folder that holds the plug-in decides. Without a working one the check fails, after
+// one line on stderr in QPluginLoader's words: the user's check says that part of Lumivar is
+// missing, the start's says nothing, and each check looks again. Nothing is sent, and nothing
+// crashes. With it, the plug-in's connection checks over TLS, follows a redirect and offers.
+void TestUpdates::pluginFromTheFirstFolderThatHoldsIt()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, said);
+    QList<std::shared_ptr<QTemporaryDir>> made;
+    const auto fresh = [&made](const QString& copyOf, const QByteArray& content = {}) {
+        made << std::make_shared<QTemporaryDir>();
+        const QString target = made.last()->filePath(UpdatesPlugin::FileName());
+        if (!copyOf.isEmpty())
+            QFile::copy(copyOf, target);
+        QFile file(target);
+        if (!content.isEmpty() && file.open(QIODevice::WriteOnly))
+            file.write(content);
+        return made.last()->path();
+    };
+    const QDir qtPlatforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/platforms"));
+    const QStringList minimal = qtPlatforms.entryList({QStringLiteral("*qminimal*")}, QDir::Files);
+    QVERIFY2(!minimal.isEmpty(), qPrintable(qtPlatforms.path()));
+    Check c;
+    for (const QString& folder : folders) {
+        if (folder == u"empty")
+            c.pluginFolders << fresh({});
+        if (folder == u"garbage")
+            c.pluginFolders << fresh({}, "not a library\n");
+        if (folder == u"library")
+            c.pluginFolders << fresh(QCoreApplication::applicationFilePath());
+        if (folder == u"other")
+            c.pluginFolders << fresh(qtPlatforms.filePath(minimal.first()));
+        if (folder == u"plugin")
+            c.pluginFolders << kPluginFolder;
+    }
+
+    if (said.isEmpty()) {
+        c.server.mode = ManifestServer::Mode::Redirect;
+        c.server.body = line("Linux", "1.1.1.0", "https://www.example.com/7").toUtf8();
+        c.onRequest();
+        QCOMPARE(c.browser.opened, QList<QUrl>{QUrl("https://www.example.com/7")});
+        QCOMPARE(c.server.requests, 2);
+#ifdef Q_OS_LINUX
+        const QByteArray maps = mappings(QCoreApplication::applicationPid());
+        QVERIFY(maps.contains(kPlugin.toUtf8() + '\n'));
+        QVERIFY(mapsCurl(maps));
+#endif
+        return;
+    }
+    const QRegularExpression saidLine(said);
+    QVERIFY(saidLine.isValid());
+    c.server.body = line("Linux", "9.0.0.0", "https://www.example.com/").toUtf8();
+    QTest::ignoreMessage(QtWarningMsg, saidLine);
+    c.onRequest();
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QCOMPARE(c.answerer.seen[0].name, QStringLiteral("lumivarUpdateFailedMessage"));
+    QCOMPARE(c.answerer.seen[0].text, kFailed);
+    QCOMPARE(c.answerer.seen[0].informative, kNoModule);
+
+    QTest::ignoreMessage(QtWarningMsg, saidLine);
+    c.atStart();
+    QCOMPARE(c.results.size(), 2);
+    QCOMPARE(c.results[1].kind, UpdateResult::Kind::Failed);
+    QCOMPARE(c.results[1].failure, UpdateFailure::NoModule);
+    QVERIFY(c.results[1].AskP);
+    QTest::qWait(100);
+    QCOMPARE(c.answerer.seen.size(), 1);
+    QVERIFY(c.browser.opened.isEmpty());
+    QCOMPARE(c.server.connections, 0);
+}
+
 // The program built here without a manifest address sends nothing: a proxy named in its
 // environment, which curl would take every request through, hears nothing from it, while the
 // tests' build of the same program (whose address is a closed port on this machine) asks it for
-// a tunnel once its first frame is out. Nor has the program mapped an image plug-in: its
-// pictures are PNGs read without asking the plug-ins, and the menu bar's overflow icon is not
-// read until it shows.
+// a tunnel once its first frame is out. The start that checks nothing has mapped neither the
+// update plug-in nor libcurl; the one that checks has both by the time it asks.
 void TestUpdates::noManifestAddressNoRequest()
 {
 #ifndef Q_OS_LINUX
@@ -1307,6 +1425,7 @@ void TestUpdates::noManifestAddressNoRequest()
     QVERIFY(start(withAddress, QStringLiteral(LUMIVAR_EXECUTABLE), withAddressConfig));
     QVERIFY(start(without, QStringLiteral(LUMIVAR_PROGRAM), withoutConfig));
     QTRY_VERIFY_WITH_TIMEOUT(!proxy.targets.isEmpty(), 10000);
+    const QByteArray checking = mappings(withAddress.processId());
     QTest::qWait(1000);
     const QByteArray maps = mappings(without.processId());
     for (QProcess* process : {&withAddress, &without}) {
@@ -1314,18 +1433,55 @@ void TestUpdates::noManifestAddressNoRequest()
         QVERIFY(process->waitForFinished(10000));
     }
     QCOMPARE(proxy.targets, QList<QByteArray>{"127.0.0.1:9"});
+    const QByteArray plugin = '/' + UpdatesPlugin::FileName().toUtf8() + '\n';
+    QVERIFY(checking.contains(plugin));
+    QVERIFY(mapsCurl(checking));
     QVERIFY(maps.contains("/libQt6Core.so")); // the map was read
-    QVERIFY(!maps.contains("/imageformats/"));
+    QVERIFY(!maps.contains(plugin));
+    QVERIFY(!mapsCurl(maps));
+}
+
+void TestUpdates::programLoadsPluginForItsCheck_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("beside the program, as built") << "build";
+    QTest::newRow("where it is installed") << "installed";
+    QTest::newRow("missing") << "missing";
 }
 
 // The tests' build of the program, given this test's server and certificate: after its first
-// frame its check reaches the server over TLS and follows its redirect, finds nothing newer, and
-// the program runs on, silent, until it is asked to quit.
-void TestUpdates::programChecksAfterItsFirstFrame()
+// frame it loads the plug-in, from beside itself as in the build folder or from where it is
+// installed relative to itself, its check reaches the server over TLS and follows its redirect,
+// finds nothing newer, and the program runs on, silent, until it is asked to quit. Without the
+// plug-in the check fails with one line on stderr, and nothing of libcurl is mapped.
+void TestUpdates::programLoadsPluginForItsCheck()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("Reads the process's mapped libraries from /proc");
+#endif
+    QFETCH(QString, layout);
     ManifestServer server;
     server.mode = ManifestServer::Mode::Redirect;
     server.body = line("Linux", "1.0.0.0", "https://www.example.com/").toUtf8(); // nothing newer
+
+    QString program = QStringLiteral(LUMIVAR_EXECUTABLE);
+    QString plugin = kPlugin;
+    QTemporaryDir prefix;
+    if (layout != u"build") {
+        // A copy of the program in an installed tree of its own, with or without the plug-in.
+        const QString bin = prefix.filePath(QStringLiteral(LUMIVAR_PROGRAM_DESTINATION));
+        QVERIFY(QDir().mkpath(bin));
+        const QString copy = bin + u'/' + QFileInfo(program).fileName();
+        QVERIFY(QFile::copy(program, copy));
+        program = copy;
+        if (layout == u"installed") {
+            const QString folder =
+                prefix.filePath(QStringLiteral(LUMIVAR_UPDATES_PLUGIN_DESTINATION));
+            QVERIFY(QDir().mkpath(folder));
+            plugin = folder + u'/' + UpdatesPlugin::FileName();
+            QVERIFY(QFile::copy(kPlugin, plugin));
+        }
+    }
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -1334,16 +1490,38 @@ void TestUpdates::programChecksAfterItsFirstFrame()
     environment.insert(QStringLiteral("LUMIVAR_TEST_CA_CERTIFICATE"), kTestCa);
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
+    process.start(program, {});
     QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(server.requests == 2, 10000);
-    QCOMPARE(server.requestLines,
-             (QList<QByteArray>{"GET /updates.txt HTTP/1.1", "GET /moved1 HTTP/1.1"}));
-    QTest::qWait(300);
+    QByteArray errors;
+    const auto said = [&](const QByteArray& text) {
+        errors += process.readAllStandardError();
+        return errors.contains(text);
+    };
+
+    if (layout == u"missing") {
+        QTRY_VERIFY_WITH_TIMEOUT(said("cannot check for updates: no "), 10000);
+        QTest::qWait(300);
+        const QByteArray maps = mappings(process.processId());
+        QVERIFY(maps.contains("/libQt6Core.so")); // the map was read
+        QVERIFY(!maps.contains('/' + UpdatesPlugin::FileName().toUtf8()));
+        QVERIFY(!mapsCurl(maps));
+        QCOMPARE(server.connections, 0);
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(server.requests == 2 || said("cannot check for updates"),
+                                  errors.constData(), 10000);
+        QVERIFY2(server.requests == 2, errors.constData());
+        QCOMPARE(server.requestLines,
+                 (QList<QByteArray>{"GET /updates.txt HTTP/1.1", "GET /moved1 HTTP/1.1"}));
+        QVERIFY(mappings(process.processId())
+                    .contains(QFileInfo(plugin).canonicalFilePath().toUtf8() + '\n'));
+        QTest::qWait(300);
+    }
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    said({});
+    QCOMPARE(errors.count("cannot check for updates"), layout == u"missing" ? 1 : 0);
 }
 
 QTEST_MAIN(TestUpdates)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -175,9 +176,13 @@ void TestWayland::edgeLightOptionSaysWhy()
                                         {"--edge-light"}, &errors);
     if (QTest::currentTestFailed())
         return;
-    // One line for it (the message the menu item shows), and the screen saver's.
+    // One line for it (the message the menu item shows), and the screen saver's. (Qt's GTK
+    // platform theme, which Qt takes on GNOME, may add GTK's own complaints about the headless
+    // compositor's seat.)
     const QString lines = QString::fromLocal8Bit(errors);
-    QCOMPARE(lines.count(u'\n'), 2);
+    const QStringList ours =
+        lines.split(u'\n').filter(QRegularExpression(QStringLiteral("^lumivar: ")));
+    QVERIFY2(ours.size() == 2, qPrintable(lines));
     QCOMPARE(lines.count(QStringLiteral("lumivar: ") + AppText::kEdgeLightWayland() + u'\n'), 1);
     QVERIFY2(saved.contains("LumivarRandlicht=True\n"), saved.constData());
 }

@@ -741,5 +741,10 @@
         <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
         <translation>The server redirected the request where Lumivar does not follow (only https addresses, at most five redirects).</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Part of Lumivar is missing or damaged. Please reinstall Lumivar.</translation>
+    </message>
 </context>
 </TS>

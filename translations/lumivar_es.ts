@@ -741,5 +741,10 @@
         <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
         <translation>El servidor redirigió la solicitud a un destino que Lumivar no sigue (solo direcciones https, como máximo cinco redirecciones).</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Falta una parte de Lumivar o está dañada. Vuelva a instalar Lumivar.</translation>
+    </message>
 </context>
 </TS>

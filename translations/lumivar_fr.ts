@@ -741,5 +741,10 @@
         <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
         <translation>Le serveur a redirigé la requête vers une destination que Lumivar ne suit pas (uniquement des adresses https, au plus cinq redirections).</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Une partie de Lumivar manque ou est endommagée. Réinstallez Lumivar.</translation>
+    </message>
 </context>
 </TS>

@@ -741,5 +741,10 @@
         <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
         <translation>Il server ha reindirizzato la richiesta verso una destinazione che Lumivar non segue (solo indirizzi https, al massimo cinque reindirizzamenti).</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Una parte di Lumivar manca o è danneggiata. Reinstalla Lumivar.</translation>
+    </message>
 </context>
 </TS>

@@ -741,5 +741,10 @@
         <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
         <translation>De server stuurde het verzoek door naar een bestemming die Lumivar niet volgt (alleen https-adressen, hoogstens vijf doorverwijzingen).</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Een deel van Lumivar ontbreekt of is beschadigd. Installeer Lumivar opnieuw.</translation>
+    </message>
 </context>
 </TS>

@@ -741,5 +741,10 @@
         <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
         <translation>Serwer przekierował żądanie tam, dokąd Lumivar nie podąża (tylko adresy https, najwyżej pięć przekierowań).</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Brakuje części programu Lumivar lub jest ona uszkodzona. Zainstaluj Lumivar ponownie.</translation>
+    </message>
 </context>
 </TS>

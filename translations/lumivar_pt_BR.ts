@@ -741,5 +741,10 @@
         <extracomment>Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, höchstens fünf Weiterleitungen).</extracomment>
         <translation>O servidor redirecionou a solicitação para um destino que o Lumivar não segue (apenas endereços https, no máximo cinco redirecionamentos).</translation>
     </message>
+    <message>
+        <source>kGrundModul</source>
+        <extracomment>Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.</extracomment>
+        <translation>Uma parte do Lumivar está faltando ou danificada. Reinstale o Lumivar.</translation>
+    </message>
 </context>
 </TS>

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: MIT
-// lumivar_bench_startup: what a user sees of Lumivar, measured from outside its process under
-// an X server without a window manager (bench/run starts one), beside a floor program measured
-// the same way in the same run:
+// lumivar_bench_startup: what a user sees of a program, measured from outside its process under
+// an X server without a window manager (bench/run starts one, and a session bus), for several
+// programs in the same run, interleaved, so that each ratio compares runs made side by side:
 //
 //   first frame   from fork to the first drawing that covers half of the main window
-//   memory        VmRSS a few seconds after that frame
+//   memory        RSS, PSS and private memory (/proc/PID/smaps_rollup) summed over the program's
+//                 processes (its process group), a few seconds after that frame
 //   key stream    arrow keys sent through XTest at a fixed rate: frames drawn, the time from
 //                 the last key to the last frame, CPU per key (medians of three streams)
 //   frame cost    keys slower than the screen refreshes into a colour slider, so that each key
 //                 is a frame of its own: CPU per frame
 //   idle          wake-ups per second of all threads, controls shown and hidden
 //
-//   lumivar_bench_startup --program LUMIVAR --floor FLOOR [--runs N] [--keys N] [--rate N]
+//   lumivar_bench_startup --program LABEL=COMMAND [--program LABEL=COMMAND ...] [--runs N]
+//                         [--memory-runs N] [--keys N] [--rate N] [--desktop NAME]
 //
-// Each start has a configuration folder of its own, and XDG_RUNTIME_DIR on a tmpfs (/dev/shm)
-// as a login session has it (the lock file of the one-instance check is synced to disk).
+// COMMAND is split at spaces. The first program is the one measured; every row gives its figure
+// as a ratio to each of the others. --desktop sets XDG_CURRENT_DESKTOP for the programs (unset by
+// default), so that Qt picks the platform theme it picks on that desktop.
 //
+// Each start has a configuration folder of its own; the runtime folder and the session bus are
+// the ones in this program's environment (bench/run makes them), else a folder of its own.
 // Frames are seen through the DAMAGE extension, one report per flush of the window. CPU time is the
 // sum of every thread's run time (/proc/PID/task/*/schedstat). Prints one table; it passes or fails
 // nothing.
@@ -31,11 +36,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -51,13 +58,20 @@ double now()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-double median(std::vector<double> values)
+double quantile(std::vector<double> values, double q)
 {
     if (values.empty())
         return 0.0;
     std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+    const double at = q * double(values.size() - 1);
+    const size_t below = size_t(at);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+double median(const std::vector<double>& values)
+{
+    return quantile(values, 0.5);
 }
 
 // ---- the measured processes -------------------------------------------------------------
@@ -77,11 +91,10 @@ struct Program {
     std::vector<std::string> argv;
 };
 
-// The runtime folder of the measured programs: a tmpfs, as a login session's
-// (/run/user/<uid>) is, where one can be had; else a folder under the work folder.
-std::string runtimeFolder;
+std::string desktop; // XDG_CURRENT_DESKTOP for the programs; empty: unset
 
-// Starts the program with a fresh configuration folder under `work`; returns its pid.
+// Starts the program in a process group of its own with a fresh configuration folder under
+// `work`; returns its pid.
 pid_t spawn(const Program& program, const std::string& work, int run)
 {
     const std::string config = work + "/config-" + std::to_string(run);
@@ -90,21 +103,34 @@ pid_t spawn(const Program& program, const std::string& work, int run)
         std::fputs(kPreferences, prefs);
         std::fclose(prefs);
     }
-    const std::string runtime = runtimeFolder.empty() ? work + "/runtime" : runtimeFolder;
-    mkdir(runtime.c_str(), 0700);
+    std::string runtime;
+    if (const char* given = std::getenv("XDG_RUNTIME_DIR"))
+        runtime = given;
+    if (runtime.empty()) {
+        runtime = work + "/runtime";
+        mkdir(runtime.c_str(), 0700);
+    }
     std::vector<char*> argv;
     for (const std::string& arg : program.argv)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     const pid_t pid = fork();
-    if (pid != 0)
+    if (pid != 0) {
+        if (pid > 0)
+            setpgid(pid, pid); // as the child does: whichever comes first
         return pid;
+    }
+    setpgid(0, 0);
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    for (const char* name : {"XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+    for (const char* name : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "DESKTOP_SESSION"})
         unsetenv(name);
+    if (desktop.empty())
+        unsetenv("XDG_CURRENT_DESKTOP");
+    else
+        setenv("XDG_CURRENT_DESKTOP", desktop.c_str(), 1);
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
@@ -113,29 +139,61 @@ pid_t spawn(const Program& program, const std::string& work, int run)
     _exit(127);
 }
 
+// Ends the program and whatever it started in its process group.
 void terminate(pid_t pid)
 {
-    kill(pid, SIGTERM);
+    kill(-pid, SIGTERM);
     for (int i = 0; i < 1000; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            kill(-pid, SIGKILL); // anything it left in its group
             return;
+        }
         usleep(2000);
     }
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+}
+
+std::vector<std::string> entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        }
+        closedir(dir);
+    }
+    return names;
 }
 
 std::vector<std::string> tasks(pid_t pid)
 {
-    std::vector<std::string> ids;
-    if (DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/task").c_str())) {
-        while (const dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] != '.')
-                ids.emplace_back(entry->d_name);
-        }
-        closedir(dir);
+    return entries("/proc/" + std::to_string(pid) + "/task");
+}
+
+// The processes of the program's process group: itself and what it started.
+std::vector<pid_t> processGroup(pid_t group)
+{
+    std::vector<pid_t> members;
+    for (const std::string& name : entries("/proc")) {
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in("/proc/" + name + "/stat");
+        std::string line;
+        std::getline(in, line);
+        // pid (comm) state ppid pgrp ...: the command may hold spaces and parentheses.
+        const size_t end = line.rfind(')');
+        if (end == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(end + 1));
+        std::string state;
+        long ppid = 0;
+        long pgrp = 0;
+        if (rest >> state >> ppid >> pgrp && pgrp == group)
+            members.push_back(pid_t(std::stol(name)));
     }
-    return ids;
+    return members;
 }
 
 // The number after "name:" in a /proc status file, or -1.
@@ -150,9 +208,25 @@ long long statusField(const std::string& path, const std::string& name)
     return -1;
 }
 
-long long residentKiB(pid_t pid)
+struct Memory {
+    double rss = 0; // MiB, summed over the process group
+    double pss = 0;
+    double unshared = 0; // private clean and dirty
+};
+
+Memory memory(pid_t group)
 {
-    return statusField("/proc/" + std::to_string(pid) + "/status", "VmRSS");
+    Memory sum;
+    for (const pid_t pid : processGroup(group)) {
+        const std::string rollup = "/proc/" + std::to_string(pid) + "/smaps_rollup";
+        const auto kib = [&](const char* name) {
+            return double(std::max(0LL, statusField(rollup, name))) / 1024.0;
+        };
+        sum.rss += kib("Rss");
+        sum.pss += kib("Pss");
+        sum.unshared += kib("Private_Clean") + kib("Private_Dirty");
+    }
+    return sum;
 }
 
 // Run time of all threads, in nanoseconds.
@@ -389,14 +463,6 @@ double wakeUpsPerSecond(XScreen& screen, pid_t pid, double span)
     return double(switches(pid) - before) / (now() - from);
 }
 
-struct Row {
-    std::string figure;
-    std::string lumivar;
-    std::string floor;
-    std::string ratio;
-    std::string goal;
-};
-
 std::string fixed(double value, int decimals)
 {
     char text[32];
@@ -404,37 +470,121 @@ std::string fixed(double value, int decimals)
     return text;
 }
 
-std::string ratio(double a, double b)
+// One figure of every program: the samples of each, taken side by side. A row shows each
+// program's median (with the middle half of its samples where there are enough to tell the
+// spread) and the first program's figure as a ratio to each of the others: the median of the
+// ratios of samples taken side by side where the samples pair up, else the ratio of the medians.
+struct Row {
+    std::string figure;
+    int decimals;
+    std::vector<std::vector<double>> samples; // per program
+};
+
+std::string cell(const std::vector<double>& samples, int decimals)
 {
-    return b > 0 ? fixed(a / b, 2) : "-";
+    if (samples.empty())
+        return "-";
+    std::string text = fixed(median(samples), decimals);
+    if (samples.size() >= 5)
+        text += " (" + fixed(quantile(samples, 0.25), decimals) + "-" +
+                fixed(quantile(samples, 0.75), decimals) + ")";
+    return text;
+}
+
+std::string ratio(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.empty() || b.empty())
+        return "-";
+    if (a.size() == b.size()) {
+        std::vector<double> pairs;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (b[i] > 0)
+                pairs.push_back(a[i] / b[i]);
+        }
+        if (pairs.size() != a.size())
+            return "-";
+        std::string text = fixed(median(pairs), 2);
+        if (pairs.size() >= 5)
+            text += " (" + fixed(quantile(pairs, 0.25), 2) + "-" + fixed(quantile(pairs, 0.75), 2) +
+                    ")";
+        return text;
+    }
+    return median(b) > 0 ? fixed(median(a) / median(b), 2) : "-";
+}
+
+void printTable(const std::vector<Program>& programs, const std::deque<Row>& rows)
+{
+    std::vector<std::string> header{"figure"};
+    for (const Program& p : programs)
+        header.push_back(p.label);
+    for (size_t i = 1; i < programs.size(); ++i)
+        header.push_back(programs[0].label + " / " + programs[i].label);
+    std::vector<std::vector<std::string>> lines{header};
+    for (const Row& r : rows) {
+        std::vector<std::string> line{r.figure};
+        for (const auto& samples : r.samples)
+            line.push_back(cell(samples, r.decimals));
+        for (size_t i = 1; i < r.samples.size(); ++i)
+            line.push_back(ratio(r.samples[0], r.samples[i]));
+        lines.push_back(line);
+    }
+    for (const auto& line : lines) {
+        std::string text = "|";
+        for (const std::string& c : line)
+            text += " " + c + " |";
+        std::printf("%s\n", text.c_str());
+        if (&line == &lines.front()) {
+            std::string rule = "|";
+            for (size_t i = 0; i < line.size(); ++i)
+                rule += "---|";
+            std::printf("%s\n", rule.c_str());
+        }
+    }
+}
+
+Program parseProgram(const std::string& text)
+{
+    Program p;
+    const size_t equals = text.find('=');
+    p.label = equals == std::string::npos ? text : text.substr(0, equals);
+    std::istringstream words(equals == std::string::npos ? text : text.substr(equals + 1));
+    std::string word;
+    while (words >> word)
+        p.argv.push_back(word);
+    return p;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    std::string program;
-    std::string floor;
+    std::vector<Program> programs;
     int runs = 15;
+    int memoryRuns = 5;
     int keys = 2000;
     double rate = 1500;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--program")
-            program = argv[i + 1];
-        else if (arg == "--floor")
-            floor = argv[i + 1];
+            programs.push_back(parseProgram(argv[i + 1]));
         else if (arg == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (arg == "--memory-runs")
+            memoryRuns = std::max(1, std::atoi(argv[i + 1]));
         else if (arg == "--keys")
             keys = std::max(1, std::atoi(argv[i + 1]));
         else if (arg == "--rate")
             rate = std::max(1.0, std::atof(argv[i + 1]));
+        else if (arg == "--desktop")
+            desktop = argv[i + 1];
     }
-    if (program.empty() || floor.empty() || access(program.c_str(), X_OK) != 0 ||
-        access(floor.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "usage: lumivar_bench_startup --program LUMIVAR --floor FLOOR "
-                             "[--runs N] [--keys N] [--rate KEYS_PER_SECOND]\n");
+    bool usable = programs.size() >= 2;
+    for (const Program& p : programs)
+        usable = usable && !p.argv.empty() && access(p.argv[0].c_str(), X_OK) == 0;
+    if (!usable) {
+        std::fprintf(stderr, "usage: lumivar_bench_startup --program LABEL=COMMAND --program "
+                             "LABEL=COMMAND [...] [--runs N] [--memory-runs N] [--keys N] "
+                             "[--rate KEYS_PER_SECOND] [--desktop NAME]\n");
         return 2;
     }
     XScreen screen;
@@ -447,131 +597,101 @@ int main(int argc, char* argv[])
     if (!mkdtemp(pattern))
         return 1;
     const std::string work = pattern;
-    char runtimePattern[] = "/dev/shm/lumivar-bench-runtime.XXXXXX";
-    if (mkdtemp(runtimePattern))
-        runtimeFolder = runtimePattern;
-    const Program lumivar{"Lumivar", {program}};
-    const Program bare{"floor", {floor}};
-    const Program bareSlider{"floor with a slider", {floor, "--slider"}};
-    std::vector<Row> rows;
+    const size_t count = programs.size();
+    std::deque<Row> rows; // rows stay where they are as others are added
     int run = 0;
-
-    // First frame, interleaved so that both share whatever the machine is doing.
-    std::vector<double> ms[2];
-    for (int i = 0; i < runs; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const Start s = start(screen, which ? lumivar : bare, work, run++);
-            if (s.ok())
-                ms[which].push_back((s.frame - s.forked) * 1000.0);
-            terminate(s.pid);
-            usleep(50 * 1000);
-        }
-    }
-    rows.push_back({"first frame (ms, median of " + std::to_string(runs) + ")",
-                    fixed(median(ms[1]), 1), fixed(median(ms[0]), 1),
-                    ratio(median(ms[1]), median(ms[0])), "<= 1.10 x"});
-
-    // Resident memory 2 s after the first frame.
-    std::vector<double> mib[2];
-    for (int i = 0; i < 3; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const Start s = start(screen, which ? lumivar : bare, work, run++);
-            if (s.ok()) {
-                screen.pump(s.frame + 2.0);
-                mib[which].push_back(double(residentKiB(s.pid)) / 1024.0);
-            }
-            terminate(s.pid);
-        }
-    }
-    rows.push_back({"resident memory 2 s after the first frame (MiB, median of 3)",
-                    fixed(median(mib[1]), 1), fixed(median(mib[0]), 1),
-                    ratio(median(mib[1]), median(mib[0])), "<= 1.15 x"});
-
-    // The divider moved by arrow keys, in runs of 200 each way so that it never stops at an
-    // end; the floor moves its one slider and repaints.
-    const auto divider = [](int i) { return (i / 200) % 2 ? XK_Left : XK_Right; };
-    // Each stream three times, interleaved, each figure the median of its three.
-    const auto streamsOf = [&](const std::vector<KeySym>& prelude,
-                               const std::function<KeySym(int)>& keyAt, int count,
-                               double perSecond) {
-        std::vector<Stream> taken[2];
-        for (int round = 0; round < 3; ++round) {
-            for (int which = 0; which < 2; ++which) {
-                const Start s = start(screen, which ? lumivar : bareSlider, work, run++);
+    // Each program once per round, so that all share whatever the machine is doing then.
+    const auto eachRound = [&](int rounds, const std::function<void(size_t, const Start&)>& take) {
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t which = 0; which < count; ++which) {
+                const Start s = start(screen, programs[which], work, run++);
                 if (s.ok())
-                    taken[which].push_back(stream(screen, s, prelude, keyAt, count, perSecond));
+                    take(which, s);
                 terminate(s.pid);
+                usleep(50 * 1000);
             }
         }
-        std::array<Stream, 2> medians;
-        for (int which = 0; which < 2; ++which) {
-            const auto of = [&](double Stream::*field) {
-                std::vector<double> values;
-                for (const Stream& t : taken[which])
-                    values.push_back(t.*field);
-                return median(values);
-            };
-            medians[which] = {of(&Stream::frames), of(&Stream::perSecond), of(&Stream::lastFrameMs),
-                              of(&Stream::cpuPerKeyUs), of(&Stream::cpuPerFrameMs)};
-        }
-        return medians;
     };
-    const std::array<Stream, 2> streams = streamsOf({}, divider, keys, rate);
-    const std::string keyText = std::to_string(keys) + " arrow keys at " + fixed(rate, 0) + "/s";
-    rows.push_back({"frames during " + keyText + ", controls shown", fixed(streams[1].frames, 0),
-                    fixed(streams[0].frames, 0), "-", "<= refresh rate"});
-    rows.push_back({"  the same per second", fixed(streams[1].perSecond, 0),
-                    fixed(streams[0].perSecond, 0), "-", "<= 60 here"});
-    rows.push_back({"  last key to its frame (ms)", fixed(streams[1].lastFrameMs, 1),
-                    fixed(streams[0].lastFrameMs, 1), "-", "<= 16.7"});
-    rows.push_back({"CPU per key in that stream (us)", fixed(streams[1].cpuPerKeyUs, 0),
-                    fixed(streams[0].cpuPerKeyUs, 0),
-                    ratio(streams[1].cpuPerKeyUs, streams[0].cpuPerKeyUs), "<= 1.2 x"});
+    const auto row = [&](const std::string& figure, int decimals) -> Row& {
+        rows.push_back({figure, decimals, std::vector<std::vector<double>>(count)});
+        return rows.back();
+    };
 
-    // A colour slider moved at 30 keys a second: every key is a frame of its own, the light and
-    // all controls over it at 804 x 578. Tab puts the keyboard into the first slider (red,
-    // left), which the keys then move down and up by one.
-    const auto colour = [](int i) { return i % 2 ? XK_Right : XK_Left; };
-    const std::array<Stream, 2> frames = streamsOf({XK_Tab}, colour, 90, 30);
-    rows.push_back({"CPU per frame, controls shown, 804 x 578 (ms)",
-                    fixed(frames[1].cpuPerFrameMs, 2), fixed(frames[0].cpuPerFrameMs, 2),
-                    ratio(frames[1].cpuPerFrameMs, frames[0].cpuPerFrameMs), "<= 1.0 ms"});
-    rows.push_back({"  frames for 90 keys at 30/s", fixed(frames[1].frames, 0),
-                    fixed(frames[0].frames, 0), "-", "90"});
+    Row& frame = row("first frame (ms)", 1);
+    eachRound(runs, [&](size_t which, const Start& s) {
+        frame.samples[which].push_back((s.frame - s.forked) * 1000.0);
+    });
 
-    // Idle: shown, then hidden with the space bar. Hidden, the light hides the pointer 2 s after
-    // the last input: one wake-up after the input, not one of being idle, so the count starts
-    // after it.
-    double idle[2][2] = {};
-    for (int which = 0; which < 2; ++which) {
-        const Start s = start(screen, which ? lumivar : bare, work, run++);
-        if (s.ok()) {
-            screen.pump(now() + 3.0);
-            idle[which][0] = wakeUpsPerSecond(screen, s.pid, 10.0);
-            screen.focus();
-            screen.key(XK_space);
-            screen.pump(now() + 3.0);
-            idle[which][1] = wakeUpsPerSecond(screen, s.pid, 10.0);
+    // Memory 2 s after the first frame.
+    std::vector<std::vector<Memory>> taken(count);
+    eachRound(memoryRuns, [&](size_t which, const Start& s) {
+        screen.pump(s.frame + 2.0);
+        taken[which].push_back(memory(s.pid));
+    });
+    for (const auto& [figure, field] :
+         {std::pair{"RSS 2 s after the first frame (MiB)", &Memory::rss},
+          std::pair{"PSS, the same (MiB)", &Memory::pss},
+          std::pair{"private memory, the same (MiB)", &Memory::unshared}}) {
+        Row& r = row(figure, 1);
+        for (size_t which = 0; which < count; ++which) {
+            for (const Memory& m : taken[which])
+                r.samples[which].push_back(m.*field);
         }
-        terminate(s.pid);
     }
-    rows.push_back({"idle wake-ups per second, controls shown / hidden",
-                    fixed(idle[1][0], 1) + " / " + fixed(idle[1][1], 1),
-                    fixed(idle[0][0], 1) + " / " + fixed(idle[0][1], 1), "-", "0"});
 
-    std::string remove = "rm -rf '" + work + "'";
-    if (!runtimeFolder.empty())
-        remove += " '" + runtimeFolder + "'";
+    // Three streams of each program, the figures of each stream apart.
+    const auto streamsOf = [&](const std::vector<KeySym>& prelude,
+                               const std::function<KeySym(int)>& keyAt, int n, double perSecond) {
+        std::vector<std::vector<Stream>> streams(count);
+        eachRound(3, [&](size_t which, const Start& s) {
+            streams[which].push_back(stream(screen, s, prelude, keyAt, n, perSecond));
+        });
+        return streams;
+    };
+    const auto rowOf = [&](const std::vector<std::vector<Stream>>& streams,
+                           const std::string& figure, int decimals, double Stream::*field) {
+        Row& r = row(figure, decimals);
+        for (size_t which = 0; which < count; ++which) {
+            for (const Stream& s : streams[which])
+                r.samples[which].push_back(s.*field);
+        }
+    };
+
+    // The divider moved by arrow keys, in runs of 200 each way so that it never stops at an end.
+    const auto divider = [](int i) { return (i / 200) % 2 ? XK_Left : XK_Right; };
+    const auto keyStreams = streamsOf({}, divider, keys, rate);
+    const std::string keyText = std::to_string(keys) + " arrow keys at " + fixed(rate, 0) + "/s";
+    rowOf(keyStreams, "frames during " + keyText, 0, &Stream::frames);
+    rowOf(keyStreams, "  the same per second", 0, &Stream::perSecond);
+    rowOf(keyStreams, "  last key to its frame (ms)", 1, &Stream::lastFrameMs);
+    rowOf(keyStreams, "CPU per key in that stream (us)", 0, &Stream::cpuPerKeyUs);
+
+    // A colour slider moved at 30 keys a second: every key is a frame of its own, the left light
+    // and what lies over it. Tab puts the keyboard into the first slider (red, left), which the
+    // keys then move down and up by one.
+    const auto colour = [](int i) { return i % 2 ? XK_Right : XK_Left; };
+    const auto colourStreams = streamsOf({XK_Tab}, colour, 90, 30);
+    rowOf(colourStreams, "CPU per frame, one key a frame, 804 x 578 (ms)", 2,
+          &Stream::cpuPerFrameMs);
+    rowOf(colourStreams, "  frames for 90 keys at 30/s", 0, &Stream::frames);
+
+    // Idle: shown, then hidden with the space bar. Hidden, Lumivar hides the pointer 2 s after the
+    // last input: one wake-up after the input, not one of being idle, so the count starts after
+    // it.
+    Row& shown = row("idle wake-ups per second, controls shown", 1);
+    Row& hidden = row("idle wake-ups per second, controls hidden", 1);
+    eachRound(1, [&](size_t which, const Start& s) {
+        screen.pump(now() + 3.0);
+        shown.samples[which].push_back(wakeUpsPerSecond(screen, s.pid, 10.0));
+        screen.focus();
+        screen.key(XK_space);
+        screen.pump(now() + 3.0);
+        hidden.samples[which].push_back(wakeUpsPerSecond(screen, s.pid, 10.0));
+    });
+
+    const std::string remove = "rm -rf --one-file-system '" + work + "'";
     if (std::system(remove.c_str()) != 0)
         std::fprintf(stderr, "could not remove %s\n", work.c_str());
-
-    size_t width = 6;
-    for (const Row& r : rows)
-        width = std::max(width, r.figure.size());
-    std::printf("%-*s %12s %12s %7s  %s\n", int(width), "figure", "Lumivar", "floor", "ratio",
-                "goal");
-    for (const Row& r : rows)
-        std::printf("%-*s %12s %12s %7s  %s\n", int(width), r.figure.c_str(), r.lumivar.c_str(),
-                    r.floor.c_str(), r.ratio.c_str(), r.goal.c_str());
+    printTable(programs, rows);
     return 0;
 }

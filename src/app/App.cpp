@@ -5,17 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/Version.h"
 #include "desktop/SingleInstance.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
-#include "platform/DeferredIcons.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
 #include "prefs/Prefs.h"
@@ -38,9 +32,6 @@ App::App(int& argc, char** argv, const BuildTraits& traits)
     setDesktopFileName(QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar"));
     // The main window decides when the program ends, not the last window that closes.
     setQuitOnLastWindowClosed(false);
-    // The style Qt chose (or the user named), with the menu bar's overflow icon made only when it
-    // shows.
-    setStyle(new platform::DeferredIconsStyle(style()));
 }
 
 App::~App()
@@ -280,14 +271,8 @@ void App::afterFirstFrame()
         m_aboutAtFirstFrame = false;
         showAbout();
     }
-    setWindowIcon(
-        QIcon(QPixmap::fromImage(platform::ReadPng(QStringLiteral(":/AppSymbol2x.png")))));
+    setWindowIcon(QIcon(QStringLiteral(":/AppSymbol2x.png")));
     startUpdateCheck();
-#ifdef __GLIBC__
-    // What the start built and let go of (file contents, layouts, the font configuration's
-    // workings) glibc keeps in its heap, a good half megabyte: it goes back to the system.
-    QTimer::singleShot(0, this, [] { malloc_trim(0); });
-#endif
 }
 
 void App::startUpdateCheck()

@@ -9,9 +9,7 @@
 #include "app/CommandLine.h"
 #include "desktop/SingleInstance.h"
 #include "platform/DisplayGuard.h"
-#include "platform/FontWarmUp.h"
 #include "platform/Localization.h"
-#include "platform/StartupTheme.h"
 #include "scenes/ScenesStore.h"
 #include "ui/Texts.h"
 
@@ -82,11 +80,8 @@ int main(int argc, char* argv[])
             return *status;
     }
 
-    const platform::FontWarmUp fonts;
-    platform::StartupTheme theme;
     App app(argc, argv);
     display.reset();
-    theme.restore();
     switch (instance.listen()) {
     case desktop::SingleInstance::Listen::Taken:
         // A start at the same moment became the first.

@@ -12,7 +12,8 @@ class GroupBox;
 class Label;
 } // namespace platform
 
-// One light area's colour group: its controls and its temperature colour.
+// One light area's colour group: its controls, the values its light is painted from and its
+// temperature colour.
 struct ColourGroup {
     // The group's four sliders, each with a caption and a value label.
     enum Channel { Rot, Grün, Blau, Temperatur };
@@ -28,5 +29,8 @@ struct ColourGroup {
     std::array<platform::Label*, kChannels> feld{};
     platform::Canvas* spektrum = nullptr;
     platform::Canvas* weißfeld = nullptr;
+    // The sliders' values as their value labels show them, written with the labels' texts: the
+    // light is painted from these numbers rather than from the texts.
+    std::array<int, kChannels> shown{};
     QColor temperaturFarbe;
 };

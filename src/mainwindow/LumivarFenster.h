@@ -4,9 +4,10 @@
 //
 // Flow: every way of changing the light ends in setting a slider's value (by hand, by a picker,
 // by a key, by the restore at opening). A slider's value-changed handler writes its value label
-// (and, for a temperature slider, the group's temperature colour) and invalidates
-// HintergrundCanvas; HintergrundCanvas_Paint reads the value labels and the temperature colours
-// and fills the two areas. Handlers never set another slider, so nothing feeds back.
+// and the group's mirror of the shown values (and, for a temperature slider, the group's
+// temperature colour) and invalidates HintergrundCanvas; HintergrundCanvas_Paint reads the shown
+// values and the temperature colours and fills the two areas. Handlers never set another slider,
+// so nothing feeds back.
 //
 // The two colour groups are twins: one ColourGroup each, built from one table and handled by one
 // set of handlers that take the group. The class is split by concern: LumivarFenster_Layout.cpp
@@ -206,7 +207,7 @@ public:
     };
     const QList<StoredSlider>& storedSliders() const;
 
-    // The colour an area is filled with: its value labels scaled by its temperature colour.
+    // The colour an area is filled with: its shown values scaled by its temperature colour.
     QColor displayedColour(int area) const;
     // Where the dividing line falls on a canvas of width w.
     int splitPosition(int w) const;

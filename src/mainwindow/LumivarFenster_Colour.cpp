@@ -25,6 +25,7 @@ void LumivarFenster::Slider_Opening(ColourGroup& group, ColourGroup::Channel cha
 {
     const int value = group.slider[channel]->value();
     group.feld[channel]->setText(platform::Str(value));
+    group.shown[channel] = value;
     if (channel == ColourGroup::Temperatur)
         group.temperaturFarbe = FarbtemperaturZuRGB(value);
 }

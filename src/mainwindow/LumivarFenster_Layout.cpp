@@ -306,7 +306,9 @@ void LumivarFenster::nameForScreenReaders()
         group.weißfeld->setAccessibleName(group.box->title() + QStringLiteral(", ") +
                                           group.weißfeld->toolTip());
         group.weißfeld->setAccessibleDescription(AppText::kWeißfeldBeschreibung());
-        group.weißfeld->onAccessiblePress = [this, &group] { Weißfeld_MouseDown(group); };
+        group.weißfeld->accessibleRole = QAccessible::Button;
+        connect(group.weißfeld, &platform::Canvas::accessiblePressed, this,
+                [this, &group] { Weißfeld_MouseDown(group); });
     }
     m_TrennSlider->setAccessibleName(AppText::kNameTrennlinie());
     m_TrennSlider->setAccessibleDescription(m_TrennSlider->toolTip());

@@ -14,10 +14,10 @@
 #include "platform/Controls.h"
 
 namespace {
-// A value label's number scaled by a channel of the temperature colour.
-int scaled(const platform::Label* field, int channel)
+// A shown value scaled by a channel of the temperature colour.
+int scaled(int value, int channel)
 {
-    return int(platform::TruncateToInt64(platform::Val(field->text()) * channel / 255.0));
+    return int(platform::TruncateToInt64(value * channel / 255.0));
 }
 } // namespace
 
@@ -25,9 +25,9 @@ QColor LumivarFenster::displayedColour(int area) const
 {
     const ColourGroup& g = group(area);
     const QColor filter = g.temperaturFarbe;
-    return QColor(scaled(g.feld[ColourGroup::Rot], filter.red()),
-                  scaled(g.feld[ColourGroup::Grün], filter.green()),
-                  scaled(g.feld[ColourGroup::Blau], filter.blue()));
+    return QColor(scaled(g.shown[ColourGroup::Rot], filter.red()),
+                  scaled(g.shown[ColourGroup::Grün], filter.green()),
+                  scaled(g.shown[ColourGroup::Blau], filter.blue()));
 }
 
 int LumivarFenster::splitPosition(int w) const

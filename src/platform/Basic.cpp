@@ -22,7 +22,6 @@ double Val(const QString& text)
         ++i;
         ++digits;
     }
-    const qsizetype wholeEnd = i;
     if (i < n && text[i] == u'.') {
         qsizetype j = i + 1;
         qsizetype fraction = 0;
@@ -49,15 +48,6 @@ double Val(const QString& text)
             i = j;
             negativeExponent = minus;
         }
-    }
-    // A whole number of up to 15 digits is exactly that double: it is read here, without the
-    // general conversion (the light reads its value labels for every frame).
-    if (i == wholeEnd && digits <= 15) {
-        qint64 whole = 0;
-        for (qsizetype k = wholeEnd - digits; k < wholeEnd; ++k)
-            whole = whole * 10 + (text[k].unicode() - u'0');
-        const double value = double(whole);
-        return text[start] == u'-' ? -value : value;
     }
     bool ok = false;
     const double value = QStringView(text).mid(start, i - start).toDouble(&ok);

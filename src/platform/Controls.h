@@ -2,7 +2,8 @@
 #pragma once
 // The control kinds the windows are built from, on top of Qt's widgets. Painting and taking a
 // press are handlers the window sets (a paint handler draws with the painter it is given; a
-// mouse-down handler answers whether it took the press); a drag is a signal.
+// mouse-down handler answers whether it took the press); a drag and an assistive technology's
+// press are signals.
 //
 // Mouse routing follows Qt: a press a widget does not accept goes on to its parent. A canvas or
 // label without a mouse-down handler, or whose handler returns false, leaves the press to its
@@ -10,13 +11,8 @@
 #include <QAccessible>
 #include <QColor>
 #include <QGroupBox>
-#include <QHash>
-#include <QImage>
 #include <QLabel>
-#include <QPainterPath>
-#include <QStaticText>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 class QPainter;
@@ -38,10 +34,9 @@ public:
     PaintHandler onPaint;
     MouseDownHandler onMouseDown;
 
-    // What assistive technology can do with the canvas: with a press handler the canvas reads as
-    // a button that can be pressed, with a value setter as a slider whose value can be read and
-    // set; otherwise it reads in its accessible role.
-    std::function<void()> onAccessiblePress;
+    // What assistive technology can do with the canvas: with a value setter it reads as a slider
+    // whose value can be read and set; otherwise it reads in its accessible role, and as a button
+    // it can be pressed (accessiblePressed).
     struct AccessibleValue {
         int minimum = 0;
         int maximum = 0;
@@ -54,6 +49,8 @@ public:
 signals:
     // The mouse moved with the button held, after a press the mouse-down handler took.
     void mouseDragged(int x, int y);
+    // Assistive technology pressed the canvas, whose accessible role is a button.
+    void accessiblePressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,13 +61,6 @@ protected:
 private:
     bool m_dragging = false;
 };
-
-// A label keeps its text laid out between paints, so that a change of the light behind it draws
-// the text again without laying it out again; the pixels are the ones Qt's own painting gives.
-// Only where that is so: with the Fusion style, at whole-number device pixel ratios, for one
-// line of plain left-to-right text. setStaticPartsKept(false) paints every label as QLabel
-// does, for comparison.
-void setStaticPartsKept(bool kept);
 
 // The ink of a text over two lights side by side: the columns left of split (in the control's
 // own coordinates) take left, the others right. One ink when both are the same.
@@ -91,16 +81,18 @@ struct SplitInk {
 };
 
 // A group box that keeps the presses on it, leaves the keys its children do not use to its
-// parent (a plain QGroupBox takes the space bar even when it has no check box), and draws its
-// title and frame in an ink of its owner's choice. Its palette stays as it is, so the controls
-// inside keep their style's look.
+// parent (a plain QGroupBox takes the space bar even when it has no check box), and has its
+// title drawn in an ink of its owner's choice. The style paints it as it paints any group box,
+// with the ink as the window text of the palette it paints with; the widget's own palette stays
+// as it is, so the controls inside keep their style's look. A split ink has the style paint it
+// once per side, each clipped to its side.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 
 public:
     explicit GroupBox(QWidget* parent);
 
-    // The colour of the title and the frame; invalid (the default) leaves both to the style.
+    // The colour of the title; invalid (the default) leaves it to the palette.
     const SplitInk& ink() const { return m_ink; }
     void setInk(const SplitInk& ink);
 
@@ -110,36 +102,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The frame's straight edges, drawn once per ink: each strip holds the pixels the frame's
-    // stroke gives there over nothing (premultiplied), which drawn over the light are the pixels
-    // the stroke gives over it.
-    struct FrameStrips {
-        QColor ink;
-        std::array<QImage, 4> strips;
-    };
-    // What stays the same from paint to paint: laid out for one size, title, font and style.
-    struct Kept {
-        QSize size;
-        QString title;
-        QFont font;
-        const QStyle* style = nullptr;
-        QRect frame;
-        QRect titleRect;
-        std::array<QRect, 4> stripRects;
-        QRegion corners;
-        QPainterPath cornerPieces; // the frame's corners and the ends of its edges
-        QStaticText titleText;
-        std::array<FrameStrips, 2> inks; // black and white at most
-    };
-
-    void paintInked(QPainter& painter);
-    bool paintKept(QPainter& painter);
-    const FrameStrips& stripsFor(const QColor& ink);
-
     SplitInk m_ink;
-    Kept m_kept;
 };
 
+// A label whose text takes an ink of its owner's choice: one ink is the palette's window text, as
+// for any QLabel; a split one has the style draw the text once per side, each clipped to its side
+// and with its own ink.
 class Label : public QLabel {
     Q_OBJECT
 
@@ -158,20 +126,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void paintAsQLabel(QPaintEvent* event);
-
-    // The texts shown lately, laid out with m_lineFont: laying a text out costs more than drawing
-    // it, and a value label goes back and forth among a few texts.
-    static constexpr qsizetype kKeptLines = 32;
-    QHash<QString, QStaticText> m_lines;
-    QFont m_lineFont;
     SplitInk m_ink;
-    // The widths of the texts shown so far (measuring is dear; a value label's text changes
-    // often, among few texts).
-    mutable QHash<QString, int> m_measuredWidths;
 };
 
 } // namespace platform

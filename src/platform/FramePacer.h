@@ -9,6 +9,12 @@
 // refresh has passed: everything asked for meanwhile is drawn together, at most one refresh
 // after the change. A change after a quiet spell is drawn at once, and nothing runs while
 // nothing changes.
+//
+// It relies on how Qt Widgets batches repaints: QWidget::update() adds to the window's dirty
+// region and posts one QEvent::UpdateRequest to the top-level widget, and posts no other while
+// that one is outstanding; the window paints all of its dirty region when a QEvent::UpdateRequest
+// reaches QWidget::event. So a request held back keeps every later update() waiting for it, and
+// the request sent in its place paints them all (tests/TestPaint.cpp holds Qt to this).
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QObject>

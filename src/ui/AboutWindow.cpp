@@ -10,7 +10,6 @@
 
 #include "platform/Anchors.h"
 #include "platform/Controls.h"
-#include "platform/DeferredIcons.h"
 #include "ui/MenuBar1.h"
 #include "ui/Texts.h"
 
@@ -45,7 +44,7 @@ QImage LogoCache::logo(const QString& resourceName)
 QImage LogoCache::loadFromResources(const QString& resourceName)
 {
     // Every flavour's logo is a PNG picture, under whatever name.
-    return platform::ReadPng(QStringLiteral(":/") + resourceName);
+    return QImage(QStringLiteral(":/") + resourceName);
 }
 
 AboutWindow::AboutWindow(Content shown, MenuBar1& menuBar, LogoCache& logos)

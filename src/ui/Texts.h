@@ -559,4 +559,9 @@ inline constexpr TextConstant kGrundWeiterleitung{
     "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundWeiterleitung"),
     "Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur https-Adressen, "
     "höchstens fünf Weiterleitungen)."};
+// The part of the program that connects to the server is missing or does not load.
+//: Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu.
+inline constexpr TextConstant kGrundModul{
+    "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundModul"),
+    "Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu."};
 } // namespace UpdatesText

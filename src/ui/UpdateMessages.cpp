@@ -141,6 +141,9 @@ void UpdateMessages::Show(const UpdateResult& result)
         case UpdateFailure::ErrorStatus:
             reason = UpdatesText::kGrundStatus().arg(result.status);
             break;
+        case UpdateFailure::NoModule:
+            reason = UpdatesText::kGrundModul();
+            break;
         }
         showMessage(QStringLiteral("lumivarUpdateFailedMessage"), UpdatesText::kFehlgeschlagen(),
                     reason);

@@ -12,7 +12,8 @@ void Updates::prepare(const QString& productName, const QString& platformName)
     AppName = productName;
     AppPlatform = platformName;
     if (!myUpdatesConnection) {
-        myUpdatesConnection = std::make_unique<UpdatesConnection>(m_settings.caFile);
+        myUpdatesConnection =
+            std::make_unique<UpdatesConnection>(m_settings.caFile, m_settings.pluginFolders);
         connect(myUpdatesConnection.get(), &UpdatesConnection::contentReceived, this,
                 [this](const QUrl&, int status, const QString& body) { answered(status, body); });
         connect(myUpdatesConnection.get(), &UpdatesConnection::requestFailed, this,

@@ -7,7 +7,9 @@
 // result: an offer (a newer version with a trusted link), nothing newer, or a failure with its
 // reason. An answer whose status is not 2xx is a failure, never searched like a manifest.
 //
-// The connection is made by the first check and kept for every later one.
+// The connection is made by the first check and kept for every later one. Its plug-in is loaded
+// by the first check too; when it is missing, the check fails (UpdateFailure::NoModule) and the
+// next one looks for it again.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -26,6 +28,9 @@ struct UpdateSettings {
     // A PEM file trusted in place of the system's certificate bundle; empty, the system's store
     // alone. The program's settings never name one; the tests' name their own certificate.
     QString caFile;
+    // Where the connection's plug-in is looked for; empty, beside the program and then where it
+    // is installed. The program's settings never name one; the tests' name their own folders.
+    QStringList pluginFolders;
 
     bool enabled() const { return !manifestUrl.isEmpty(); }
 

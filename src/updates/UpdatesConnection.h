@@ -1,52 +1,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The HTTPS connection of the update check, on libcurl. Each request is a GET made by a worker
-// thread of its own with its own curl handles, so no connection of an earlier request is ever
-// reused, and the GUI thread never waits for the network: the outcome comes back through a queued
-// signal.
+// The HTTPS connection of the update check. The requests themselves are made by the libcurl
+// plug-in (updates/UpdatesTransport.h says how each is bounded), which the first request loads;
+// this side waits for the user's check and turns outcomes into signals. The GUI thread never
+// waits for the network: the outcome comes back through a queued call.
 //
 // A request that brought a complete response emits contentReceived with URL, status and body,
 // whatever the status. One that brought none emits requestFailed with the reason: it was refused,
-// its TLS session failed, its time-out ended it, a redirect was refused, or its response was cut
-// off, malformed or over the bounds. A dropped one emits nothing.
-//
-// Every request is bounded: https only, for the request and each of at most kMaxRedirects
-// redirects; its time-out covers the whole request, redirects included; the headers of all its
-// responses together at most kMaxHeaderBytes, the body at most kMaxBodyBytes. A body counts as
-// whole only when its end is proven: its Content-Length reached, its last chunk read, or the TLS
-// session closed cleanly (close_notify); conflicting Content-Length headers fail the request. The
-// system's certificates are trusted, and the environment's proxy settings (https_proxy, no_proxy)
-// are used as curl reads them.
+// its TLS session failed, its time-out ended it, a redirect was refused, its response was cut
+// off, malformed or over the bounds, or the plug-in is missing or does not load (NoModule; the
+// next request looks for it again). A dropped one emits nothing.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 #include <optional>
 
-class QEventLoop;
+#include "updates/UpdatesTransport.h"
 
-// Why a request brought no answer, or (for ErrorStatus) no usable one.
-enum class UpdateFailure {
-    TimedOut,        // the time-out ended it
-    NoConnection,    // refused, no route, no name, no TLS session
-    Untrusted,       // the server's certificate is not trusted
-    BadAnswer,       // cut off, malformed or over the bounds
-    RefusedRedirect, // a redirect to anything but https, or one too many
-    ErrorStatus,     // the server answered with a status other than 2xx
-};
+class QEventLoop;
 
 class UpdatesConnection : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kMaxRedirects = 5;
-    static constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
-    static constexpr qsizetype kMaxBodyBytes = 1024 * 1024;
+    static constexpr int kMaxRedirects = UpdatesTransport::kMaxRedirects;
+    static constexpr qsizetype kMaxHeaderBytes = UpdatesTransport::kMaxHeaderBytes;
+    static constexpr qsizetype kMaxBodyBytes = UpdatesTransport::kMaxBodyBytes;
 
     // caFile: a PEM file of certificates trusted in place of the system's bundle (the system's
-    // certificate folder still counts); empty for the system's store alone. Only the tests' own
-    // settings name one.
-    explicit UpdatesConnection(QString caFile = QString(), QObject* parent = nullptr);
+    // certificate folder still counts); empty for the system's store alone. pluginFolders: where
+    // the plug-in is looked for; empty for UpdatesPlugin::Folders(). Only the tests name either.
+    explicit UpdatesConnection(QString caFile = QString(), QStringList pluginFolders = {},
+                               QObject* parent = nullptr);
     ~UpdatesConnection() override;
 
     // Sends the request and returns at once; the outcome arrives later on this thread. A request
@@ -66,22 +53,14 @@ signals:
     void requestFailed(UpdateFailure failure);
 
 private:
-    struct Transfer;
-    struct Outcome {
-        std::optional<UpdateFailure> failure;
-        QUrl url;
-        int status = 0;
-        QByteArray body;
-    };
-
     void start(const QByteArray& method, const QUrl& url, int timeoutSeconds);
-    void transferEnded(quint64 id);
-    void finish(Outcome outcome);
-    void deliver(const Outcome& outcome);
+    void finish(UpdatesOutcome outcome);
+    void deliver(const UpdatesOutcome& outcome);
 
     QString m_caFile;
-    std::unique_ptr<Transfer> m_pending;
-    quint64 m_lastId = 0;
+    QStringList m_pluginFolders;
+    UpdatesTransport* m_transport = nullptr; // the plug-in's, loaded until the program ends
+    std::unique_ptr<QObject> m_pending;      // the request under way
     QEventLoop* m_syncLoop = nullptr;
-    std::optional<Outcome> m_syncOutcome;
+    std::optional<UpdatesOutcome> m_syncOutcome;
 };

@@ -198,22 +198,25 @@ void TestPrefs::firstRunWritesEveryKey()
     f.window->close();
     QVERIFY(f.prefs.SavePrefs(App::PrefsFileName()));
     const QList<QByteArray> lines = readFile(config.prefsPath()).split('\n');
-    // The window's fourteen keys, then the screen's, whether the display is kept awake and the
-    // edge light's four, each line ended; keys new to the file come first, the latest first of
-    // all.
+    // The window's fourteen keys, then the screen's, whether the display is kept awake, the
+    // edge light's four, the camera, the timer and full brightness, each line ended; keys new to
+    // the file come first, the latest first of all.
     QCOMPARE(lines.size(), kStoredKeys + 1);
     QVERIFY(lines.last().isEmpty());
-    QCOMPARE(lines[0], QByteArray("LumivarRandlichtFreihalten=False"));
-    QCOMPARE(lines[1], QByteArray("LumivarRandlichtSeiten=all"));
-    QCOMPARE(lines[2], QByteArray("LumivarRandlichtBreite=8"));
-    QCOMPARE(lines[3], QByteArray("LumivarRandlicht=False"));
-    QCOMPARE(lines[4], QByteArray("LumivarBildschirmWachHalten=True"));
-    QCOMPARE(lines[5], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
-    QCOMPARE(lines[6], QByteArray("LumivarFensterTrennlinie=4000"));
-    QCOMPARE(lines[9], QByteArray("LumivarFensterGrün2=20"));
-    QCOMPARE(lines[15], QByteArray("LumivarErsterAufruf=False"));
-    QCOMPARE(lines[17], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
-    QCOMPARE(lines[19].left(19), QByteArray("LumivarFensterLeft="));
+    QCOMPARE(lines[0], QByteArray("LumivarVolleHelligkeit=False"));
+    QCOMPARE(lines[1], QByteArray("LumivarAusschaltenNach=0"));
+    QCOMPARE(lines[2], QByteArray("LumivarMitKamera=False"));
+    QCOMPARE(lines[3], QByteArray("LumivarRandlichtFreihalten=False"));
+    QCOMPARE(lines[4], QByteArray("LumivarRandlichtSeiten=all"));
+    QCOMPARE(lines[5], QByteArray("LumivarRandlichtBreite=8"));
+    QCOMPARE(lines[6], QByteArray("LumivarRandlicht=False"));
+    QCOMPARE(lines[7], QByteArray("LumivarBildschirmWachHalten=True"));
+    QCOMPARE(lines[8], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
+    QCOMPARE(lines[9], QByteArray("LumivarFensterTrennlinie=4000"));
+    QCOMPARE(lines[12], QByteArray("LumivarFensterGrün2=20"));
+    QCOMPARE(lines[18], QByteArray("LumivarErsterAufruf=False"));
+    QCOMPARE(lines[20], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
+    QCOMPARE(lines[22].left(19), QByteArray("LumivarFensterLeft="));
 }
 
 void TestPrefs::fallbackToCurrentFolder()

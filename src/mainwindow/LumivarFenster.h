@@ -19,6 +19,8 @@
 // _Desktop.cpp what the window asks of the desktop (a display kept awake) and the ink of its
 // texts over the light. _EdgeLight.cpp the edge light: a band of the same light around the
 // window's screen, which every change of the light reaches where the light is invalidated.
+// _Power.cpp the light on and off by itself: with the camera, after a time, and the screen's
+// backlight at its maximum while it is on.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -46,6 +48,8 @@ struct Scene;
 class ScenesStore;
 } // namespace scenes
 namespace desktop {
+class Backlight;
+class CameraWatcher;
 class DisplayAwake;
 class PointerHider;
 } // namespace desktop
@@ -146,6 +150,23 @@ public:
     edgelight::Randlicht* edgeLight() const;
     edgelight::Shape edgeLightShape() const { return m_edgeShape; }
     bool edgeLightKeepsClear() const { return m_edgeKeepClear; }
+    // The light on and off. On: as it was last on, the edge light on or the window restored and
+    // raised as it was last shown (or both). Off: the edge light off and the window minimised.
+    // The camera and the timer use these.
+    void lightOn();
+    void lightOff();
+    // Whether the light is on now: the window shown and not minimised, or the edge light on.
+    bool lightIsOn() const;
+    // Where the window looks for cameras while "Mit der Kamera einschalten" is checked: the video
+    // devices (/dev, video*) unless told otherwise here.
+    void watchCamerasIn(const QString& folder, const QString& namePattern);
+    // How long the light the camera turned on stays on after no other program has a camera open.
+    static constexpr int kCameraGoneMs = 5000;
+    // How long the backlight waits for the window's state to settle before it follows.
+    static constexpr int kBacklightSettleMs = 150;
+    // Whether the light goes off by itself now, and in how many milliseconds.
+    bool offTimerRunning() const;
+    int offTimerRemainingMs() const;
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }
@@ -287,6 +308,23 @@ private:
     void edgeLightFollowsLight();
     void showEdgeLightItems();
     void keepEdgeLightChoice();
+    // The light on and off by itself.
+    void wirePower(MenuBar1& menuBar);
+    void restorePowerChoices();
+    void storePowerChoices();
+    void choosePower(); // a choice of the menu's, kept at once
+    void followLight(); // after anything that may turn the light on or off
+    void applyOffAfter(const CommandLineOptions& options);
+    void startOffTimer();
+    void chooseOffAfter(qint64 minutes);
+    void cameraInUse();
+    void cameraNotInUse();
+    void cameraGone();
+    void followCameraItem();
+    void updateBacklight();
+    void settleBacklight();
+    bool wantsFullBrightness() const;
+    bool windowLit() const; // shown, not minimised, and on the screen
 
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
@@ -349,4 +387,23 @@ private:
         QAction* sides = nullptr;
         QAction* keepClear = nullptr;
     } m_edgeItems;
+    // The light on and off by itself.
+    QAction* m_cameraItem = nullptr;         // "Mit der Kamera einschalten"
+    QAction* m_fullBrightnessItem = nullptr; // "Volle Bildschirmhelligkeit"
+    QList<QAction*> m_offAfterItems;         // the items of "Ausschalten nach"
+    qint64 m_offAfterMinutes = 0;            // the standing choice; 0: never
+    std::optional<double> m_offAfterOption;  // the command line's, for the light now on
+    QTimer* m_offTimer = nullptr;
+    desktop::CameraWatcher* m_cameraWatcher = nullptr;
+    QTimer* m_cameraGoneTimer = nullptr;
+    bool m_litByCamera = false; // the light is on because a camera is (or just was) in use
+    bool m_lightWasOn = false;  // what followLight() saw last
+    struct LitWays {
+        bool window = true;
+        bool edgeLight = false;
+    } m_lastLit;                   // how the light was when it was last on
+    Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
+    bool m_followsExposure = false;
+    desktop::Backlight* m_backlight = nullptr;
+    QTimer* m_backlightSettle = nullptr;
 };

@@ -88,19 +88,23 @@ void LumivarFenster::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     m_displayAwake->setWindow(windowHandle()); // a Wayland compositor's inhibitor goes on it
     updateDisplayAwake();
+    followLight();
 }
 
 void LumivarFenster::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
     updateDisplayAwake();
+    followLight();
 }
 
 void LumivarFenster::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         updateDisplayAwake();
+        followLight();
+    }
 }
 
 // Once per pass of the event loop, however many changes it brings (a drag brings many), and

@@ -217,6 +217,7 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     runOpeningHandlers();
     wireDesktop(menuBar);
     wireEdgeLight(menuBar);
+    wirePower(menuBar);
 }
 
 LumivarFenster::~LumivarFenster() = default;

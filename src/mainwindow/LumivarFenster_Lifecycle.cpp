@@ -127,6 +127,7 @@ void LumivarFenster::Event_Opening()
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
     restoreEdgeLight();
+    restorePowerChoices();
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
@@ -295,6 +296,7 @@ void LumivarFenster::putStateIntoStore()
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
     storeEdgeLight();
+    storePowerChoices();
 }
 
 QString LumivarFenster::RememberedScreen() const
@@ -311,6 +313,7 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
         Event_Closing();
         updateEdgeLight();    // the band goes with the window
         updateDisplayAwake(); // released before the program ends
+        followLight();        // so is the backlight
     }
     event->accept();
     emit closed();

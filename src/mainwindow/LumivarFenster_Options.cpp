@@ -85,7 +85,9 @@ QString LumivarFenster::applyLight(const CommandLineOptions& options)
         m_TrennSlider->setValue(*options.divider);
     if (options.hideControls && !m_groups[0].box->isHidden())
         BedienelementeEinUndAusblenden();
-    return message + applyEdgeLightOptions(options);
+    message += applyEdgeLightOptions(options);
+    applyOffAfter(options); // counted for the light these options leave on
+    return message;
 }
 
 void LumivarFenster::placeOnStartScreen()

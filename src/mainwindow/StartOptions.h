@@ -25,6 +25,8 @@ struct CommandLineOptions {
     std::optional<int> edgeWidth;
     std::optional<edgelight::Edges> edgeSides;
     std::optional<bool> edgeKeepClear;
+    // Minutes from now until the light goes off (0: it stays on); for the light now on only.
+    std::optional<double> offAfterMinutes;
 
     bool isEmpty() const { return *this == CommandLineOptions(); }
     bool operator==(const CommandLineOptions& other) const
@@ -35,7 +37,7 @@ struct CommandLineOptions {
                hideControls == other.hideControls && screen == other.screen &&
                scene == other.scene && edgeLight == other.edgeLight &&
                edgeWidth == other.edgeWidth && edgeSides == other.edgeSides &&
-               edgeKeepClear == other.edgeKeepClear;
+               edgeKeepClear == other.edgeKeepClear && offAfterMinutes == other.offAfterMinutes;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

@@ -176,6 +176,10 @@ endif()
 # font, palette and dialogs there, as it does for any Qt program) and the translations of Qt's own
 # texts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-gtk-platformtheme, qt6-translations-l10n")
+# And the DDC/CI library, by the Debian name of its soname (libddcutil.so.4: libddcutil4).
+if(LUMIVAR_DDCUTIL_SONAME MATCHES "^(lib[^.]+)\\.so\\.([0-9]+)$")
+    string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", ${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

@@ -144,6 +144,17 @@ void TestCommandLine::accepted_data()
     QTest::newRow("scene and divider, in either order")
         << QStringList{"--divider", "8000", "--scene", "Halogen"}
         << QStringList{"--divider", "8000", "--scene", "Halogen"};
+    QTest::newRow("off after whole minutes")
+        << QStringList{"--off-after", "30"} << QStringList{"--off-after", "30"};
+    QTest::newRow("off after a fraction, leading zeros")
+        << QStringList{"--off-after", "000.050"} << QStringList{"--off-after", "0.05"};
+    QTest::newRow("off after: never")
+        << QStringList{"--off-after", "0"} << QStringList{"--off-after", "0"};
+    QTest::newRow("off after: a day at most")
+        << QStringList{"--off-after", "1440.0"} << QStringList{"--off-after", "1440"};
+    QTest::newRow("off after: a third of a minute")
+        << QStringList{"--off-after", "0.3333333333333333"}
+        << QStringList{"--off-after", "0.3333333333333333"};
     QTest::newRow("edge light on, its shape and its band kept clear")
         << QStringList{"--edge-sides", "sides", "--edge-light",
                        "--edge-width", "25",    "--edge-keep-clear"}
@@ -224,6 +235,21 @@ void TestCommandLine::rejected_data()
     number("temperature: above 10000", "--left-temperature", "10001", "1000 bis 10000");
     number("temperature: with unit", "--right-temperature", "2700K", "1000 bis 10000");
 
+    const auto minutes = [](const char* row, const QString& value) {
+        QTest::newRow(row) << QStringList{"--off-after", value}
+                           << QStringList{"--off-after", u'„' + value + u'“',
+                                          "eine Zahl von 0 bis 1440, auch mit Dezimalpunkt"};
+    };
+    minutes("off after: above a day", "1440.001");
+    minutes("off after: negative", "-1");
+    minutes("off after: decimal comma", "0,5");
+    minutes("off after: no digit before the point", ".5");
+    minutes("off after: no digit after the point", "5.");
+    minutes("off after: exponent", "1e2");
+    minutes("off after: with unit", "15min");
+    minutes("off after: blank", " 15");
+    minutes("off after: empty", "");
+    minutes("off after: not a number", "nan");
     number("edge width: below 2", "--edge-width", "1", "2 bis 25");
     number("edge width: above 25", "--edge-width", "26", "2 bis 25");
     number("edge width: percent sign", "--edge-width", "8%", "2 bis 25");

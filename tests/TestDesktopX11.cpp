@@ -4,6 +4,7 @@
 // through the X server, screenshots of the screen, the pointer's image as the server shows it.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
@@ -13,6 +14,7 @@
 
 #include "app/App.h"
 #include "support/Desktop.h"
+#include "support/Fixtures.h"
 #include "support/XServer.h"
 
 #ifdef LUMIVAR_HAVE_XFIXES
@@ -85,7 +87,8 @@ bool pointerIsBlank(const QString& display)
 // The program started on the private server, with its own preferences folder.
 class Program {
 public:
-    Program(const QString& display, const QString& bus, const QByteArray& prefs)
+    Program(const QString& display, const QString& bus, const QByteArray& prefs,
+            const QStringList& arguments = {})
         : m_display(display)
     {
         // Not a first run, so that no About window comes up over the light.
@@ -100,7 +103,7 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
+        m_process.start(QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
         if (!m_process.waitForStarted(10000))
             return;
         const QString pid = QString::number(m_process.processId());
@@ -173,6 +176,7 @@ private slots:
     void captionsReadableOnBlack();
     void closeButtonQuitsAndSaves();
     void keepAwakeOff();
+    void offAfterGoesOffQuietly();
 
 private:
     const XServer* m_x;
@@ -332,6 +336,40 @@ void TestDesktopX11::keepAwakeOff()
     QVERIFY(program.ended());
     QCOMPARE(m_desktop->calls(), QStringList());
     QVERIFY(program.savedPrefs().contains("LumivarBildschirmWachHalten=False\n"));
+}
+
+void TestDesktopX11::offAfterGoesOffQuietly()
+{
+    // A tenth of a minute, 6 s, from the option; the menu says 15 minutes for every light after.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    Program program(m_display, m_bus->address(), "LumivarAusschaltenNach=15\n",
+                    {QStringLiteral("--off-after"), QStringLiteral("0.1")});
+    QVERIFY(!program.window().isEmpty());
+    const auto state = [&] {
+        return xtool(m_display, QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), program.window(), QStringLiteral("WM_STATE")})
+            .section(QStringLiteral("window state: "), 1)
+            .section(u'\n', 0, 0);
+    };
+    QCOMPARE(state(), QStringLiteral("Normal"));
+    // What the start leaves to do after its first frame is done by then; after it, nothing
+    // wakes the program while it waits.
+    QTest::qWait(1500);
+    const qint64 pid = program.process().processId();
+    const qint64 before = contextSwitches(pid);
+    QTest::qWait(3000);
+    const qint64 wakeUps = contextSwitches(pid) - before;
+    QVERIFY(before >= 0);
+    QCOMPARE(wakeUps, 0);
+    QCOMPARE(state(), QStringLiteral("Normal"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("Iconic"), 5000);
+    QVERIFY2(sinceStart.elapsed() >= 6000, qPrintable(QString::number(sinceStart.elapsed())));
+    program.process().terminate(); // minimised, it has no keyboard focus
+    QVERIFY(program.ended());
+    // The option changed no choice of the menu's.
+    QVERIFY(program.savedPrefs().contains("LumivarAusschaltenNach=15\n"));
 }
 
 int main(int argc, char* argv[])

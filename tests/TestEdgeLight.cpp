@@ -437,11 +437,12 @@ void TestEdgeLight::survivesARestart()
         QVERIFY(!f.band());
         saved = f.prefs.serialize();
     }
-    // After the keys that were there before, in this order (the tray icon's follows them).
+    // After the keys that were there before, in this order, and before the three of the light on
+    // and off by itself and the tray icon's.
     const QStringList entries = [&] {
         Prefs read(QStringLiteral("\n"));
         read.parse(saved);
-        return storeEntries(read).mid(kStoredKeys - 5, 4);
+        return storeEntries(read).mid(kStoredKeys - 8, 4);
     }();
     QCOMPARE(entries,
              QStringList({"LumivarRandlicht|True", "LumivarRandlichtBreite|2",

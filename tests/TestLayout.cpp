@@ -2,11 +2,14 @@
 // The main window as built: every control at its place with its settings, the anchoring when the
 // window is resized, and the texts with and without a translation.
 #include <QAccessible>
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTest>
+#include <cmath>
 #include <optional>
 
 #include "platform/Anchors.h"
@@ -74,6 +77,8 @@ private slots:
     void spokenNamesOfShortCaptions();
     void platformShiftsSliders_data();
     void platformShiftsSliders();
+    void followsTheFont_data();
+    void followsTheFont();
 
 private:
     PrivateConfigFolder m_config;
@@ -472,6 +477,122 @@ void TestLayout::platformShiftsSliders()
     // A resize afterwards keeps the shifted divider slider's place relative to the corner.
     f.window->resize(f.window->size() + QSize(0, 40));
     QTRY_COMPARE(windowRect(*f.window, f.window->TrennSlider()).top(), 551 - shift);
+}
+
+namespace {
+// The application's font for the object's lifetime.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) : m_previous(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(m_previous); }
+
+private:
+    QFont m_previous;
+};
+
+// Every control of the window by name, with its place in window coordinates.
+QMap<QString, QRect> placesOf(const LumivarFenster& window)
+{
+    QMap<QString, QRect> places;
+    for (const QWidget* control : content(window)->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_"))
+            places.insert(control->objectName(), windowRect(window, control));
+    }
+    return places;
+}
+
+// The pairs of controls within one parent that overlap.
+QStringList overlaps(const LumivarFenster& window)
+{
+    QStringList pairs;
+    for (const QWidget* a : content(window)->findChildren<QWidget*>()) {
+        for (const QWidget* b : content(window)->findChildren<QWidget*>()) {
+            if (a->objectName() < b->objectName() && a->parentWidget() == b->parentWidget() &&
+                !a->objectName().isEmpty() && a->geometry().intersects(b->geometry()))
+                pairs << a->objectName() + u'/' + b->objectName();
+        }
+    }
+    pairs.sort();
+    return pairs;
+}
+} // namespace
+
+void TestLayout::followsTheFont_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("7 pt") << 7.0;
+    QTest::newRow("9 pt") << 9.0;
+    QTest::newRow("13 pt") << 13.0;
+    QTest::newRow("16 pt") << 16.0;
+}
+
+// With a larger font every place and size grows by the font's height over the height of the
+// font the layout was drawn for, so that every text fits its control and the controls keep their
+// arrangement inside the window; a smaller font keeps the layout as drawn.
+void TestLayout::followsTheFont()
+{
+    QFETCH(qreal, points);
+    WindowFixture drawn;
+    drawn.open();
+    const QMap<QString, QRect> table = placesOf(*drawn.window);
+    const QStringList drawnOverlaps = overlaps(*drawn.window);
+
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QFont drawnFor = font;
+    drawnFor.setPixelSize(12); // 9 pt at 96 dpi
+    const qreal scale =
+        std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(drawnFor).height());
+    const ApplicationFont applied(font);
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    if (scale == 1.0)
+        QCOMPARE(placesOf(w), table);
+    const QSize initial(int(std::lround(804 * scale)), int(std::lround(578 * scale)));
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(w.frameGeometry().width() <= room.width());
+    QVERIFY(w.frameGeometry().height() <= room.height());
+    // The light's initial size, unless the screen's area bounded it.
+    if (w.frameGeometry().width() < room.width())
+        QCOMPARE(content(w)->width(), initial.width());
+    if (w.frameGeometry().height() < room.height())
+        QCOMPARE(content(w)->height(), initial.height());
+    QCOMPARE(overlaps(w), drawnOverlaps);
+
+    const QRect inside(QPoint(), content(w)->size());
+    const QMap<QString, QRect> places = placesOf(w);
+    QCOMPARE(places.keys(), table.keys());
+    for (auto place = places.cbegin(); place != places.cend(); ++place) {
+        if (place.key() != u"HintergrundCanvas")
+            QVERIFY2(inside.contains(place.value()), qPrintable(place.key()));
+    }
+    for (const platform::Label* label : w.findChildren<platform::Label*>()) {
+        const QFontMetrics metrics(label->font());
+        const QRect box = label->contentsRect();
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= box.width() &&
+                     metrics.height() <= box.height(),
+                 qPrintable(label->objectName()));
+    }
+    for (const platform::GroupBox* box : w.findChildren<platform::GroupBox*>()) {
+        // The title above the box's contents, and every control of the box inside the box below
+        // the title (the left group's temperature caption starts at the box's left edge).
+        const QFontMetrics metrics(box->font());
+        const QRect contents = box->contentsRect();
+        QVERIFY2(metrics.height() <= contents.top(), qPrintable(box->objectName()));
+        QVERIFY2(metrics.horizontalAdvance(box->title()) <= contents.width(),
+                 qPrintable(box->objectName()));
+        for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->objectName().isEmpty())
+                QVERIFY2(box->rect().contains(control->geometry()) &&
+                             control->y() >= contents.top(),
+                         qPrintable(control->objectName()));
+        }
+    }
+    QCOMPARE(w.layoutScale(), scale);
 }
 
 QTEST_MAIN(TestLayout)

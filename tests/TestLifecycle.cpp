@@ -20,6 +20,7 @@
 
 #include "app/App.h"
 #include "platform/Controls.h"
+#include "support/Desktop.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 #include "support/XServer.h"
@@ -87,12 +88,16 @@ RunResult runAndSignal(const QString& configHome, int signal, std::optional<uid_
     return result;
 }
 
-// Starts the program on the X server with its preferences in configHome; the id of its window, or
+// Starts the program on the X server with its preferences in configHome (and the environment's
+// variables given); the id of its window, or
 // an empty text (after a warning with the program's stderr) when none appears.
-QString startOnServer(const XServer& x, const QString& configHome, QProcess& program)
+QString startOnServer(const XServer& x, const QString& configHome, QProcess& program,
+                      const QList<QPair<QString, QString>>& variables = {})
 {
     QProcessEnvironment env = x.environment();
     env.insert("XDG_CONFIG_HOME", configHome);
+    for (const auto& [name, value] : variables)
+        env.insert(name, value);
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
     if (!program.waitForStarted(10000))
@@ -153,6 +158,7 @@ private slots:
     void changeSurvivesAbruptEnd_data();
     void changeSurvivesAbruptEnd();
     void placementAtFirstRunIsNoChange();
+    void fitsTheScreenAtScaleFactor2();
     void fullDiskAtQuitKeepsFile();
 };
 
@@ -237,24 +243,49 @@ void TestLifecycle::restoresEverything()
 void TestLifecycle::sizeTest_data()
 {
     QTest::addColumn<QSize>("stored");
-    QTest::addColumn<bool>("applied");
+    QTest::addColumn<bool>("fits");
     const QSize a = available();
-    QTest::newRow("equal to the available area") << a << true;
+    // A size that fits is applied, and left and top without a check against the screens.
+    QTest::newRow("smaller") << QSize(700, 500) << true;
+    QTest::newRow("the available area less 100") << a - QSize(100, 100) << true;
+    // A larger one, with the window's frame, is reduced to the area and the window moved onto it.
+    QTest::newRow("equal to the available area") << a << false;
     QTest::newRow("one wider") << a + QSize(1, 0) << false;
     QTest::newRow("height one more") << QSize(600, a.height() + 1) << false;
+    QTest::newRow("from a far larger screen") << QSize(7680, 4320) << false;
 }
 
 void TestLifecycle::sizeTest()
 {
     QFETCH(QSize, stored);
-    QFETCH(bool, applied);
+    QFETCH(bool, fits);
     WindowFixture f;
-    const QSize initial = f.window->size();
     storeAll(f.prefs, stored);
+    // Where the platform knows the frame before the window is shown (as here), the first frame
+    // is drawn at the fitted size already.
+    QRect atFirstFrame;
+    connect(f.window.get(), &LumivarFenster::firstFramePainted, f.window.get(),
+            [&] { atFirstFrame = f.window->geometry(); });
     f.open();
-    QCOMPARE(f.window->size(), applied ? stored : initial);
-    // Left and top are applied anyway, without a check against the screens.
-    QCOMPARE(f.window->geometry().topLeft(), QPoint(40, 30));
+    QTRY_VERIFY(atFirstFrame.isValid());
+    LumivarFenster& w = *f.window;
+    QCOMPARE(atFirstFrame, w.geometry());
+    if (fits) {
+        QCOMPARE(w.geometry(), QRect(QPoint(40, 30), stored));
+        return;
+    }
+    const QMargins frame = w.windowHandle()->frameMargins();
+    const QSize room = availableArea().marginsRemoved(frame).size();
+    QCOMPARE(w.size(), stored.boundedTo(room));
+    QVERIFY2(availableArea().contains(w.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(w.frameGeometry().x())
+                            .arg(w.frameGeometry().y())
+                            .arg(w.frameGeometry().width())
+                            .arg(w.frameGeometry().height())));
+    // Where it fits in one direction it stays where it was stored in that direction.
+    if (stored.width() < room.width())
+        QCOMPARE(w.geometry().x(), 40);
 }
 
 void TestLifecycle::closingInFullScreenKeepsBounds()
@@ -706,6 +737,51 @@ void TestLifecycle::placementAtFirstRunIsNoChange()
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(20000));
     QVERIFY2(!written, readFile(path).constData());
+}
+
+// At a scale factor of 2 on a screen of 1080 lines the initial size (604 x 1194 device pixels
+// with the menu bar) is taller than the screen: the window opens within it, frame and all.
+void TestLifecycle::fitsTheScreenAtScaleFactor2()
+{
+    XServer x({QSize(1920, 1080), {}, true, {"xwininfo", "xprop"}});
+    if (!x.isRunning())
+        QSKIP(qPrintable(x.error()));
+    QTemporaryDir config;
+    QVERIFY(writeFileBytes(QDir(config.path()).filePath(App::PrefsFileName()),
+                           "LumivarErsterAufruf=False\n"));
+    QProcess program;
+    const QString window = startOnServer(x, config.path(), program, {{"QT_SCALE_FACTOR", "2"}});
+    QVERIFY(!window.isEmpty());
+    // The window in device pixels, with the frame the window manager gives it.
+    const auto number = [](const QByteArray& text, const char* pattern) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString::fromLatin1(pattern)).match(QString::fromLatin1(text));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    QRect inFrame;
+    const auto framedOnScreen = [&] {
+        QByteArray geometry, extents;
+        if (!x.client("xwininfo", {"-id", window}, &geometry) ||
+            !x.client("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}, &extents))
+            return false;
+        const QRegularExpressionMatch frame =
+            QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+                .match(QString::fromLatin1(extents));
+        if (!frame.hasMatch())
+            return false; // not framed yet
+        const QRect client(number(geometry, "Absolute upper-left X: +(-?\\d+)"),
+                           number(geometry, "Absolute upper-left Y: +(-?\\d+)"),
+                           number(geometry, "Width: +(\\d+)"), number(geometry, "Height: +(\\d+)"));
+        inFrame =
+            client.marginsAdded(QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
+                                         frame.captured(2).toInt(), frame.captured(4).toInt()));
+        return QRect(0, 0, 1920, 1080).contains(inFrame);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(framedOnScreen(), 10000);
+    // Reduced to the screen's height (to a logical unit, two pixels: the frame's margins are
+    // rounded to whole units).
+    QVERIFY2(inFrame.height() > 1080 - 2 * 2, qPrintable(QString::number(inFrame.height())));
+    endProcess(program);
 }
 
 void TestLifecycle::fullDiskAtQuitKeepsFile()

@@ -90,7 +90,21 @@ void TestMenus::menus()
                      "WindowKeepAwake|Bildschirm wach halten||visible", "|||visible",
                      "WindowEdgeLight|Randlicht||visible",
                      "WindowEdgeLightSettings|Randlicht einstellen||visible", "|||visible",
+                     "WindowCameraOn|Mit der Kamera einschalten||visible",
+                     "WindowOffAfter|Ausschalten nach||visible",
+                     "WindowFullBrightness|Volle Bildschirmhelligkeit||visible", "|||visible",
                      "WindowTrayIcon|Im Infobereich anzeigen||visible"}));
+    QCOMPARE(itemsOf(f.menuBar.menu("WindowOffAfter")),
+             QStringList(
+                 {"WindowOffAfter15|15 Minuten||visible", "WindowOffAfter30|30 Minuten||visible",
+                  "WindowOffAfter60|60 Minuten||visible", "WindowOffAfter120|120 Minuten||visible",
+                  "WindowOffAfterNever|Nie||visible"}));
+    QVERIFY(
+        f.menuBar.menu("WindowOffAfter")->findChild<QAction*>("WindowOffAfterNever")->isChecked());
+    for (const char* name : {"WindowCameraOn", "WindowFullBrightness"}) {
+        QVERIFY(f.menuBar.item(name)->isCheckable());
+        QVERIFY(!f.menuBar.item(name)->isChecked());
+    }
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isCheckable());
     QVERIFY(f.menuBar.item("WindowKeepAwake")->isChecked());
     // The edge light's shape: the width it has now, steps with the zoom keys, its edges.

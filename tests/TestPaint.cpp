@@ -145,6 +145,18 @@ double contrastWith(const QColor& colour, const QColor& light)
 {
     return platform::ContrastRatio(colour, light);
 }
+// Both lights in these colours, at the neutral temperature.
+void setLights(LumivarFenster& w, const QColor& left, const QColor& right)
+{
+    for (int area : {1, 2}) {
+        const QColor c = area == 1 ? left : right;
+        const ColourGroup& group = w.group(area);
+        group.slider[ColourGroup::Temperatur]->setValue(6600);
+        group.slider[ColourGroup::Rot]->setValue(c.red());
+        group.slider[ColourGroup::Grün]->setValue(c.green());
+        group.slider[ColourGroup::Blau]->setValue(c.blue());
+    }
+}
 } // namespace
 
 class TestPaint : public QObject {
@@ -161,6 +173,8 @@ private slots:
     void splitInkIsEachSidesOwn();
     void textsReadOnEveryLight_data();
     void textsReadOnEveryLight();
+    void focusIsSeenOnEveryLight_data();
+    void focusIsSeenOnEveryLight();
 
 private:
     PrivateConfigFolder m_config;
@@ -400,14 +414,7 @@ void TestPaint::textsReadOnEveryLight()
     WindowFixture f;
     f.open();
     LumivarFenster& w = *f.window;
-    for (int area : {1, 2}) {
-        const QColor c = area == 1 ? left : right;
-        const ColourGroup& group = w.group(area);
-        group.slider[ColourGroup::Temperatur]->setValue(6600);
-        group.slider[ColourGroup::Rot]->setValue(c.red());
-        group.slider[ColourGroup::Grün]->setValue(c.green());
-        group.slider[ColourGroup::Blau]->setValue(c.blue());
-    }
+    setLights(w, left, right);
     w.TrennSlider()->setValue(divider);
     QCoreApplication::processEvents();
     const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -456,6 +463,86 @@ void TestPaint::textsReadOnEveryLight()
                                                    .arg(what, side ? "right" : "left")
                                                    .arg(readable)));
         }
+    }
+}
+
+// The slider with the keyboard focus has a frame two pixels wide in the ink round it, which
+// stands out from the light behind each part of it (a contrast of at least 3, the guidelines'
+// figure for a focus indicator); without the focus nothing stands out from the light there.
+void TestPaint::focusIsSeenOnEveryLight_data()
+{
+    QTest::addColumn<QColor>("left");
+    QTest::addColumn<QColor>("right");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("tabs"); // from the window to the slider
+    QTest::newRow("white light, the left red slider")
+        << QColor(Qt::white) << QColor(Qt::white) << "Rot1Slider" << 1;
+    QTest::newRow("black light, the left red slider")
+        << QColor(Qt::black) << QColor(Qt::black) << "Rot1Slider" << 1;
+    QTest::newRow("white light, the right temperature slider")
+        << QColor(Qt::white) << QColor(Qt::white) << "Farbtemperatur2Slider" << 8;
+    QTest::newRow("the divider across white and black")
+        << QColor(Qt::white) << QColor(Qt::black) << "TrennSlider" << 9;
+    QTest::newRow("the divider across black and white")
+        << QColor(Qt::black) << QColor(Qt::white) << "TrennSlider" << 9;
+}
+
+void TestPaint::focusIsSeenOnEveryLight()
+{
+    QFETCH(QColor, left);
+    QFETCH(QColor, right);
+    QFETCH(QString, slider);
+    QFETCH(int, tabs);
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    w.activateWindow(); // the X server may run without a window manager to activate it
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    setLights(w, left, right);
+    QCoreApplication::processEvents();
+    auto* focused = w.findChild<QSlider*>(slider);
+    QVERIFY(focused);
+    const QRect r(focused->mapTo(&w, QPoint(0, 0)), focused->size());
+    const int split = w.HintergrundCanvas()
+                          ->mapTo(&w, QPoint(w.splitPosition(w.HintergrundCanvas()->width()), 0))
+                          .x();
+    const auto lightAt = [&](int x) { return x < split ? left : right; };
+    // A column in the middle of each light's part of the slider (its handle is at an end or in
+    // the middle of the whole) and a row through its middle.
+    QList<int> columns;
+    if (r.left() < split)
+        columns << (r.left() + std::min(r.right(), split - 1) + 1) / 2;
+    if (r.right() >= split)
+        columns << (std::max(r.left(), split) + r.right() + 1) / 2;
+    const int middle = r.center().y();
+    const int d = platform::Slider::kFocusWidth;
+    const QList<int> rows{r.top(), r.top() + d - 1, r.bottom() - d + 1, r.bottom()};
+
+    const QImage before = fullRepaint(&w);
+    for (int x : columns) {
+        for (int y : rows)
+            QVERIFY2(contrastWith(pixel(before, x, y), lightAt(x)) < 1.5,
+                     qPrintable(pixel(before, x, y).name()));
+    }
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCoreApplication::processEvents();
+    const QImage after = fullRepaint(&w);
+    QList<QPoint> frame;
+    for (int x : columns) {
+        for (int y : rows)
+            frame << QPoint(x, y);
+    }
+    for (int x : {r.left(), r.left() + d - 1, r.right() - d + 1, r.right()})
+        frame << QPoint(x, middle);
+    for (const QPoint& p : frame) {
+        const QColor seen = pixel(after, p.x(), p.y());
+        QVERIFY2(contrastWith(seen, lightAt(p.x())) >= 3.0,
+                 qPrintable(QStringLiteral("%1,%2: %3 on %4")
+                                .arg(p.x())
+                                .arg(p.y())
+                                .arg(seen.name(), lightAt(p.x()).name())));
     }
 }
 

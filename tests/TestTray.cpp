@@ -13,6 +13,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDir>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -59,7 +60,7 @@ MenuNode readNode(const QDBusArgument& argument)
 }
 
 // What a panel shows of a menu: each item's label ("---" for a separator), a submenu's items
-// indented below it, a check box as "[x] " or "[ ] ".
+// indented below it, a check box as "[x] " or "[ ] ", a choice of several as "(x) " or "( ) ".
 QStringList shown(const MenuNode& menu, const QString& indent = QString())
 {
     QStringList rows;
@@ -72,11 +73,12 @@ QStringList shown(const MenuNode& menu, const QString& indent = QString())
             continue;
         }
         QString row = indent;
-        if (item.properties.value(QStringLiteral("toggle-type")).toString() ==
-            QLatin1String("checkmark"))
-            row += item.properties.value(QStringLiteral("toggle-state")).toInt() == 1
-                       ? QStringLiteral("[x] ")
-                       : QStringLiteral("[ ] ");
+        const QString toggle = item.properties.value(QStringLiteral("toggle-type")).toString();
+        const bool on = item.properties.value(QStringLiteral("toggle-state")).toInt() == 1;
+        if (toggle == QLatin1String("checkmark"))
+            row += on ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
+        else if (toggle == QLatin1String("radio"))
+            row += on ? QStringLiteral("(x) ") : QStringLiteral("( ) ");
         rows << row + item.properties.value(QStringLiteral("label")).toString();
         rows << shown(item, indent + QStringLiteral("  "));
     }
@@ -126,6 +128,7 @@ private slots:
     void menuItemsAct();
     void menuFollowsTheScenes();
     void lightOnAndOff();
+    void timerChosenInTheTray();
     void closingHidesIntoTheTray();
     void itemTakesTheIconAwayAndBack();
     void quitFromTheMenuWhileTheIconShows();
@@ -297,6 +300,13 @@ void TestTray::menuHoldsTheItems()
              << "Wärmer"
              << "Kühler"
              << "---"
+             << "Ausschalten nach"
+             << "  ( ) 15 Minuten"
+             << "  ( ) 30 Minuten"
+             << "  ( ) 60 Minuten"
+             << "  ( ) 120 Minuten"
+             << "  (x) Nie"
+             << "---"
              << "Beenden";
     QCOMPARE(shown(layout()), expected);
 }
@@ -396,6 +406,22 @@ void TestTray::lightOnAndOff()
     click(QStringLiteral("Licht an"));
     QTRY_VERIFY(!w->isMinimized());
     QTRY_COMPARE(shownOnScreen(), light);
+}
+
+// The tray's "Ausschalten nach" holds the Window menu's own choices: one chosen there is the
+// window's, and kept.
+void TestTray::timerChosenInTheTray()
+{
+    putWindow(QStringLiteral("shown"));
+    QMenu* timer = m_app.MenuBar().menu(QStringLiteral("WindowOffAfter"));
+    QVERIFY(timer);
+    click(QStringLiteral("30 Minuten"));
+    QTRY_VERIFY(timer->findChild<QAction*>(QStringLiteral("WindowOffAfter30"))->isChecked());
+    const QString prefs = QDir(Prefs::PreferencesFolder()).filePath(App::PrefsFileName());
+    QTRY_VERIFY(readFileBytes(prefs).contains("LumivarAusschaltenNach=30\n"));
+    QVERIFY(shown(layout()).contains(QStringLiteral("  (x) 30 Minuten")));
+    click(QStringLiteral("Nie"));
+    QTRY_VERIFY(timer->findChild<QAction*>(QStringLiteral("WindowOffAfterNever"))->isChecked());
 }
 
 void TestTray::closingHidesIntoTheTray()

@@ -444,9 +444,39 @@
         <translation>Cierra el Lumivar abierto. No hace nada si no hay ninguno abierto.</translation>
     </message>
     <message>
-        <source>kWindowTrayIcon</source>
-        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
-        <translation>Mostrar en el área de notificación</translation>
+        <source>kWindowCameraOn</source>
+        <extracomment>Mit der Kamera einschalten (menu item: the light comes on while another program uses a camera)</extracomment>
+        <translation>Encender con la cámara</translation>
+    </message>
+    <message>
+        <source>kWindowOffAfter</source>
+        <extracomment>Ausschalten nach (submenu: the light goes off after the time chosen in it)</extracomment>
+        <translation>Apagar después de</translation>
+    </message>
+    <message>
+        <source>kMinuten</source>
+        <extracomment>%1 Minuten (an item of &quot;Ausschalten nach&quot;; %1 is 15, 30, 60 or 120)</extracomment>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>kNie</source>
+        <extracomment>Nie (an item of &quot;Ausschalten nach&quot;: the light stays on)</extracomment>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>kWindowFullBrightness</source>
+        <extracomment>Volle Bildschirmhelligkeit (menu item: the screen&apos;s backlight at its maximum while lit)</extracomment>
+        <translation>Brillo máximo de la pantalla</translation>
+    </message>
+    <message>
+        <source>kOptionOffAfter</source>
+        <extracomment>Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); 0 lässt es an.</extracomment>
+        <translation>Apaga la luz tras esta cantidad de minutos, contados desde ahora (0.5 son 30 segundos); 0 la deja encendida.</translation>
+    </message>
+    <message>
+        <source>kOptionValueMinutes</source>
+        <extracomment>MINUTEN</extracomment>
+        <translation>MINUTOS</translation>
     </message>
     <message>
         <source>kWindowEdgeLight</source>
@@ -667,6 +697,41 @@
         <source>kLichtAn</source>
         <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
         <translation>Encender la luz</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsMinutes</source>
+        <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
+        <translation>un número de %1 a %2, también con punto decimal</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>No se pueden vigilar las cámaras (%1); la luz no las sigue.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>No se puede ajustar el brillo de la pantalla %1 (%2); se queda como está.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>El brillo de %1 no ha vuelto a %2 (%3); el próximo inicio lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>No se puede guardar el brillo de antes en %1 (%2); tras un fallo la pantalla se queda brillante.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>No se puede leer el brillo de antes en %1 (%2); el archivo se queda como está.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Mostrar en el área de notificación</translation>
     </message>
     <message>
         <source>kLichtAus</source>

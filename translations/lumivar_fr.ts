@@ -444,9 +444,39 @@
         <translation>Quitte le Lumivar ouvert. Sans effet si aucun n’est ouvert.</translation>
     </message>
     <message>
-        <source>kWindowTrayIcon</source>
-        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
-        <translation>Afficher dans la zone de notification</translation>
+        <source>kWindowCameraOn</source>
+        <extracomment>Mit der Kamera einschalten (menu item: the light comes on while another program uses a camera)</extracomment>
+        <translation>Allumer avec la caméra</translation>
+    </message>
+    <message>
+        <source>kWindowOffAfter</source>
+        <extracomment>Ausschalten nach (submenu: the light goes off after the time chosen in it)</extracomment>
+        <translation>Éteindre après</translation>
+    </message>
+    <message>
+        <source>kMinuten</source>
+        <extracomment>%1 Minuten (an item of &quot;Ausschalten nach&quot;; %1 is 15, 30, 60 or 120)</extracomment>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>kNie</source>
+        <extracomment>Nie (an item of &quot;Ausschalten nach&quot;: the light stays on)</extracomment>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>kWindowFullBrightness</source>
+        <extracomment>Volle Bildschirmhelligkeit (menu item: the screen&apos;s backlight at its maximum while lit)</extracomment>
+        <translation>Luminosité maximale de l’écran</translation>
+    </message>
+    <message>
+        <source>kOptionOffAfter</source>
+        <extracomment>Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); 0 lässt es an.</extracomment>
+        <translation>Éteint la lumière après ce nombre de minutes, à compter de maintenant (0.5 vaut 30 secondes) ; 0 la laisse allumée.</translation>
+    </message>
+    <message>
+        <source>kOptionValueMinutes</source>
+        <extracomment>MINUTEN</extracomment>
+        <translation>MINUTES</translation>
     </message>
     <message>
         <source>kWindowEdgeLight</source>
@@ -667,6 +697,41 @@
         <source>kLichtAn</source>
         <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
         <translation>Allumer la lumière</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsMinutes</source>
+        <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
+        <translation>un nombre de %1 à %2, point décimal permis</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>Impossible de surveiller les caméras (%1) ; la lumière ne les suit pas.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>Impossible de régler la luminosité de l’écran %1 (%2) ; elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>La luminosité de %1 n’est pas revenue à %2 (%3) ; le prochain démarrage réessaiera.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>Impossible de conserver la luminosité d’avant dans %1 (%2) ; après un plantage, l’écran reste lumineux.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>Impossible de lire la luminosité d’avant dans %1 (%2) ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Afficher dans la zone de notification</translation>
     </message>
     <message>
         <source>kLichtAus</source>

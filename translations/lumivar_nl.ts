@@ -444,9 +444,39 @@
         <translation>Sluit het draaiende Lumivar af. Doet niets als er geen draait.</translation>
     </message>
     <message>
-        <source>kWindowTrayIcon</source>
-        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
-        <translation>In het systeemvak tonen</translation>
+        <source>kWindowCameraOn</source>
+        <extracomment>Mit der Kamera einschalten (menu item: the light comes on while another program uses a camera)</extracomment>
+        <translation>Aanzetten met de camera</translation>
+    </message>
+    <message>
+        <source>kWindowOffAfter</source>
+        <extracomment>Ausschalten nach (submenu: the light goes off after the time chosen in it)</extracomment>
+        <translation>Uitzetten na</translation>
+    </message>
+    <message>
+        <source>kMinuten</source>
+        <extracomment>%1 Minuten (an item of &quot;Ausschalten nach&quot;; %1 is 15, 30, 60 or 120)</extracomment>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>kNie</source>
+        <extracomment>Nie (an item of &quot;Ausschalten nach&quot;: the light stays on)</extracomment>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>kWindowFullBrightness</source>
+        <extracomment>Volle Bildschirmhelligkeit (menu item: the screen&apos;s backlight at its maximum while lit)</extracomment>
+        <translation>Volle schermhelderheid</translation>
+    </message>
+    <message>
+        <source>kOptionOffAfter</source>
+        <extracomment>Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); 0 lässt es an.</extracomment>
+        <translation>Zet het licht uit na zoveel minuten, vanaf nu geteld (0.5 is 30 seconden); 0 laat het aan.</translation>
+    </message>
+    <message>
+        <source>kOptionValueMinutes</source>
+        <extracomment>MINUTEN</extracomment>
+        <translation>MINUTEN</translation>
     </message>
     <message>
         <source>kWindowEdgeLight</source>
@@ -667,6 +697,41 @@
         <source>kLichtAn</source>
         <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
         <translation>Licht aan</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsMinutes</source>
+        <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
+        <translation>een getal van %1 tot en met %2, ook met een decimale punt</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>De camera’s kunnen niet worden gevolgd (%1); het licht volgt ze niet.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>De helderheid van scherm %1 kan niet worden ingesteld (%2); ze blijft zoals ze is.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>De helderheid van %1 staat niet terug op %2 (%3); de volgende start probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>De helderheid van daarvoor kan niet in %1 worden bewaard (%2); na een crash blijft het scherm fel.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>De helderheid van daarvoor in %1 kan niet worden gelezen (%2); het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>In het systeemvak tonen</translation>
     </message>
     <message>
         <source>kLichtAus</source>

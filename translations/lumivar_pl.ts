@@ -444,9 +444,39 @@
         <translation>Zamyka działający Lumivar. Nic nie robi, jeśli żaden nie działa.</translation>
     </message>
     <message>
-        <source>kWindowTrayIcon</source>
-        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
-        <translation>Pokaż w obszarze powiadomień</translation>
+        <source>kWindowCameraOn</source>
+        <extracomment>Mit der Kamera einschalten (menu item: the light comes on while another program uses a camera)</extracomment>
+        <translation>Włączaj razem z kamerą</translation>
+    </message>
+    <message>
+        <source>kWindowOffAfter</source>
+        <extracomment>Ausschalten nach (submenu: the light goes off after the time chosen in it)</extracomment>
+        <translation>Wyłącz po</translation>
+    </message>
+    <message>
+        <source>kMinuten</source>
+        <extracomment>%1 Minuten (an item of &quot;Ausschalten nach&quot;; %1 is 15, 30, 60 or 120)</extracomment>
+        <translation>%1 minut</translation>
+    </message>
+    <message>
+        <source>kNie</source>
+        <extracomment>Nie (an item of &quot;Ausschalten nach&quot;: the light stays on)</extracomment>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>kWindowFullBrightness</source>
+        <extracomment>Volle Bildschirmhelligkeit (menu item: the screen&apos;s backlight at its maximum while lit)</extracomment>
+        <translation>Pełna jasność ekranu</translation>
+    </message>
+    <message>
+        <source>kOptionOffAfter</source>
+        <extracomment>Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); 0 lässt es an.</extracomment>
+        <translation>Wyłącza światło po tylu minutach, licząc od teraz (0.5 to 30 sekund); 0 pozostawia je włączone.</translation>
+    </message>
+    <message>
+        <source>kOptionValueMinutes</source>
+        <extracomment>MINUTEN</extracomment>
+        <translation>MINUTY</translation>
     </message>
     <message>
         <source>kWindowEdgeLight</source>
@@ -667,6 +697,41 @@
         <source>kLichtAn</source>
         <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
         <translation>Włącz światło</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsMinutes</source>
+        <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
+        <translation>liczba od %1 do %2, także z kropką dziesiętną</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>Nie można obserwować kamer (%1); światło za nimi nie podąża.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>Nie można ustawić jasności ekranu %1 (%2); pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>Jasność %1 nie wróciła do %2 (%3); następne uruchomienie spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>Nie można zachować poprzedniej jasności w %1 (%2); po awarii ekran pozostanie jasny.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>Nie można odczytać poprzedniej jasności z %1 (%2); plik pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Pokaż w obszarze powiadomień</translation>
     </message>
     <message>
         <source>kLichtAus</source>

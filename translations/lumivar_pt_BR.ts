@@ -444,9 +444,39 @@
         <translation>Fecha o Lumivar aberto. Não faz nada se nenhum estiver aberto.</translation>
     </message>
     <message>
-        <source>kWindowTrayIcon</source>
-        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
-        <translation>Mostrar na área de notificação</translation>
+        <source>kWindowCameraOn</source>
+        <extracomment>Mit der Kamera einschalten (menu item: the light comes on while another program uses a camera)</extracomment>
+        <translation>Ligar com a câmera</translation>
+    </message>
+    <message>
+        <source>kWindowOffAfter</source>
+        <extracomment>Ausschalten nach (submenu: the light goes off after the time chosen in it)</extracomment>
+        <translation>Desligar após</translation>
+    </message>
+    <message>
+        <source>kMinuten</source>
+        <extracomment>%1 Minuten (an item of &quot;Ausschalten nach&quot;; %1 is 15, 30, 60 or 120)</extracomment>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>kNie</source>
+        <extracomment>Nie (an item of &quot;Ausschalten nach&quot;: the light stays on)</extracomment>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>kWindowFullBrightness</source>
+        <extracomment>Volle Bildschirmhelligkeit (menu item: the screen&apos;s backlight at its maximum while lit)</extracomment>
+        <translation>Brilho máximo da tela</translation>
+    </message>
+    <message>
+        <source>kOptionOffAfter</source>
+        <extracomment>Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); 0 lässt es an.</extracomment>
+        <translation>Desliga a luz após esse número de minutos, contados a partir de agora (0.5 são 30 segundos); 0 a mantém ligada.</translation>
+    </message>
+    <message>
+        <source>kOptionValueMinutes</source>
+        <extracomment>MINUTEN</extracomment>
+        <translation>MINUTOS</translation>
     </message>
     <message>
         <source>kWindowEdgeLight</source>
@@ -667,6 +697,41 @@
         <source>kLichtAn</source>
         <extracomment>Licht an (the tray icon&apos;s menu item: shows the light)</extracomment>
         <translation>Acender a luz</translation>
+    </message>
+    <message>
+        <source>kOptionAcceptsMinutes</source>
+        <extracomment>eine Zahl von %1 bis %2, auch mit Dezimalpunkt</extracomment>
+        <translation>um número de %1 a %2, também com ponto decimal</translation>
+    </message>
+    <message>
+        <source>kMeldungKameras</source>
+        <extracomment>Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the reason)</extracomment>
+        <translation>Não é possível observar as câmeras (%1); a luz não as acompanha.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeit</source>
+        <extracomment>Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist. (%1 is the screen&apos;s name, already quoted; %2 the reason)</extracomment>
+        <translation>Não é possível ajustar o brilho da tela %1 (%2); ele fica como está.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtZurück</source>
+        <extracomment>Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal. (%1 is a backlight&apos;s name, already quoted, or DDC/CI for a monitor; %2 the level)</extracomment>
+        <translation>O brilho de %1 não voltou a %2 (%3); o próximo início tentará de novo.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitNichtGemerkt</source>
+        <extracomment>Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt der Bildschirm hell. (%1 is the file, already quoted)</extracomment>
+        <translation>Não é possível guardar o brilho de antes em %1 (%2); após uma falha a tela fica clara.</translation>
+    </message>
+    <message>
+        <source>kMeldungHelligkeitUnlesbar</source>
+        <extracomment>Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist. (%1 is the file, already quoted)</extracomment>
+        <translation>Não é possível ler o brilho de antes em %1 (%2); o arquivo fica como está.</translation>
+    </message>
+    <message>
+        <source>kWindowTrayIcon</source>
+        <extracomment>Im Infobereich anzeigen (Window menu item: Lumivar shows an icon in the desktop&apos;s system tray)</extracomment>
+        <translation>Mostrar na área de notificação</translation>
     </message>
     <message>
         <source>kLichtAus</source>

@@ -313,7 +313,8 @@ void App::followTrayIconItem()
     if (!item || !m_firstFrameShown || !m_mainWindow || m_closingDone)
         return;
     if (!m_tray && item->isChecked())
-        m_tray = std::make_unique<desktop::TrayIcon>(MenuBar(), *m_mainWindow);
+        m_tray =
+            std::make_unique<desktop::TrayIcon>(MenuBar(), *m_mainWindow, [this] { Activate(); });
     if (m_tray)
         m_tray->setShown(item->isChecked());
 }

@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "app/Version.h"
 #include "scenes/ScenesFile.h"
@@ -41,6 +42,7 @@ const QString kEdgeWidth = QStringLiteral("edge-width");
 const QString kEdgeSides = QStringLiteral("edge-sides");
 const QString kEdgeKeepClear = QStringLiteral("edge-keep-clear");
 const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
+const QString kOffAfter = QStringLiteral("off-after");
 
 // The commands for a key binding, by option name, in the order they are carried out.
 struct CommandOption {
@@ -84,6 +86,27 @@ std::optional<int> parseNumber(QStringView text, int minimum, int maximum)
     if (value < minimum || value > maximum)
         return std::nullopt;
     return value;
+}
+
+// Minutes as plain decimal digits with an optional fraction after a point ("30", "0.05"), from
+// 0 to maximum; no sign, exponent or blanks, whatever the locale.
+std::optional<double> parseMinutes(const QString& text, int maximum)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = QStringView(text).left(point < 0 ? text.size() : point);
+    if (!allDigits(whole) || (point >= 0 && !allDigits(QStringView(text).mid(point + 1))))
+        return std::nullopt;
+    bool ok = false;
+    const double minutes = QLocale::c().toDouble(text, &ok);
+    if (!ok || minutes > maximum)
+        return std::nullopt;
+    return minutes;
+}
+
+// The shortest text that parses back to the same minutes, without an exponent.
+QString minutesText(double minutes)
+{
+    return QLocale::c().toString(minutes, 'f', QLocale::FloatingPointShortest);
 }
 
 QString colourText(const QColor& colour)
@@ -193,7 +216,8 @@ QString acceptedScenes(const QStringList& names)
 QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
-                 screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear, commands] = options;
+                 screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear, offAfterMinutes,
+                 commands] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -222,6 +246,8 @@ QStringList ToArguments(const CommandLineOptions& options)
         add(kEdgeSides, edgelight::EdgesName(*edgeSides));
     if (edgeKeepClear)
         arguments << QStringLiteral("--") + (*edgeKeepClear ? kEdgeKeepClear : kNoEdgeKeepClear);
+    if (offAfterMinutes)
+        add(kOffAfter, minutesText(*offAfterMinutes));
     for (const CommandOption& command : kCommandOptions) {
         if (commands.*command.flag)
             arguments << QStringLiteral("--") + QString::fromLatin1(command.name);
@@ -310,12 +336,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kEdgeSides, AppText::kOptionEdgeSides(), QStringLiteral("all|sides")},
         {kEdgeKeepClear, AppText::kOptionEdgeKeepClear()},
         {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
+        {kOffAfter, AppText::kOptionOffAfter(), AppText::kOptionValueMinutes()},
     });
     for (const CommandOption& command : kCommandOptions)
         parser.addOption({QString::fromLatin1(command.name), command.help()});
     QStringList optionsWithValue{
-        kLeft,    kRight,  kColour, kLeftTemperature, kRightTemperature, kTemperature,
-        kDivider, kScreen, kScene};
+        kLeft,        kRight,   kColour, kLeftTemperature, kRightTemperature,
+        kTemperature, kDivider, kScreen, kScene,           kOffAfter};
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -427,6 +454,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         options.edgeSides = edgelight::EdgesFromName(value);
         if (!options.edgeSides)
             return fail(invalidValue(kEdgeSides, value, AppText::kOptionAcceptsEdges()));
+    }
+    if (parser.isSet(kOffAfter)) {
+        const QString value = parser.value(kOffAfter);
+        options.offAfterMinutes = parseMinutes(value, kOffAfterMaxMinutes);
+        if (!options.offAfterMinutes) {
+            return fail(
+                invalidValue(kOffAfter, value,
+                             AppText::kOptionAcceptsMinutes().arg(0).arg(kOffAfterMaxMinutes)));
+        }
     }
     for (const CommandOption& command : kCommandOptions)
         options.commands.*command.flag = parser.isSet(QString::fromLatin1(command.name));

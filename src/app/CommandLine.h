@@ -34,6 +34,7 @@ inline constexpr int kColourMax = 255;
 inline constexpr int kTemperatureMin = 1000;
 inline constexpr int kTemperatureMax = 10000;
 inline constexpr int kDividerMax = 8000;
+inline constexpr int kOffAfterMaxMinutes = 24 * 60;
 } // namespace CommandLineRange
 
 // Parses arguments, the first of which is the program's name. Needs no application object; the

@@ -24,8 +24,10 @@ QIcon programIcon()
 }
 } // namespace
 
-TrayIcon::TrayIcon(MenuBar1& menus, LumivarFenster& window, QObject* parent)
-    : QObject(parent), m_menus(menus), m_window(window), m_menu(std::make_unique<QMenu>())
+TrayIcon::TrayIcon(MenuBar1& menus, LumivarFenster& window, std::function<void()> showWindow,
+                   QObject* parent)
+    : QObject(parent), m_menus(menus), m_window(window), m_showWindow(std::move(showWindow)),
+      m_menu(std::make_unique<QMenu>())
 {
     m_menu->setObjectName(QStringLiteral("TrayMenu"));
     buildMenu();
@@ -104,7 +106,7 @@ void TrayIcon::toggleWindow()
     if (m_window.isVisible() && !m_window.isMinimized())
         m_window.hide();
     else
-        m_window.lightOn();
+        m_showWindow();
 }
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event)

@@ -14,6 +14,7 @@
 // own on macOS and Windows. Where the desktop has no tray the icon is simply not shown, and
 // closing the window quits as it does without one.
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class LumivarFenster;
@@ -26,7 +27,9 @@ namespace desktop {
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    TrayIcon(MenuBar1& menus, LumivarFenster& window, QObject* parent = nullptr);
+    // showWindow brings the window back from the tray or the task bar, to the front.
+    TrayIcon(MenuBar1& menus, LumivarFenster& window, std::function<void()> showWindow,
+             QObject* parent = nullptr);
     ~TrayIcon() override;
 
     TrayIcon(const TrayIcon&) = delete;
@@ -46,11 +49,14 @@ protected:
 private:
     void buildMenu();
     void listScenes();
-    // What a click does: the light shown is hidden into the tray, else it comes on.
+    // What a click does: the window shown is hidden into the tray, else it comes back. (The
+    // menu's Licht an brings the light back as it was last on, which may be the edge light
+    // alone.)
     void toggleWindow();
 
     MenuBar1& m_menus;
     LumivarFenster& m_window;
+    std::function<void()> m_showWindow;
     std::unique_ptr<QMenu> m_menu;
     QMenu* m_scenes = nullptr;
     QSystemTrayIcon* m_icon = nullptr;

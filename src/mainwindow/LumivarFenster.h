@@ -19,6 +19,8 @@
 // _Desktop.cpp what the window asks of the desktop (a display kept awake) and the ink of its
 // texts over the light. _EdgeLight.cpp the edge light: a band of the same light around the
 // window's screen, which every change of the light reaches where the light is invalidated.
+// _Power.cpp the light on and off by itself: with the camera, after a time, and the screen's
+// backlight at its maximum while it is on.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -46,6 +48,8 @@ struct Scene;
 class ScenesStore;
 } // namespace scenes
 namespace desktop {
+class Backlight;
+class CameraWatcher;
 class DisplayAwake;
 class PointerHider;
 } // namespace desktop
@@ -90,6 +94,13 @@ public:
     // The kelvin temperature's colour: fitted curves over the hundreds of kelvin.
     static QColor FarbtemperaturZuRGB(qint64 kelvin);
 
+    // The factor the layout's places and sizes (and the window's initial size) are scaled by for
+    // a font: its height over the height of the font the layout was drawn for (the same family
+    // at 12 px, which is 9 pt at 96 dpi), and 1 for fonts no taller than that.
+    static double LayoutScale(const QFont& font);
+    // The factor this window was built with, from the application's font at its creation.
+    double layoutScale() const { return m_layoutScale; }
+
     // The window's two properties: the temperature colours of the left and right area.
     QColor Farbtemperatur1Farbe() const { return m_groups[0].temperaturFarbe; }
     QColor Farbtemperatur2Farbe() const { return m_groups[1].temperaturFarbe; }
@@ -126,12 +137,6 @@ public:
     // Asks whether to delete the user's scene called name, and does.
     void deleteScene(const QString& name);
 
-    // The light on: the window restored from the tray or the task bar, shown and brought to the
-    // front. The light off: the edge light off, the window minimised (one hidden in the tray
-    // stays there).
-    void lightOn();
-    void lightOff();
-
     // Whether the window keeps the display awake while it is shown (the Window menu's item).
     bool keepsDisplayAwake() const;
     // Whether it holds the display awake now.
@@ -146,6 +151,24 @@ public:
     edgelight::Randlicht* edgeLight() const;
     edgelight::Shape edgeLightShape() const { return m_edgeShape; }
     bool edgeLightKeepsClear() const { return m_edgeKeepClear; }
+    // The light on and off. On: as it was last on, the edge light on or the window restored and
+    // raised as it was last shown (or both). Off: the edge light off and the window minimised
+    // (one hidden in the tray stays there). The camera, the timer, the tray icon's menu and the
+    // command line's --off use these.
+    void lightOn();
+    void lightOff();
+    // Whether the light is on now: the window shown and not minimised, or the edge light on.
+    bool lightIsOn() const;
+    // Where the window looks for cameras while "Mit der Kamera einschalten" is checked: the video
+    // devices (/dev, video*) unless told otherwise here.
+    void watchCamerasIn(const QString& folder, const QString& namePattern);
+    // How long the light the camera turned on stays on after no other program has a camera open.
+    static constexpr int kCameraGoneMs = 5000;
+    // How long the backlight waits for the window's state to settle before it follows.
+    static constexpr int kBacklightSettleMs = 150;
+    // Whether the light goes off by itself now, and in how many milliseconds.
+    bool offTimerRunning() const;
+    int offTimerRemainingMs() const;
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }
@@ -242,6 +265,8 @@ private:
     void noteChange();
     // Moves the window to the middle of the main screen's available area, keeping its size.
     void placeOnMainScreen();
+    // Reduces a window larger than its screen's available area to that area and moves it onto it.
+    void fitOnScreen();
     // From the end of the opening: every change of the bounds or a stored slider is noted.
     void watchForChanges();
     // Options and screens.
@@ -253,6 +278,8 @@ private:
     QString RememberedScreen() const; // the screen's name the store holds, or an empty text
 
     // Layout.
+    // A rectangle of the layout's table as it is placed at this window's scale.
+    QRect laidOut(const QRect& rect) const;
     void buildControls();
     void buildGroup(ColourGroup& group, QWidget* canvas);
     void nameForScreenReaders();
@@ -283,6 +310,23 @@ private:
     void edgeLightFollowsLight();
     void showEdgeLightItems();
     void keepEdgeLightChoice();
+    // The light on and off by itself.
+    void wirePower(MenuBar1& menuBar);
+    void restorePowerChoices();
+    void storePowerChoices();
+    void choosePower(); // a choice of the menu's, kept at once
+    void followLight(); // after anything that may turn the light on or off
+    void applyOffAfter(const CommandLineOptions& options);
+    void startOffTimer();
+    void chooseOffAfter(qint64 minutes);
+    void cameraInUse();
+    void cameraNotInUse();
+    void cameraGone();
+    void followCameraItem();
+    void updateBacklight();
+    void settleBacklight();
+    bool wantsFullBrightness() const;
+    bool windowLit() const; // shown, not minimised, and on the screen
 
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
@@ -320,6 +364,7 @@ private:
     int m_split = 0;   // where the dividing line is painted, or asked to be painted next
     QImage m_spectrum; // the spectrum strip as painted, shared by both strips
 
+    double m_layoutScale = 1.0;    // see LayoutScale
     QWidget* m_content = nullptr;  // the window's content area below the menu bar
     QMenuBar* m_menuBar = nullptr; // the bar the window shows; none where the platform draws it
     platform::Canvas* m_HintergrundCanvas = nullptr;
@@ -345,4 +390,23 @@ private:
         QAction* sides = nullptr;
         QAction* keepClear = nullptr;
     } m_edgeItems;
+    // The light on and off by itself.
+    QAction* m_cameraItem = nullptr;         // "Mit der Kamera einschalten"
+    QAction* m_fullBrightnessItem = nullptr; // "Volle Bildschirmhelligkeit"
+    QList<QAction*> m_offAfterItems;         // the items of "Ausschalten nach"
+    qint64 m_offAfterMinutes = 0;            // the standing choice; 0: never
+    std::optional<double> m_offAfterOption;  // the command line's, for the light now on
+    QTimer* m_offTimer = nullptr;
+    desktop::CameraWatcher* m_cameraWatcher = nullptr;
+    QTimer* m_cameraGoneTimer = nullptr;
+    bool m_litByCamera = false; // the light is on because a camera is (or just was) in use
+    bool m_lightWasOn = false;  // what followLight() saw last
+    struct LitWays {
+        bool window = true;
+        bool edgeLight = false;
+    } m_lastLit;                   // how the light was when it was last on
+    Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
+    bool m_followsExposure = false;
+    desktop::Backlight* m_backlight = nullptr;
+    QTimer* m_backlightSettle = nullptr;
 };

@@ -96,19 +96,23 @@ void LumivarFenster::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     m_displayAwake->setWindow(windowHandle()); // a Wayland compositor's inhibitor goes on it
     updateDisplayAwake();
+    followLight();
 }
 
 void LumivarFenster::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
     updateDisplayAwake();
+    followLight();
 }
 
 void LumivarFenster::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         updateDisplayAwake();
+        followLight();
+    }
 }
 
 // Once per pass of the event loop, however many changes it brings (a drag brings many), and
@@ -157,4 +161,9 @@ void LumivarFenster::followLightWithInk()
         }
     }
     followLabel(m_AusblendenHinweisLabel);
+    // The focus frame runs along a slider's whole width.
+    for (const StoredSlider& stored : storedSliders()) {
+        if (auto* slider = qobject_cast<platform::Slider*>(stored.slider))
+            slider->setInk(inkBehind(slider, 0, slider->width()));
+    }
 }

@@ -209,6 +209,7 @@ void LumivarFenster::updateEdgeLight()
         m_edgeLight->show();
     }
     updateDisplayAwake();
+    followLight(); // the light may have come on or gone off
 }
 
 void LumivarFenster::edgeLightFollowsLight()

@@ -2,12 +2,15 @@
 // Building the main window: its properties, its thirty-three controls and their wiring.
 #include "mainwindow/LumivarFenster.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSlider>
 #include <algorithm>
+#include <cmath>
 
 #include "edgelight/Randlicht.h"
 #include "platform/Anchors.h"
@@ -22,7 +25,11 @@
 namespace {
 
 constexpr QSize kInitialSize(804, 578);
+// The minimum stays as it is at every font: at it the layout is cut off anyway, and a larger
+// one could keep the window from fitting a small screen.
 constexpr QSize kMinimumSize(564, 300);
+// The layout below is drawn for the stock font: 9 pt at 96 dpi, which is 12 px.
+constexpr int kDrawnForPixels = 12;
 constexpr QSize kMaximumSize(32000, 32000);
 
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
@@ -131,7 +138,7 @@ QSlider* makeSlider(QWidget* parent, QWidget* content, const QString& name, QRec
                     Qt::Edges locks, int value, int minimum, int maximum, int lineStep,
                     int pageStep, const QString& toolTip = QString())
 {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+    auto* slider = new platform::Slider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
     slider->setValue(value);
     slider->setSingleStep(lineStep);
@@ -189,13 +196,18 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     m_content->setObjectName(QStringLiteral("LumivarFensterContent"));
     m_content->setMinimumSize(kMinimumSize);
     m_content->setMaximumSize(kMaximumSize);
-    m_content->resize(kInitialSize);
+    // A larger font makes everything larger by the same factor, the initial size too, so that
+    // the texts fit their controls and the arrangement stays; the opening then holds the size
+    // to the screen.
+    m_layoutScale = LayoutScale(QApplication::font());
+    const QSize initialSize = laidOut(QRect(QPoint(), kInitialSize)).size();
+    m_content->resize(initialSize);
     setCentralWidget(m_content);
     // Where the bar sits inside the window, the window is that much taller than the light.
     const int menuHeight =
         m_menuBar && !m_menuBar->isNativeMenuBar() ? m_menuBar->sizeHint().height() : 0;
     setMaximumSize(kMaximumSize);
-    resize(kInitialSize + QSize(0, menuHeight));
+    resize(initialSize + QSize(0, menuHeight));
 
     buildControls();
     nameForScreenReaders();
@@ -205,15 +217,36 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     runOpeningHandlers();
     wireDesktop(menuBar);
     wireEdgeLight(menuBar);
+    wirePower(menuBar);
 }
 
 LumivarFenster::~LumivarFenster() = default;
 
+double LumivarFenster::LayoutScale(const QFont& font)
+{
+    QFont drawnFor = font;
+    drawnFor.setPixelSize(kDrawnForPixels);
+    const qreal drawnForHeight = QFontMetricsF(drawnFor).height();
+    if (drawnForHeight <= 0)
+        return 1.0;
+    // Smaller fonts keep the layout as drawn: its texts fit all the more.
+    return std::max(1.0, double(QFontMetricsF(font).height() / drawnForHeight));
+}
+
+QRect LumivarFenster::laidOut(const QRect& rect) const
+{
+    // Each place and size from the table's, rounded once, so that the places stay the table's
+    // exactly at the factor 1 and no rounding adds up from control to control.
+    const auto times = [this](int units) { return int(std::lround(units * m_layoutScale)); };
+    return QRect(times(rect.x()), times(rect.y()), times(rect.width()), times(rect.height()));
+}
+
 void LumivarFenster::buildControls()
 {
     QWidget* w = m_content;
-    m_HintergrundCanvas =
-        makeCanvas(w, w, QStringLiteral("HintergrundCanvas"), {0, 0, 804, 579}, kAllEdges);
+    // The light is one unit taller than the content area, at every scale.
+    m_HintergrundCanvas = makeCanvas(w, w, QStringLiteral("HintergrundCanvas"),
+                                     QRect(QPoint(), w->size() + QSize(0, 1)), kAllEdges);
     m_HintergrundCanvas->setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (int i = 0; i < 2; ++i) {
@@ -221,12 +254,12 @@ void LumivarFenster::buildControls()
         buildGroup(m_groups[i], m_HintergrundCanvas);
     }
 
-    m_TrennSlider =
-        makeSlider(m_HintergrundCanvas, w, QStringLiteral("TrennSlider"), {115, 511, 669, 23},
-                   kRightBottom, 4000, 0, 8000, 1, 500, AppText::kTooltipSpacer());
-    m_AusblendenHinweisLabel =
-        makeLabel(m_HintergrundCanvas, w, QStringLiteral("AusblendenHinweisLabel"),
-                  {115, 539, 667, 20}, kRightBottom, AppText::kLabelAusblenden(), Qt::AlignHCenter);
+    m_TrennSlider = makeSlider(m_HintergrundCanvas, w, QStringLiteral("TrennSlider"),
+                               laidOut({115, 511, 669, 23}), kRightBottom, 4000, 0, 8000, 1, 500,
+                               AppText::kTooltipSpacer());
+    m_AusblendenHinweisLabel = makeLabel(
+        m_HintergrundCanvas, w, QStringLiteral("AusblendenHinweisLabel"),
+        laidOut({115, 539, 667, 20}), kRightBottom, AppText::kLabelAusblenden(), Qt::AlignHCenter);
 }
 
 void LumivarFenster::buildGroup(ColourGroup& group, QWidget* canvas)
@@ -237,34 +270,35 @@ void LumivarFenster::buildGroup(ColourGroup& group, QWidget* canvas)
 
     group.box = new platform::GroupBox(canvas);
     group.box->setTitle(layout.caption());
-    place(group.box, w, QStringLiteral("GroupBox") + digit, layout.box, kRightBottom);
+    place(group.box, w, QStringLiteral("GroupBox") + digit, laidOut(layout.box), kRightBottom);
 
     for (const ControlRow* row = layout.rowsBegin; row != layout.rowsEnd; ++row) {
+        const QRect rect = laidOut(row->rect);
         const ChannelLayout& channel = kChannelLayouts[row->channel];
         const QString word = QString::fromUtf8(ColourGroup::kWords[row->channel]);
         const int value = layout.initialValues[row->channel];
         switch (row->kind) {
         case Kind::Slider:
             group.slider[row->channel] = makeSlider(
-                group.box, w, word + digit + QStringLiteral("Slider"), row->rect, kLeftTop, value,
+                group.box, w, word + digit + QStringLiteral("Slider"), rect, kLeftTop, value,
                 channel.minimum, channel.maximum, channel.lineStep, channel.pageStep);
             break;
         case Kind::Caption:
             group.caption[row->channel] =
-                makeLabel(group.box, w, word + digit + QStringLiteral("Label"), row->rect, kLeftTop,
+                makeLabel(group.box, w, word + digit + QStringLiteral("Label"), rect, kLeftTop,
                           channel.caption(), Qt::AlignRight);
             break;
         case Kind::Feld:
             group.feld[row->channel] =
-                makeLabel(group.box, w, word + digit + QStringLiteral("Feld"), row->rect, kLeftTop,
+                makeLabel(group.box, w, word + digit + QStringLiteral("Feld"), rect, kLeftTop,
                           platform::Str(value), Qt::AlignRight);
             break;
         case Kind::Spektrum:
-            group.spektrum = makeCanvas(group.box, w, QStringLiteral("Farbspektrum") + digit,
-                                        row->rect, kLeftTop, AppText::kTooltipSpektrum());
+            group.spektrum = makeCanvas(group.box, w, QStringLiteral("Farbspektrum") + digit, rect,
+                                        kLeftTop, AppText::kTooltipSpektrum());
             break;
         case Kind::Weißfeld:
-            group.weißfeld = makeCanvas(group.box, w, QStringLiteral("Weißfeld") + digit, row->rect,
+            group.weißfeld = makeCanvas(group.box, w, QStringLiteral("Weißfeld") + digit, rect,
                                         kLeftTop, AppText::kTooltipWeißfeld());
             break;
         }

@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "desktop/DisplayAwake.h"
@@ -102,14 +104,10 @@ void LumivarFenster::Event_Opening()
                           bounds.size()));
     }
 
-    // The size only if all of it fits the main screen's available area.
+    // The size as stored; fitOnScreen below holds it to the screen the window opens on.
     const qint64 w = prefs.GetPref(kWidth, qint64(width()));
     const qint64 h = prefs.GetPref(kHeight, qint64(height()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        if (w <= available.width() && h <= available.height())
-            resize(clampCoordinate(w), clampCoordinate(h));
-    }
+    resize(clampCoordinate(w), clampCoordinate(h));
     // Bounds from a screen that is gone (unplugged, a lower resolution) would leave the window
     // where nobody can see it; visible ones stay exactly as stored.
     if (placed && !topPartOnAScreen(geometry()))
@@ -120,19 +118,27 @@ void LumivarFenster::Event_Opening()
         slider->setValue(platform::ClampToInt(prefs.GetPref(key, qint64(slider->value()))));
 
     if (m_switches.shiftsSlidersUpAtOpening) {
+        const int shift = int(std::lround(10 * m_layoutScale)); // as the layout is scaled
         for (const StoredSlider& stored : sliders)
-            stored.slider->move(stored.slider->x(), stored.slider->y() - 10);
+            stored.slider->move(stored.slider->x(), stored.slider->y() - shift);
     }
 
     placeOnStartScreen();
+    fitOnScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
     restoreEdgeLight();
+    restorePowerChoices();
     if (m_trayIconItem)
         m_trayIconItem->setChecked(prefs.GetPref(kTrayIcon, false));
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
+    // On X11 the frame is known once the window manager has framed the window, by its first
+    // frame: a window whose frame then sticks out of the area is fitted again.
+    connect(
+        this, &LumivarFenster::firstFramePainted, this, [this] { fitOnScreen(); },
+        Qt::SingleShotConnection);
     // The Bildschirm menu checks the screen the window is on.
     connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
             Qt::UniqueConnection);
@@ -175,6 +181,36 @@ void LumivarFenster::placeOnMainScreen()
     bounds.moveTopLeft(
         QPoint(qMax(bounds.left(), available.left()), qMax(bounds.top(), available.top())));
     setGeometry(bounds);
+}
+
+void LumivarFenster::fitOnScreen()
+{
+    const QScreen* on = QGuiApplication::screenAt(geometry().center());
+    if (!on)
+        on = screen();
+    if (!on)
+        return;
+    // The frame counts where the platform knows it before the window is shown (on X11 it is
+    // known only once the window manager has framed the window).
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (isVisible() && (isFullScreen() || isMaximized()))
+        return; // the platform sizes it
+    const QRect available = on->availableGeometry().marginsRemoved(frame);
+    QRect bounds = geometry();
+    if (bounds.width() <= available.width() && bounds.height() <= available.height())
+        return; // as stored or made, wherever it lies
+    // Larger than the area (a stored size from a larger screen, the initial size at a large
+    // scale factor or font): reduced to it, and all of it moved onto it.
+    bounds.setSize(bounds.size().boundedTo(available.size()).expandedTo(minimumSize()));
+    bounds.moveLeft(std::clamp(bounds.left(), available.left(),
+                               std::max(available.left(), available.right() + 1 - bounds.width())));
+    bounds.moveTop(std::clamp(bounds.top(), available.top(),
+                              std::max(available.top(), available.bottom() + 1 - bounds.height())));
+    if (windowsPlaceThemselves())
+        setGeometry(bounds);
+    else
+        resize(bounds.size());
 }
 
 LumivarFenster::StoredState LumivarFenster::storedState() const
@@ -263,6 +299,7 @@ void LumivarFenster::putStateIntoStore()
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
     storeEdgeLight();
+    storePowerChoices();
     if (m_trayIconItem)
         prefs.SetPref(kTrayIcon, m_trayIconItem->isChecked());
 }
@@ -281,6 +318,7 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
         Event_Closing();
         updateEdgeLight();    // the band goes with the window
         updateDisplayAwake(); // released before the program ends
+        followLight();        // so is the backlight
     }
     event->accept();
     emit closed();

@@ -102,7 +102,9 @@ QString LumivarFenster::applyLight(const CommandLineOptions& options)
         _ScenesCooler_Action();
     if (commands.toggleControls)
         BedienelementeEinUndAusblenden();
-    return message + applyEdgeLightOptions(options);
+    message += applyEdgeLightOptions(options);
+    applyOffAfter(options); // counted for the light these options leave on
+    return message;
 }
 
 void LumivarFenster::placeOnStartScreen()

@@ -55,20 +55,3 @@ void LumivarFenster::mousePressEvent(QMouseEvent* event)
     }
     QMainWindow::mousePressEvent(event);
 }
-
-void LumivarFenster::lightOn()
-{
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
-
-void LumivarFenster::lightOff()
-{
-    setEdgeLightOn(false);
-    // A window hidden in the tray is off already; minimising it would bring it back to the task
-    // bar.
-    if (isVisible())
-        showMinimized();
-}

@@ -48,6 +48,8 @@ struct CommandLineOptions {
     std::optional<int> edgeWidth;
     std::optional<edgelight::Edges> edgeSides;
     std::optional<bool> edgeKeepClear;
+    // Minutes from now until the light goes off (0: it stays on); for the light now on only.
+    std::optional<double> offAfterMinutes;
     Commands commands;
 
     // Whether a running instance's window stays where it is: a command other than --show, or the
@@ -68,7 +70,8 @@ struct CommandLineOptions {
                hideControls == other.hideControls && screen == other.screen &&
                scene == other.scene && edgeLight == other.edgeLight &&
                edgeWidth == other.edgeWidth && edgeSides == other.edgeSides &&
-               edgeKeepClear == other.edgeKeepClear && commands == other.commands;
+               edgeKeepClear == other.edgeKeepClear && offAfterMinutes == other.offAfterMinutes &&
+               commands == other.commands;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

@@ -228,4 +228,31 @@ QPair<int, int> Label::textColumns() const
     return {drawn.left(), drawn.left() + drawn.width()};
 }
 
+Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+
+void Slider::setInk(const SplitInk& ink)
+{
+    if (ink == m_ink)
+        return;
+    m_ink = ink;
+    if (hasFocus())
+        update();
+}
+
+void Slider::paintEvent(QPaintEvent* event)
+{
+    QSlider::paintEvent(event);
+    if (!hasFocus() || !m_ink.left.isValid())
+        return;
+    QPainter painter(this);
+    const QRect r = rect();
+    const int w = kFocusWidth;
+    QRegion frame(r);
+    frame -= r.adjusted(w, w, -w, -w);
+    for (const QRect& side : inkedSides(m_ink, size())) {
+        for (const QRect& piece : frame.intersected(side))
+            painter.fillRect(piece, m_ink.at(side.left()));
+    }
+}
+
 } // namespace platform

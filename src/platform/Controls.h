@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSlider>
 #include <QWidget>
 #include <functional>
 
@@ -126,6 +127,30 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    SplitInk m_ink;
+};
+
+// A slider as the style paints it, with the keyboard focus shown on top in an ink of its
+// owner's choice: a frame two pixels wide along the slider's edges, where the light shows round
+// the groove and the handle. The style's own focus mark is drawn in its highlight colour, which
+// can vanish on a light of that colour; the ink is chosen to stand out from the light behind.
+class Slider : public QSlider {
+    Q_OBJECT
+
+public:
+    Slider(Qt::Orientation orientation, QWidget* parent);
+
+    // The colour of the focus frame; invalid (the default) leaves the focus to the style.
+    const SplitInk& ink() const { return m_ink; }
+    void setInk(const SplitInk& ink);
+
+    // The width of the focus frame, in the slider's units.
+    static constexpr int kFocusWidth = 2;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     SplitInk m_ink;

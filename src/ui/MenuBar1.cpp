@@ -58,6 +58,7 @@ void MenuBar1::Untitled1()
     keepAwake->setCheckable(true);
     keepAwake->setChecked(true);
     appendEdgeLightItems();
+    appendPowerItems();
     appendTrayIconItem();
 }
 
@@ -99,6 +100,38 @@ void MenuBar1::appendEdgeLightItems()
     appendItem(settingsName, QStringLiteral("WindowEdgeLightKeepClear"),
                AppText::kEdgeLightKeepClear(), QString(), QAction::NoRole)
         ->setCheckable(true);
+}
+
+void MenuBar1::appendPowerItems()
+{
+    // The main window follows these items' toggles; none is routed by name.
+    const QString windowMenu = QStringLiteral("WindowMenu");
+    menu(windowMenu)->addSeparator();
+    QAction* camera = appendItem(windowMenu, QStringLiteral("WindowCameraOn"),
+                                 AppText::kWindowCameraOn(), QString(), QAction::NoRole);
+    camera->setCheckable(true);
+
+    QMenu* offAfter = menu(windowMenu)->addMenu(AppText::kWindowOffAfter());
+    offAfter->setObjectName(QStringLiteral("WindowOffAfter"));
+    offAfter->menuAction()->setObjectName(QStringLiteral("WindowOffAfter"));
+    auto* choices = new QActionGroup(offAfter);
+    choices->setExclusive(true);
+    for (const int minutes : {15, 30, 60, 120, 0}) {
+        auto* item =
+            new QAction(minutes > 0 ? AppText::kMinuten().arg(minutes) : AppText::kNie(), offAfter);
+        item->setObjectName(minutes > 0 ? QStringLiteral("WindowOffAfter%1").arg(minutes)
+                                        : QStringLiteral("WindowOffAfterNever"));
+        item->setData(minutes);
+        item->setCheckable(true);
+        item->setChecked(minutes == 0);
+        item->setActionGroup(choices);
+        offAfter->addAction(item);
+    }
+
+    QAction* fullBrightness =
+        appendItem(windowMenu, QStringLiteral("WindowFullBrightness"),
+                   AppText::kWindowFullBrightness(), QString(), QAction::NoRole);
+    fullBrightness->setCheckable(true);
 }
 
 void MenuBar1::appendTrayIconItem()

@@ -2,10 +2,11 @@
 #pragma once
 // The program's one menu bar: File (quit), Window (minimize, zoom, bring all to front, the
 // Bildschirm submenu of screens, keeping the display awake, the edge light and its settings, the
-// tray icon), Szenen (the scenes, saving and deleting one, brighter, dimmer, warmer, cooler) and
-// Help (About, update check). It owns the menus and their actions; every window shows them. A
-// triggered item goes to the active window's handler of that name first, then to the
-// application's. The quit item is the platform's: it emits quitRequested().
+// light on with the camera, the Ausschalten nach submenu and full brightness, the tray icon),
+// Szenen (the scenes, saving and deleting one, brighter, dimmer, warmer, cooler) and Help (About,
+// update check). It owns the menus and their actions; every window shows them. A triggered item
+// goes to the active window's handler of that name first, then to the application's. The quit item
+// is the platform's: it emits quitRequested().
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -96,6 +97,10 @@ private:
                         const QString& shortcut, int role);
     void appendScreenMenu();
     void appendEdgeLightItems();
+    // The light on and off by itself: "Mit der Kamera einschalten", the submenu "Ausschalten
+    // nach" (WindowOffAfter15 ... WindowOffAfter120 and WindowOffAfterNever, each with its
+    // minutes as data) and "Volle Bildschirmhelligkeit".
+    void appendPowerItems();
     void appendTrayIconItem();
     // Lists the screens again, leaving out one that is going away.
     void listScreens(const QScreen* leaving = nullptr);

@@ -44,6 +44,20 @@ inline constexpr TextConstant kWindowKeepAwake{"App", QT_TRANSLATE_NOOP("App", "
 //: Lumivar leuchtet
 inline constexpr TextConstant kWachHaltenGrund{"App", QT_TRANSLATE_NOOP("App", "kWachHaltenGrund"),
                                                "Lumivar leuchtet"};
+// The light on and off by itself: with the camera, after a time, and at full brightness.
+//: Mit der Kamera einschalten (menu item: the light comes on while another program uses a camera)
+inline constexpr TextConstant kWindowCameraOn{"App", QT_TRANSLATE_NOOP("App", "kWindowCameraOn"),
+                                              "Mit der Kamera einschalten"};
+//: Ausschalten nach (submenu: the light goes off after the time chosen in it)
+inline constexpr TextConstant kWindowOffAfter{"App", QT_TRANSLATE_NOOP("App", "kWindowOffAfter"),
+                                              "Ausschalten nach"};
+//: %1 Minuten (an item of "Ausschalten nach"; %1 is 15, 30, 60 or 120)
+inline constexpr TextConstant kMinuten{"App", QT_TRANSLATE_NOOP("App", "kMinuten"), "%1 Minuten"};
+//: Nie (an item of "Ausschalten nach": the light stays on)
+inline constexpr TextConstant kNie{"App", QT_TRANSLATE_NOOP("App", "kNie"), "Nie"};
+//: Volle Bildschirmhelligkeit (menu item: the screen's backlight at its maximum while lit)
+inline constexpr TextConstant kWindowFullBrightness{
+    "App", QT_TRANSLATE_NOOP("App", "kWindowFullBrightness"), "Volle Bildschirmhelligkeit"};
 //: Hilfe
 inline constexpr TextConstant kHelpMenu{"App", QT_TRANSLATE_NOOP("App", "kHelpMenu"), "Hilfe"};
 //: Nach Updates suchen
@@ -242,6 +256,19 @@ inline constexpr TextConstant kOptionScene{
     "App", QT_TRANSLATE_NOOP("App", "kOptionScene"),
     "Wählt eine Szene aus dem Menü „Szenen“ oder nach ihrem Namen für Skripte (etwa daylight), "
     "vor den anderen Lichtoptionen."};
+//: Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); 0
+//: lässt es an.
+inline constexpr TextConstant kOptionOffAfter{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionOffAfter"),
+    "Schaltet das Licht nach so vielen Minuten aus, von jetzt an gezählt (0.5 sind 30 Sekunden); "
+    "0 lässt es an."};
+//: MINUTEN
+inline constexpr TextConstant kOptionValueMinutes{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionValueMinutes"), "MINUTEN"};
+//: eine Zahl von %1 bis %2, auch mit Dezimalpunkt
+inline constexpr TextConstant kOptionAcceptsMinutes{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionAcceptsMinutes"),
+    "eine Zahl von %1 bis %2, auch mit Dezimalpunkt"};
 //: FARBE
 inline constexpr TextConstant kOptionValueColour{
     "App", QT_TRANSLATE_NOOP("App", "kOptionValueColour"), "FARBE"};
@@ -381,6 +408,35 @@ inline constexpr TextConstant kMeldungGleichNochmal{
 inline constexpr TextConstant kMeldungOhneKanal{
     "App", QT_TRANSLATE_NOOP("App", "kMeldungOhneKanal"),
     "Spätere Starts erreichen dieses Lumivar nicht (%1); es läuft für sich allein."};
+
+// The light on and off by itself: what cannot be done, for stderr. The reasons are in English.
+//: Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht. (%1 is the
+//: reason)
+inline constexpr TextConstant kMeldungKameras{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungKameras"),
+    "Die Kameras lassen sich nicht beobachten (%1); das Licht folgt ihnen nicht."};
+//: Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist.
+//: (%1 is the screen's name, already quoted; %2 the reason)
+inline constexpr TextConstant kMeldungHelligkeit{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeit"),
+    "Die Helligkeit des Bildschirms %1 lässt sich nicht einstellen (%2); sie bleibt, wie sie ist."};
+//: Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch einmal.
+//: (%1 is a backlight's name, already quoted, or DDC/CI for a monitor; %2 the level)
+inline constexpr TextConstant kMeldungHelligkeitNichtZurück{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeitNichtZurück"),
+    "Die Helligkeit von %1 ist nicht wieder auf %2 (%3); der nächste Start versucht es noch "
+    "einmal."};
+//: Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt
+//: der Bildschirm hell. (%1 is the file, already quoted)
+inline constexpr TextConstant kMeldungHelligkeitNichtGemerkt{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeitNichtGemerkt"),
+    "Die Helligkeit von vorher lässt sich nicht in %1 festhalten (%2); nach einem Absturz bleibt "
+    "der Bildschirm hell."};
+//: Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist.
+//: (%1 is the file, already quoted)
+inline constexpr TextConstant kMeldungHelligkeitUnlesbar{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungHelligkeitUnlesbar"),
+    "Die Helligkeit von vorher in %1 lässt sich nicht lesen (%2); die Datei bleibt, wie sie ist."};
 
 // The Window menu's keep-awake item where nothing on the desktop holds the screen.
 //: Dieser Desktop hält den Bildschirm für Lumivar nicht wach.

@@ -58,14 +58,42 @@ void endProcess(QProcess& process)
     }
 }
 
-PrivateSessionBus::PrivateSessionBus(const QString& serviceFolder)
+FileHolder::FileHolder(const QString& path)
+{
+    m_shell.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec 3<\"$1\" || exit 1; echo held; read x; exec 3<&-; "
+                                  "echo closed; read y"),
+                   QStringLiteral("holder"), path});
+    m_held = waitFor("held");
+}
+
+FileHolder::~FileHolder()
+{
+    endProcess(m_shell);
+}
+
+bool FileHolder::close()
+{
+    m_shell.write("\n");
+    return waitFor("closed");
+}
+
+bool FileHolder::waitFor(const QByteArray& line)
+{
+    return waitForLine(m_shell, 5000) && m_shell.readLine().trimmed() == line;
+}
+
+PrivateBus::PrivateBus(Kind kind, const QString& serviceFolder)
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) {
         m_error = QStringLiteral("dbus-daemon is not installed");
         return;
     }
-    const QString config = m_dir.filePath(QStringLiteral("session.conf"));
+    const QString type =
+        kind == Kind::System ? QStringLiteral("system") : QStringLiteral("session");
+    const QString config = m_dir.filePath(type + QStringLiteral(".conf"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) {
         m_error = QStringLiteral("cannot write the bus configuration");
@@ -74,12 +102,12 @@ PrivateSessionBus::PrivateSessionBus(const QString& serviceFolder)
     file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
                               "Configuration 1.0//EN\" "
                               "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                              "<busconfig><type>session</type>"
-                              "<listen>unix:dir=%1</listen>%2"
+                              "<busconfig><type>%2</type>"
+                              "<listen>unix:dir=%1</listen>%3"
                               "<policy context=\"default\"><allow send_destination=\"*\"/><allow "
                               "receive_sender=\"*\"/>"
                               "<allow own=\"*\"/><allow user=\"*\"/></policy></busconfig>\n")
-                   .arg(m_dir.path(),
+                   .arg(m_dir.path(), type,
                         serviceFolder.isEmpty()
                             ? QString()
                             : QStringLiteral("<servicedir>%1</servicedir>").arg(serviceFolder))
@@ -100,40 +128,40 @@ PrivateSessionBus::PrivateSessionBus(const QString& serviceFolder)
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
 
-PrivateSessionBus::~PrivateSessionBus()
+PrivateBus::~PrivateBus()
 {
     endProcess(m_daemon);
 }
 
-FakeDesktopServices::FakeDesktopServices(const QString& busAddress, const QStringList& options)
+StandIn::StandIn(const QString& program, const char* busVariable, const QString& busAddress,
+                 const QStringList& options)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    env.insert(QString::fromLatin1(busVariable), busAddress);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(LUMIVAR_FAKE_DESKTOP_SERVICES), options);
+    m_process.start(program, options);
     if (!m_process.waitForStarted(5000)) {
-        m_error =
-            QStringLiteral("the fake desktop services do not start: ") + m_process.errorString();
+        m_error = program + QStringLiteral(" does not start: ") + m_process.errorString();
         return;
     }
     m_ready = waitForLine(m_process, 5000) && count(QStringLiteral("ready")) == 1;
     if (!m_ready)
-        m_error = QStringLiteral("the fake desktop services did not register on the bus");
+        m_error = program + QStringLiteral(" did not register on the bus");
 }
 
-FakeDesktopServices::~FakeDesktopServices()
+StandIn::~StandIn()
 {
     endProcess(m_process);
 }
 
-void FakeDesktopServices::readLines()
+void StandIn::readLines()
 {
     readLinesInto(m_process, m_lines);
 }
 
-QStringList FakeDesktopServices::calls()
+QStringList StandIn::calls()
 {
     readLines();
     QStringList calls = m_lines;
@@ -141,7 +169,7 @@ QStringList FakeDesktopServices::calls()
     return calls;
 }
 
-int FakeDesktopServices::count(const QString& prefix)
+int StandIn::count(const QString& prefix)
 {
     readLines();
     int n = 0;
@@ -150,7 +178,7 @@ int FakeDesktopServices::count(const QString& prefix)
     return n;
 }
 
-bool FakeDesktopServices::waitForCount(const QString& prefix, int n, int timeoutMs)
+bool StandIn::waitForCount(const QString& prefix, int n, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return count(prefix) >= n; }, timeoutMs);
 }

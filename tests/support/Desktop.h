@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Real desktop pieces that a test starts for itself and ends with itself: a private session bus
-// with stand-in idle inhibitors and a Wayland compositor (the X server is XSession's). Each says
-// why it could not start, for the test's QSKIP.
+// Real desktop pieces that a test starts for itself and ends with itself: a private session or
+// system bus with stand-in services (idle inhibitors, logind) and a Wayland compositor (the X
+// server is XSession's). Each says why it could not start, for the test's QSKIP.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -13,12 +13,15 @@ class PrivateConfigFolder;
 class XServer;
 
 // A dbus-daemon of its own, with no services to start on demand but those in serviceFolder (if
-// given), so that nothing installed on the machine answers in place of the test's stand-ins.
-// The programs it starts inherit this process's environment as it is when the bus starts.
-class PrivateSessionBus {
+// given), so that nothing installed on the machine answers in place of the test's stand-ins: a
+// session bus, or a system bus (its type is "system"; the stand-ins own the names that the
+// system's services would). The programs it starts inherit this process's environment as it is
+// when the bus starts.
+class PrivateBus {
 public:
-    explicit PrivateSessionBus(const QString& serviceFolder = QString());
-    ~PrivateSessionBus();
+    enum class Kind { Session, System };
+    explicit PrivateBus(Kind kind, const QString& serviceFolder = QString());
+    ~PrivateBus();
     bool isRunning() const { return !m_address.isEmpty(); }
     QString error() const { return m_error; }
     QString address() const { return m_address; }
@@ -30,11 +33,25 @@ private:
     QString m_error;
 };
 
-// The stand-in screen saver (and portal) on a bus; it logs every call it gets.
-class FakeDesktopServices {
+class PrivateSessionBus : public PrivateBus {
 public:
-    FakeDesktopServices(const QString& busAddress, const QStringList& options = {});
-    ~FakeDesktopServices();
+    explicit PrivateSessionBus(const QString& serviceFolder = QString())
+        : PrivateBus(Kind::Session, serviceFolder)
+    {}
+};
+
+class PrivateSystemBus : public PrivateBus {
+public:
+    PrivateSystemBus() : PrivateBus(Kind::System) {}
+};
+
+// A stand-in service on a bus (the program's path, the variable that names its bus); it logs
+// every call it gets as one line.
+class StandIn {
+public:
+    StandIn(const QString& program, const char* busVariable, const QString& busAddress,
+            const QStringList& options);
+    ~StandIn();
     bool isRunning() const { return m_ready; }
     QString error() const { return m_error; }
 
@@ -52,6 +69,25 @@ private:
     QStringList m_lines;
     bool m_ready = false;
     QString m_error;
+};
+
+// The stand-in screen saver (and portal) on a session bus (fakes/FakeDesktopServices.cpp).
+class FakeDesktopServices : public StandIn {
+public:
+    explicit FakeDesktopServices(const QString& busAddress, const QStringList& options = {})
+        : StandIn(QStringLiteral(LUMIVAR_FAKE_DESKTOP_SERVICES), "DBUS_SESSION_BUS_ADDRESS",
+                  busAddress, options)
+    {}
+};
+
+// The stand-in logind on a system bus (fakes/FakeLogind.cpp): "GetSession auto",
+// "SetBrightness backlight <name> <level>".
+class FakeLogind : public StandIn {
+public:
+    explicit FakeLogind(const QString& busAddress, const QStringList& options = {})
+        : StandIn(QStringLiteral(LUMIVAR_FAKE_LOGIND), "DBUS_SYSTEM_BUS_ADDRESS", busAddress,
+                  options)
+    {}
 };
 
 // A headless weston compositor.
@@ -85,6 +121,23 @@ public:
     PrivateSessionBus bus;
     std::unique_ptr<PrivateConfigFolder> config;
     QTemporaryDir runtime;
+};
+
+// Another process (a shell) that holds a file open, as a video call holds a camera, until told to
+// close it; it lives on after that until it is destroyed.
+class FileHolder {
+public:
+    explicit FileHolder(const QString& path);
+    ~FileHolder();
+    bool isHolding() const { return m_held; }
+    // Closes the file; the shell goes on running.
+    bool close();
+
+private:
+    bool waitFor(const QByteArray& line);
+
+    QProcess m_shell;
+    bool m_held = false;
 };
 
 // A headless sway (wlroots), a compositor that offers the idle-inhibit protocol and tells idle

@@ -93,8 +93,8 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // How many keys a full store holds: the window's fourteen, then those added later (the screen,
 // whether the display is kept awake, the edge light's on/off state, width, edges and keeping its
-// band clear, whether the tray shows an icon).
-inline constexpr int kStoredKeys = 21;
+// band clear, the camera, the timer and full brightness, whether the tray shows an icon).
+inline constexpr int kStoredKeys = 24;
 
 // Counts the events of one type that an object receives, from construction on.
 class EventCounter : public QObject {
@@ -130,3 +130,6 @@ QProcessEnvironment changedEnvironment(const EnvironmentChanges& changes);
 // Whether the process has installed a handler for the signal (Linux's /proc): once it has, the
 // program has reached its event loop's set-up and quits cleanly on that signal.
 bool catchesSignal(qint64 pid, int signal);
+// How often the process's threads have been switched to so far, voluntarily or not (Linux's
+// /proc): each is one wake-up of one of them. -1 when the process cannot be read.
+qint64 contextSwitches(qint64 pid);

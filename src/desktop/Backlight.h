@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Puts the backlight of one screen at its maximum, and back to the level it had before.
+//
+// A laptop's panel (a device in /sys/class/backlight) is set through logind: SetBrightness of the
+// caller's session (org.freedesktop.login1.Session, found with Manager.GetSession("auto")) on the
+// system bus, which needs no root. The panel that lights a screen is the device whose DRM
+// connector has the screen's name; without connectors, the system's preferred device
+// (firmware, then platform, then raw) lights the internal panel, or the only screen there is.
+// An external monitor is set through DDC/CI (desktop/DdcMonitors), in a thread of its own: the
+// bus is slow. A screen whose brightness cannot be set is left alone, with one line on stderr.
+//
+// Every level raised is written to levelsFile (beside the preferences) before it is raised, and
+// taken out once it is back: a start after a crash puts back what the file still holds. A level
+// the user has changed since it was raised (their brightness keys) is theirs and is left as it is.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <functional>
+
+class QScreen;
+
+namespace desktop {
+
+class Backlight : public QObject {
+    Q_OBJECT
+public:
+    explicit Backlight(QString levelsFile, QObject* parent = nullptr);
+    // Puts every raised level back (restoreNow()).
+    ~Backlight() override;
+
+    Backlight(const Backlight&) = delete;
+    Backlight& operator=(const Backlight&) = delete;
+
+    // Full brightness for screen, or for no screen (nullptr): the screen's backlight goes to its
+    // maximum, every other one this object (or a run before it) raised goes back. Asking again
+    // for the same screen does nothing.
+    void setFullFor(QScreen* screen);
+    // Whether nothing is raised, nor asked to be: full brightness for no screen.
+    bool holdsNothing() const { return m_raised.isEmpty() && !m_screen; }
+    // Puts every raised level back and waits for the answers, at most kCallTimeoutMs each: for
+    // the end of the program, where nothing may be left to an event loop.
+    void restoreNow();
+
+    // How long a call to logind or a monitor may take.
+    static constexpr int kCallTimeoutMs = 3000;
+
+    // A raised level: where, what it was, what it was set to.
+    struct Level {
+        QString kind; // "backlight" (its name in /sys/class/backlight) or "ddc" (EDID in hex)
+        QString name;
+        int old = 0;
+        int set = 0;
+    };
+    // The levels the file holds (its lines: kind, name, old and set level, TAB-separated);
+    // lines that are not such levels are left out.
+    static QList<Level> ParseLevels(const QByteArray& content);
+    static QByteArray LevelsText(const QList<Level>& levels);
+
+private:
+    struct Raised {
+        Level level;
+        int settingMax = 0; // calls to set the maximum still to be answered
+        bool restoring = false;
+    };
+    struct Target {
+        QString kind; // empty: the brightness cannot be set this way
+        QString name;
+        QString why; // why not
+    };
+
+    Target panelFor(const QScreen* screen) const;
+    void raisePanel(const QString& name);
+    void raiseMonitor(const QScreen* screen);
+    void restore(Raised& raised);
+    void forget(const QString& kind, const QString& name);
+    Raised* find(const QString& kind, const QString& name);
+    void saveLevels();
+    void restoreAllBut(const QString& kind, const QString& name);
+    void cannotSet(const QString& screen, const QString& why);
+    void cannotPutBack(const Level& level, const QString& why);
+
+    // logind: the session's path, asked for once; calls wait for it.
+    void withSession(std::function<void(const QString& error)> then);
+    void setPanel(const QString& name, int level, std::function<void(const QString& error)> done);
+    bool setPanelNow(const QString& name, int level, QString* error);
+
+    const QString m_levelsFile;
+    QList<Raised> m_raised;
+    QPointer<QScreen> m_screen; // the screen full brightness was last asked for
+    bool m_asked = false;       // setFullFor() has been called
+    QString m_targetKind;       // what lights that screen, when known
+    QString m_targetName;
+    QStringList m_reported; // screens and devices whose stderr line has been written
+
+    QString m_sessionPath;
+    bool m_askingSession = false;
+    QList<std::function<void(const QString&)>> m_waitingForSession;
+
+    QThreadPool m_monitors; // one thread, for the slow DDC/CI bus
+};
+
+} // namespace desktop

@@ -268,25 +268,32 @@ void TestTray::registersWithTheWatcher()
 void TestTray::activateShowsAndHides_data()
 {
     QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("edgeLight");
     QTest::addColumn<bool>("shownAfter");
-    QTest::newRow("shown: hidden into the tray") << "shown" << false;
-    QTest::newRow("hidden: shown again") << "hidden" << true;
-    QTest::newRow("minimised: restored") << "minimised" << true;
+    QTest::newRow("shown: hidden into the tray") << "shown" << false << false;
+    QTest::newRow("hidden: shown again") << "hidden" << false << true;
+    QTest::newRow("minimised: restored") << "minimised" << false << true;
+    // The light that was on is the edge light alone, but the click is for the window.
+    QTest::newRow("hidden beside the edge light: shown again") << "hidden" << true << true;
 }
 
 void TestTray::activateShowsAndHides()
 {
     QFETCH(QString, before);
+    QFETCH(bool, edgeLight);
     QFETCH(bool, shownAfter);
-    putWindow(before);
-    QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
     LumivarFenster* w = window();
+    w->setEdgeLightOn(edgeLight);
+    const auto edgeLightOff = qScopeGuard([w] { w->setEdgeLightOn(false); });
+    putWindow(before);
+    QTest::qWait(200); // the light that is on now is noted
+    QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
     QTRY_COMPARE(w->isVisible() && !w->isMinimized(), shownAfter);
     // Shown on top, with the light; the window manager may keep the focus where it is.
     if (shownAfter)
         QTRY_COMPARE(shownOnScreen(), QList<QColor>({QColor(255, 20, 20), QColor(20, 20, 255)}));
     // The display is held while the light shows, and only then.
-    QTRY_COMPARE(w->holdsDisplayAwake(), shownAfter);
+    QTRY_COMPARE(w->holdsDisplayAwake(), shownAfter || edgeLight);
 }
 
 void TestTray::menuHoldsTheItems()

@@ -46,6 +46,11 @@ TrayIcon::~TrayIcon()
 {
     m_window.removeEventFilter(this);
     delete m_icon; // out of the tray before its menu goes
+    // Qt frees the items of a menu's copy for the desktop (com.canonical.dbusmenu) as they are
+    // taken out of the menu, not when the menu goes: out they go first.
+    for (QMenu* submenu : m_menu->findChildren<QMenu*>())
+        submenu->clear();
+    m_menu->clear();
 }
 
 void TrayIcon::buildMenu()

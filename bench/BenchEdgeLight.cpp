@@ -33,15 +33,11 @@ protected:
         QPainter g(this);
         const int half = width() / 2;
         if (m_smooth) {
-            QPainterPath lit;
-            lit.addRect(QRectF(m_band.outer));
-            lit.addPath(m_band.inner);
-            lit.setFillRule(Qt::OddEvenFill);
             g.setRenderHint(QPainter::Antialiasing);
             g.setClipRect(0, 0, half, height());
-            g.fillPath(lit, kLeft);
+            g.fillPath(m_band.lit, kLeft);
             g.setClipRect(half, 0, width() - half, height());
-            g.fillPath(lit, kRight);
+            g.fillPath(m_band.lit, kRight);
             return;
         }
         g.setClipRegion(m_band.region);

@@ -47,6 +47,9 @@ Band::Band(QSize screen, Shape shape) : outer(QPoint(0, 0), screen)
     region = QRegion(outer) - unlit;
     // A smoothed edge reaches a pixel into the middle.
     reach = QRegion(outer) - (unlit & QRegion(middle.adjusted(1, 1, -1, -1)));
+    lit.addRect(QRectF(outer));
+    lit.addPath(inner);
+    lit.setFillRule(Qt::OddEvenFill);
 }
 
 Randlicht::Randlicht()
@@ -187,15 +190,11 @@ void Randlicht::paintEvent(QPaintEvent*)
     const QRect rightPart(s, 0, width() - s, height());
     if (m_translucent) {
         // A compositor shows the middle through: the band's edge is smoothed.
-        QPainterPath lit;
-        lit.addRect(QRectF(m_band.outer));
-        lit.addPath(m_band.inner);
-        lit.setFillRule(Qt::OddEvenFill);
         g.setRenderHint(QPainter::Antialiasing);
         g.setClipRect(leftPart);
-        g.fillPath(lit, m_left);
+        g.fillPath(m_band.lit, m_left);
         g.setClipRect(rightPart);
-        g.fillPath(lit, m_right);
+        g.fillPath(m_band.lit, m_right);
         return;
     }
     // Shaped to the band: exactly its pixels. Qt clips the paint to what was asked for.

@@ -33,6 +33,7 @@ struct Band {
     int width = 0;
     int radius = 0;     // of the inner corners
     QPainterPath inner; // the unlit middle
+    QPainterPath lit;   // the band itself, for a smoothed paint
     QRegion region;     // the lit pixels, as the mask and the unsmoothed paint take them
     QRegion reach;      // every pixel a smoothed paint of the band touches
 };

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "edgelight/Randlicht.h"
+#include "edgelight/EdgeLightWindow.h"
 
 namespace {
 const QSize kScreen(3840, 2160);
@@ -86,12 +86,12 @@ private slots:
     void repaintsAndIdle();
 
 private:
-    std::unique_ptr<edgelight::Randlicht> m_band;
+    std::unique_ptr<edgelight::EdgeLightWindow> m_band;
 };
 
 void BenchEdgeLight::initTestCase()
 {
-    m_band = std::make_unique<edgelight::Randlicht>();
+    m_band = std::make_unique<edgelight::EdgeLightWindow>();
     m_band->setLight(kLeft, kRight, 0.5);
     qInfo("%s: the band is %s", qPrintable(QGuiApplication::platformName()),
           m_band->isTranslucent() ? "translucent, with smoothed edges"

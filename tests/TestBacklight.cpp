@@ -28,7 +28,7 @@
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 #include "support/XServer.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 const QString kPanels = QStringLiteral("/sys/class/backlight");

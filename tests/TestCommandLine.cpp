@@ -18,7 +18,7 @@
 #include "app/Version.h"
 #include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 // Parsed as the program does: --scene takes a scene the Szenen menu lists.

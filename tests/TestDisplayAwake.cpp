@@ -9,7 +9,7 @@
 #include "desktop/DisplayAwake.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 class TestDisplayAwake : public QObject {
     Q_OBJECT

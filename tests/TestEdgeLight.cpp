@@ -20,7 +20,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "edgelight/Randlicht.h"
+#include "edgelight/EdgeLightWindow.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
 #include "support/XServer.h"
@@ -196,7 +196,7 @@ struct Lumivar : WindowFixture {
         QTRY_VERIFY(window->isMinimized());
     }
     QAction* item(const char* name) const { return menuBar.item(QString::fromUtf8(name)); }
-    edgelight::Randlicht* band() const { return window->edgeLight(); }
+    edgelight::EdgeLightWindow* band() const { return window->edgeLight(); }
     double split() const
     {
         return double(window->TrennSlider()->value()) / window->TrennSlider()->maximum();
@@ -602,7 +602,7 @@ void TestEdgeLight::translucentWithACompositor()
         ~Ending() { endProcess(process); }
     } ending{compositor};
     // Up once it owns the compositing manager's selection.
-    QVERIFY(QTest::qWaitFor([] { return edgelight::Randlicht::desktopComposites(); }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return edgelight::EdgeLightWindow::desktopComposites(); }, 10000));
     {
         Lumivar f("LumivarRandlicht=True\nLumivarFensterTrennlinie=2000\n");
         QVERIFY(f.band());

@@ -24,7 +24,7 @@
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 #include "support/XServer.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 QSize available()

@@ -9,7 +9,7 @@
 #include "app/App.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 QStringList shownMenus(const QMainWindow& window)

@@ -12,7 +12,7 @@
 #include "app/App.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 QByteArray readFile(const QString& path)

@@ -20,7 +20,7 @@
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
 #include "ui/SceneDialogs.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 using scenes::Scene;
 Q_DECLARE_METATYPE(CommandLineOptions)

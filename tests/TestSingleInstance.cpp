@@ -42,7 +42,7 @@
 #include "scenes/ScenesStore.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 using desktop::SingleInstance;
 Q_DECLARE_METATYPE(SingleInstance::Decoded)

@@ -22,7 +22,7 @@
 #include "platform/Localization.h"
 #include "support/Fixtures.h"
 #include "ui/AboutWindow.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <csignal>
 
 #include "app/App.h"
-#include "edgelight/Randlicht.h"
+#include "edgelight/EdgeLightWindow.h"
 #include "platform/Controls.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 QByteArray readFile(const QString& path)
@@ -163,7 +163,7 @@ void TestWayland::edgeLightItemSaysWhy()
     QVERIFY(!item->isChecked());
     QVERIFY(!f.window->edgeLightOn());
     for (const QWidget* window : QApplication::topLevelWidgets())
-        QVERIFY2(!qobject_cast<const edgelight::Randlicht*>(window), "a band was made");
+        QVERIFY2(!qobject_cast<const edgelight::EdgeLightWindow*>(window), "a band was made");
     message->close();
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }

@@ -14,7 +14,7 @@
 #include "desktop/DisplayAwake.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 // swayidle's timeout, and how long a test waits to see it fire or not.

@@ -19,7 +19,7 @@
 #include "scenes/ScenesStore.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 #include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/Version.h"
 #include "scenes/ScenesFile.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 

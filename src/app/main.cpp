@@ -11,7 +11,7 @@
 #include "platform/DisplayGuard.h"
 #include "platform/Localization.h"
 #include "scenes/ScenesStore.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 // Parses again with the texts in the user's language and the scenes the Szenen menu lists (their

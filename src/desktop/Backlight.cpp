@@ -14,7 +14,7 @@
 
 #include "desktop/DdcMonitors.h"
 #include "platform/SafeFile.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 #if defined(Q_OS_LINUX)
 #include <QDBusConnection>

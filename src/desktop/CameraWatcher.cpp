@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 #if defined(Q_OS_MACOS)
 #include <CoreMediaIO/CMIOHardware.h>

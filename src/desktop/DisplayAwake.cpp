@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "desktop/DisplayAwakeWayland.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 #if defined(Q_OS_MACOS)
 #include <CoreFoundation/CoreFoundation.h>

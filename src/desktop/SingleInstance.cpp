@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 #ifdef LUMIVAR_SESSION_BUS
 #include <QDBusAbstractAdaptor>

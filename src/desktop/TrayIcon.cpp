@@ -10,7 +10,7 @@
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "ui/MenuBar1.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace desktop {
 

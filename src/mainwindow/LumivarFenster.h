@@ -54,7 +54,7 @@ class DisplayAwake;
 class PointerHider;
 } // namespace desktop
 namespace edgelight {
-class Randlicht;
+class EdgeLightWindow;
 } // namespace edgelight
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
@@ -148,7 +148,7 @@ public:
     void setEdgeLightOn(bool on);
     bool edgeLightOn() const;
     // Its window while it is shown, else nullptr.
-    edgelight::Randlicht* edgeLight() const;
+    edgelight::EdgeLightWindow* edgeLight() const;
     edgelight::Shape edgeLightShape() const { return m_edgeShape; }
     bool edgeLightKeepsClear() const { return m_edgeKeepClear; }
     // The light on and off. On: as it was last on, the edge light on or the window restored and
@@ -379,7 +379,7 @@ private:
     QAction* m_trayIconItem = nullptr;  // the Window menu's "show in the tray"
     bool m_inkPending = false;          // the ink follows the light at the next pass
 
-    std::unique_ptr<edgelight::Randlicht> m_edgeLight; // made when first shown
+    std::unique_ptr<edgelight::EdgeLightWindow> m_edgeLight; // made when first shown
     bool m_edgeLightOn = false;                        // as chosen, also where it cannot show
     edgelight::Shape m_edgeShape;
     bool m_edgeKeepClear = false;

@@ -24,7 +24,7 @@
 #include "platform/Contrast.h"
 #include "platform/Controls.h"
 #include "ui/MenuBar1.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 void LumivarFenster::wireDesktop(MenuBar1& menuBar)
 {

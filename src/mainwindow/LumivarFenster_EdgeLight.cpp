@@ -16,10 +16,10 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "edgelight/Randlicht.h"
+#include "edgelight/EdgeLightWindow.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 const QString kEdgeLight = QStringLiteral("LumivarRandlicht");
@@ -28,7 +28,7 @@ const QString kEdgeSides = QStringLiteral("LumivarRandlichtSeiten");
 const QString kEdgeKeepClear = QStringLiteral("LumivarRandlichtFreihalten");
 
 using edgelight::Edges;
-using edgelight::Randlicht;
+using edgelight::EdgeLightWindow;
 using edgelight::Shape;
 } // namespace
 
@@ -115,7 +115,7 @@ QString LumivarFenster::applyEdgeLightOptions(const CommandLineOptions& options)
     if (options.edgeKeepClear)
         setEdgeLightKeepClear(*options.edgeKeepClear);
     if (options.edgeLight) {
-        if (*options.edgeLight && !Randlicht::platformKeepsWindowsAbove()) {
+        if (*options.edgeLight && !EdgeLightWindow::platformKeepsWindowsAbove()) {
             // The menu item's message, as the one line for the start's stderr.
             message += QStringLiteral("lumivar: ") + AppText::kEdgeLightWayland() + u'\n';
         } else {
@@ -129,7 +129,7 @@ QString LumivarFenster::applyEdgeLightOptions(const CommandLineOptions& options)
 
 void LumivarFenster::edgeLightChosen(bool on)
 {
-    if (on && !Randlicht::platformKeepsWindowsAbove()) {
+    if (on && !EdgeLightWindow::platformKeepsWindowsAbove()) {
         {
             const QSignalBlocker blocker(m_edgeItems.onOff);
             m_edgeItems.onOff->setChecked(false);
@@ -159,7 +159,7 @@ bool LumivarFenster::edgeLightOn() const
     return edgeLight() != nullptr;
 }
 
-edgelight::Randlicht* LumivarFenster::edgeLight() const
+edgelight::EdgeLightWindow* LumivarFenster::edgeLight() const
 {
     return m_edgeLight && m_edgeLight->isVisible() ? m_edgeLight.get() : nullptr;
 }
@@ -189,7 +189,7 @@ void LumivarFenster::keepEdgeLightChoice()
 
 void LumivarFenster::updateEdgeLight()
 {
-    const bool shown = m_edgeLightOn && !m_closed && Randlicht::platformKeepsWindowsAbove();
+    const bool shown = m_edgeLightOn && !m_closed && EdgeLightWindow::platformKeepsWindowsAbove();
     if (!shown) {
         if (m_edgeLight)
             m_edgeLight->hide();
@@ -197,10 +197,10 @@ void LumivarFenster::updateEdgeLight()
         // A compositor started or ended since the band was made decides how its middle is left
         // clear.
         if (m_edgeLight && !m_edgeLight->isVisible() &&
-            m_edgeLight->isTranslucent() != Randlicht::desktopComposites())
+            m_edgeLight->isTranslucent() != EdgeLightWindow::desktopComposites())
             m_edgeLight.reset();
         if (!m_edgeLight)
-            m_edgeLight = std::make_unique<Randlicht>();
+            m_edgeLight = std::make_unique<EdgeLightWindow>();
         m_edgeLight->setShape(m_edgeShape);
         m_edgeLight->setKeepClear(m_edgeKeepClear);
         m_edgeLight->placeOn(screen());
@@ -214,7 +214,7 @@ void LumivarFenster::updateEdgeLight()
 
 void LumivarFenster::edgeLightFollowsLight()
 {
-    if (Randlicht* band = edgeLight()) {
+    if (EdgeLightWindow* band = edgeLight()) {
         band->setLight(displayedColour(1), displayedColour(2),
                        double(m_TrennSlider->value()) / double(m_TrennSlider->maximum()));
     }
@@ -228,7 +228,7 @@ void LumivarFenster::showEdgeLightItems()
         const QSignalBlocker blocker(item);
         item->setChecked(checked);
     };
-    check(m_edgeItems.onOff, m_edgeLightOn && Randlicht::platformKeepsWindowsAbove());
+    check(m_edgeItems.onOff, m_edgeLightOn && EdgeLightWindow::platformKeepsWindowsAbove());
     check(m_edgeItems.allEdges, m_edgeShape.edges == Edges::All);
     check(m_edgeItems.sides, m_edgeShape.edges == Edges::Sides);
     check(m_edgeItems.keepClear, m_edgeKeepClear);

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "edgelight/Randlicht.h"
+#include "edgelight/EdgeLightWindow.h"
 #include "platform/Anchors.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
@@ -20,7 +20,7 @@
 #include "platform/FramePacer.h"
 #include "scenes/ScenesStore.h"
 #include "ui/MenuBar1.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 

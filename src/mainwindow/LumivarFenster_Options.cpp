@@ -15,7 +15,7 @@
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 // A line for stderr, in the user's language.

@@ -12,7 +12,7 @@
 #include "scenes/ScenesStore.h"
 #include "ui/MenuBar1.h"
 #include "ui/SceneDialogs.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 const scenes::Scene* findIn(const QList<scenes::Scene>& list, const QString& name)

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/Localization.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 
 #include "platform/Basic.h"
 #include "platform/SafeFile.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 // Warnings reach stderr by default, so a file that cannot be read or saved is always said.

@@ -3,7 +3,7 @@
 #include "scenes/Scene.h"
 
 #include "platform/Localization.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace scenes {
 

@@ -9,7 +9,7 @@
 #include "platform/SafeFile.h"
 #include "prefs/Prefs.h"
 #include "scenes/ScenesFile.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace scenes {
 

@@ -11,7 +11,7 @@
 #include "platform/Anchors.h"
 #include "platform/Controls.h"
 #include "ui/MenuBar1.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace {
 constexpr QSize kSize(449, 156);

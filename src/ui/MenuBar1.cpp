@@ -14,7 +14,7 @@
 #include "platform/Shortcut.h"
 #include "scenes/ScenesFile.h"
 #include "ui/MenuHandlers.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 MenuBar1::MenuBar1(Shortcuts shortcuts, MenuHandlers* application)
     : m_shortcuts(std::move(shortcuts)), m_application(application)

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "scenes/Scene.h"
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 namespace SceneDialogs {
 

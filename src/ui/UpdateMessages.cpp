@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/Texts.h"
+#include "text/Texts.h"
 #include "updates/Updates.h"
 
 namespace {

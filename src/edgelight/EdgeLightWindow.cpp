@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "edgelight/Randlicht.h"
+#include "edgelight/EdgeLightWindow.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -52,7 +52,7 @@ Band::Band(QSize screen, Shape shape) : outer(QPoint(0, 0), screen)
     lit.setFillRule(Qt::OddEvenFill);
 }
 
-Randlicht::Randlicht()
+EdgeLightWindow::EdgeLightWindow()
 {
     setObjectName(QStringLiteral("Randlicht"));
     setWindowTitle(QStringLiteral("Lumivar"));
@@ -79,19 +79,19 @@ Randlicht::Randlicht()
     });
 }
 
-Randlicht::~Randlicht() = default;
+EdgeLightWindow::~EdgeLightWindow() = default;
 
-bool Randlicht::platformKeepsWindowsAbove()
+bool EdgeLightWindow::platformKeepsWindowsAbove()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool Randlicht::desktopComposites()
+bool EdgeLightWindow::desktopComposites()
 {
     return !x11::available() || x11::compositorRunning();
 }
 
-void Randlicht::placeOn(QScreen* screen)
+void EdgeLightWindow::placeOn(QScreen* screen)
 {
     if (!screen || !QGuiApplication::screens().contains(screen))
         screen = QGuiApplication::primaryScreen();
@@ -100,12 +100,12 @@ void Randlicht::placeOn(QScreen* screen)
             disconnect(m_screen, nullptr, this, nullptr);
         m_screen = screen;
         if (screen)
-            connect(screen, &QScreen::geometryChanged, this, &Randlicht::layOut);
+            connect(screen, &QScreen::geometryChanged, this, &EdgeLightWindow::layOut);
     }
     layOut();
 }
 
-void Randlicht::layOut()
+void EdgeLightWindow::layOut()
 {
     if (!m_screen)
         return;
@@ -115,7 +115,7 @@ void Randlicht::layOut()
 }
 
 // The band for the window's size as it is now.
-void Randlicht::reshape()
+void EdgeLightWindow::reshape()
 {
     m_band = Band(size(), m_shape);
     applyMask();
@@ -123,14 +123,14 @@ void Randlicht::reshape()
     update();
 }
 
-void Randlicht::resizeEvent(QResizeEvent* event)
+void EdgeLightWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (size() != m_band.outer.size())
         reshape();
 }
 
-void Randlicht::setShape(Shape shape)
+void EdgeLightWindow::setShape(Shape shape)
 {
     if (shape == m_shape)
         return;
@@ -138,7 +138,7 @@ void Randlicht::setShape(Shape shape)
     reshape();
 }
 
-void Randlicht::setKeepClear(bool keepClear)
+void EdgeLightWindow::setKeepClear(bool keepClear)
 {
     if (keepClear == m_keepClear)
         return;
@@ -146,12 +146,12 @@ void Randlicht::setKeepClear(bool keepClear)
     reserveBand();
 }
 
-int Randlicht::splitColumn() const
+int EdgeLightWindow::splitColumn() const
 {
     return int(platform::Round(m_band.outer.width() * m_split));
 }
 
-QRegion Randlicht::bandColumns(int from, int to) const
+QRegion EdgeLightWindow::bandColumns(int from, int to) const
 {
     if (to <= from)
         return QRegion();
@@ -159,7 +159,7 @@ QRegion Randlicht::bandColumns(int from, int to) const
     return lit & QRect(from, 0, to - from, m_band.outer.height());
 }
 
-void Randlicht::setLight(const QColor& left, const QColor& right, double split)
+void EdgeLightWindow::setLight(const QColor& left, const QColor& right, double split)
 {
     const int before = splitColumn();
     const bool leftChanged = left != m_left;
@@ -182,7 +182,7 @@ void Randlicht::setLight(const QColor& left, const QColor& right, double split)
         update(changed);
 }
 
-void Randlicht::paintEvent(QPaintEvent*)
+void EdgeLightWindow::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     const int s = splitColumn();
@@ -203,7 +203,7 @@ void Randlicht::paintEvent(QPaintEvent*)
     g.fillRect(rightPart, m_right);
 }
 
-void Randlicht::applyMask()
+void EdgeLightWindow::applyMask()
 {
     // Translucent too, the window is no more than its band with the smoothed edge: the window
     // manager's frame takes the same shape, and nothing of the middle is left to composite.
@@ -212,7 +212,7 @@ void Randlicht::applyMask()
         afterShown();
 }
 
-void Randlicht::reserveBand()
+void EdgeLightWindow::reserveBand()
 {
     if (!testAttribute(Qt::WA_WState_Created) || !m_screen)
         return;
@@ -231,7 +231,7 @@ void Randlicht::reserveBand()
     x11::reserve(winId(), reservation);
 }
 
-void Randlicht::showEvent(QShowEvent* event)
+void EdgeLightWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Before the window is mapped; the window manager drops these states when it is hidden.
@@ -246,16 +246,16 @@ void Randlicht::showEvent(QShowEvent* event)
     windowHandle()->installEventFilter(this);
 }
 
-bool Randlicht::eventFilter(QObject* watched, QEvent* event)
+bool EdgeLightWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_awaitingExposure && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         m_awaitingExposure = false;
-        QMetaObject::invokeMethod(this, &Randlicht::afterShown, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &EdgeLightWindow::afterShown, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Randlicht::afterShown()
+void EdgeLightWindow::afterShown()
 {
     if (!isVisible())
         return;

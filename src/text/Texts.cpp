@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Texts.h"
+#include "text/Texts.h"
 
 #include "platform/Localization.h"
 

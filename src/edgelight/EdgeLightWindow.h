@@ -38,12 +38,12 @@ struct Band {
     QRegion reach;      // every pixel a smoothed paint of the band touches
 };
 
-class Randlicht : public QWidget {
+class EdgeLightWindow : public QWidget {
     Q_OBJECT
 
 public:
-    Randlicht();
-    ~Randlicht() override;
+    EdgeLightWindow();
+    ~EdgeLightWindow() override;
 
     // Whether the platform lets a window stay above the others (Wayland does not).
     static bool platformKeepsWindowsAbove();

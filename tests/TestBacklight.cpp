@@ -369,9 +369,9 @@ void TestBacklight::windowWhileLit()
     f.open();
     QVERIFY(m_logind->waitForCount(setCall(kMax), 1));
     // Minimised: the light is off.
-    f.window->lightOff();
+    f.lightSystem->lightOff();
     QVERIFY(m_logind->waitForCount(setCall(kOld), 1));
-    f.window->lightOn();
+    f.lightSystem->lightOn();
     QVERIFY(m_logind->waitForCount(setCall(kMax), 2));
     // The item unchecked while it is lit.
     QAction* item = f.menuBar.item(QStringLiteral("WindowFullBrightness"));

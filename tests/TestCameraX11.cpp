@@ -113,7 +113,7 @@ void TestCameraX11::cleanup()
 
 void TestCameraX11::open(WindowFixture& f, bool followCamera)
 {
-    f.window->watchCamerasIn(m_devices->path(), QStringLiteral("video*"));
+    f.lightSystem->watchCamerasIn(m_devices->path(), QStringLiteral("video*"));
     f.open();
     QTRY_COMPARE(wmState(*f.window), QStringLiteral("Normal"));
     f.menuBar.item(QStringLiteral("WindowCameraOn"))->setChecked(followCamera);
@@ -139,14 +139,14 @@ void TestCameraX11::cameraBringsTheLightBack()
     QVERIFY(other.isShown());
     f.window->showMinimized();
     QTRY_COMPARE(wmState(*f.window), QStringLiteral("Iconic"));
-    QTRY_VERIFY(!f.window->lightIsOn());
+    QTRY_VERIFY(!f.lightSystem->lightIsOn());
 
     // A call starts: the light comes back as it was last shown, above the call's window.
     FileHolder call(node());
     QVERIFY(call.isHolding());
     QTRY_COMPARE_WITH_TIMEOUT(wmState(*f.window), QStringLiteral("Normal"), kReactionMs);
     QTRY_VERIFY_WITH_TIMEOUT(onTop(*f.window), kReactionMs);
-    QTRY_VERIFY(f.window->lightIsOn());
+    QTRY_VERIFY(f.lightSystem->lightIsOn());
     QTRY_COMPARE(f.window->isFullScreen(), lightAlone);
     QCOMPARE(f.window->GroupBox1()->isHidden(), lightAlone);
 
@@ -156,11 +156,11 @@ void TestCameraX11::cameraBringsTheLightBack()
     QVERIFY(call.close());
     QElapsedTimer sinceEnd;
     sinceEnd.start();
-    QTest::qWait(LumivarFenster::kCameraGoneMs - 1000);
+    QTest::qWait(light::LightSwitch::kCameraGoneMs - 1000);
     QCOMPARE(wmState(*f.window), QStringLiteral("Normal"));
     QTRY_COMPARE_WITH_TIMEOUT(wmState(*f.window), QStringLiteral("Iconic"), 1000 + kReactionMs);
-    QVERIFY(sinceEnd.elapsed() >= LumivarFenster::kCameraGoneMs);
-    QTRY_VERIFY(!f.window->lightIsOn());
+    QVERIFY(sinceEnd.elapsed() >= light::LightSwitch::kCameraGoneMs);
+    QTRY_VERIFY(!f.lightSystem->lightIsOn());
 
     // The next call does the same.
     FileHolder next(node());
@@ -178,7 +178,7 @@ void TestCameraX11::lightOnAlreadyStaysOn()
         QVERIFY(call.isHolding());
         QTest::qWait(kReactionMs);
     }
-    QTest::qWait(LumivarFenster::kCameraGoneMs + kReactionMs);
+    QTest::qWait(light::LightSwitch::kCameraGoneMs + kReactionMs);
     QCOMPARE(wmState(*f.window), QStringLiteral("Normal"));
 
     // Minimised by hand during a call that the camera lit: nothing to give back at its end, and
@@ -214,7 +214,7 @@ void TestCameraX11::itemOffIgnoresTheCamera()
     // Unchecked before its end: the light stays on.
     f.menuBar.item(QStringLiteral("WindowCameraOn"))->setChecked(false);
     QVERIFY(call.close());
-    QTest::qWait(LumivarFenster::kCameraGoneMs + kReactionMs);
+    QTest::qWait(light::LightSwitch::kCameraGoneMs + kReactionMs);
     QCOMPARE(wmState(*f.window), QStringLiteral("Normal"));
 }
 
@@ -223,28 +223,28 @@ void TestCameraX11::edgeLightIsTheWayItComesOn()
     WindowFixture f;
     open(f, true);
     // The edge light around a call, with the window minimised: the light is on.
-    f.window->setEdgeLightOn(true);
+    f.lightSystem->setEdgeLightOn(true);
     f.window->showMinimized();
     QTRY_COMPARE(wmState(*f.window), QStringLiteral("Iconic"));
-    QVERIFY(f.window->lightIsOn());
+    QVERIFY(f.lightSystem->lightIsOn());
     {
         FileHolder call(node());
         QVERIFY(call.isHolding());
         QTest::qWait(kReactionMs);
         QCOMPARE(wmState(*f.window), QStringLiteral("Iconic"));
     }
-    QTest::qWait(LumivarFenster::kCameraGoneMs + kReactionMs);
-    QVERIFY(f.window->edgeLightOn()); // on before the call: it stays
+    QTest::qWait(light::LightSwitch::kCameraGoneMs + kReactionMs);
+    QVERIFY(f.lightSystem->edgeLightOn()); // on before the call: it stays
 
     // Off by hand; the next call brings the edge light back, not the window.
-    f.window->setEdgeLightOn(false);
-    QVERIFY(!f.window->lightIsOn());
+    f.lightSystem->setEdgeLightOn(false);
+    QVERIFY(!f.lightSystem->lightIsOn());
     FileHolder call(node());
     QVERIFY(call.isHolding());
-    QTRY_VERIFY_WITH_TIMEOUT(f.window->edgeLightOn(), kReactionMs);
+    QTRY_VERIFY_WITH_TIMEOUT(f.lightSystem->edgeLightOn(), kReactionMs);
     QCOMPARE(wmState(*f.window), QStringLiteral("Iconic"));
     QVERIFY(call.close());
-    QTRY_VERIFY_WITH_TIMEOUT(!f.window->edgeLightOn(), LumivarFenster::kCameraGoneMs + kReactionMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.lightSystem->edgeLightOn(), light::LightSwitch::kCameraGoneMs + kReactionMs);
     QCOMPARE(wmState(*f.window), QStringLiteral("Iconic"));
 }
 
@@ -255,11 +255,11 @@ void TestCameraX11::startDuringACall()
     QVERIFY(call.isHolding());
     WindowFixture f;
     f.prefs.SetPref(QStringLiteral("LumivarMitKamera"), true);
-    f.window->watchCamerasIn(m_devices->path(), QStringLiteral("video*"));
+    f.lightSystem->watchCamerasIn(m_devices->path(), QStringLiteral("video*"));
     f.open();
     QTRY_COMPARE(wmState(*f.window), QStringLiteral("Normal"));
     QVERIFY(call.close());
-    QTest::qWait(LumivarFenster::kCameraGoneMs + kReactionMs);
+    QTest::qWait(light::LightSwitch::kCameraGoneMs + kReactionMs);
     QCOMPARE(wmState(*f.window), QStringLiteral("Normal"));
 }
 
@@ -277,7 +277,7 @@ void TestCameraX11::choiceIsKept()
     }
     WindowFixture f;
     f.prefs.SetPref(QStringLiteral("LumivarMitKamera"), true);
-    f.window->watchCamerasIn(m_devices->path(), QStringLiteral("video*"));
+    f.lightSystem->watchCamerasIn(m_devices->path(), QStringLiteral("video*"));
     f.open();
     QVERIFY(f.menuBar.item(QStringLiteral("WindowCameraOn"))->isChecked());
     f.window->showMinimized();

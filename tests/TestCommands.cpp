@@ -143,6 +143,7 @@ private slots:
 
 private:
     LumivarFenster* window() const { return m_app.MainWindow(); }
+    LightSystem* lightSystem() const { return m_app.Light(); }
     QRect windowArea() const;
     QList<int> sliders() const;
     void setSliders(const QList<int>& values);
@@ -219,7 +220,7 @@ void TestCommands::stepsChangeTheLightWhereItIs()
     QFETCH(QList<int>, before);
     QFETCH(QList<int>, after);
     QFETCH(QList<QColor>, light);
-    window()->lightOn();
+    lightSystem()->lightOn();
     setSliders(before);
     QWidget call;
     call.setWindowTitle(QStringLiteral("call"));
@@ -239,7 +240,7 @@ void TestCommands::stepsChangeTheLightWhereItIs()
 
 void TestCommands::windowCommands()
 {
-    window()->lightOn();
+    lightSystem()->lightOn();
     setSliders({255, 20, 20, 6600, 20, 20, 255, 6600, 4000});
     QTRY_COMPARE(lightOnScreen(windowArea()), QList<QColor>({kLeft, kRight}));
     QVERIFY(window()->GroupBox1()->isVisible());
@@ -262,7 +263,7 @@ void TestCommands::windowCommands()
     QVERIFY(g_x->xdotool({"windowactivate", "--sync", QString::number(call.winId())}));
     QTRY_VERIFY(call.isActiveWindow());
     QCOMPARE(runToEnd(m_start, {"--edge-light"}), 0);
-    QTRY_VERIFY(window()->edgeLightOn());
+    QTRY_VERIFY(lightSystem()->edgeLightOn());
     const QImage screenshot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QCOMPARE(pixel(screenshot, 2, screenshot.height() / 2), kLeft);
     QVERIFY(call.isActiveWindow());
@@ -273,7 +274,7 @@ void TestCommands::windowCommands()
     QCOMPARE(runToEnd(m_start, {"--off"}), 0);
     QTRY_VERIFY(window()->isMinimized());
     QTRY_VERIFY(!lightOnScreen(area).contains(kLeft));
-    QVERIFY(!window()->edgeLightOn());
+    QVERIFY(!lightSystem()->edgeLightOn());
     QVERIFY(!window()->holdsDisplayAwake());
 
     // --show: back, on top.
@@ -325,7 +326,7 @@ void TestCommands::actionsByName()
     QFETCH(QVariantList, parameter);
     QFETCH(bool, known);
     QFETCH(QList<int>, after);
-    window()->lightOn();
+    lightSystem()->lightOn();
     setSliders({255, 20, 20, 6600, 20, 20, 255, 6600, 4000});
     QDBusMessage call = QDBusMessage::createMethodCall(
         App::AppId(), desktop::SingleInstance::objectPath(App::AppId()),

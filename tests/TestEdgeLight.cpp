@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "edgelight/EdgeLight.h"
 #include "edgelight/EdgeLightWindow.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
@@ -196,7 +197,7 @@ struct Lumivar : WindowFixture {
         QTRY_VERIFY(window->isMinimized());
     }
     QAction* item(const char* name) const { return menuBar.item(QString::fromUtf8(name)); }
-    edgelight::EdgeLightWindow* band() const { return window->edgeLight(); }
+    edgelight::EdgeLightWindow* band() const { return lightSystem->edgeLightBand(); }
     double split() const
     {
         return double(window->TrennSlider()->value()) / window->TrennSlider()->maximum();
@@ -204,7 +205,7 @@ struct Lumivar : WindowFixture {
     // The points that show the band as the window has it now.
     QList<Expected> expected() const
     {
-        return expectedPoints(QGuiApplication::primaryScreen()->size(), window->edgeLightShape(),
+        return expectedPoints(QGuiApplication::primaryScreen()->size(), lightSystem->edgeLight().shape(),
                               split(), window->displayedColour(1), window->displayedColour(2));
     }
 };
@@ -289,7 +290,7 @@ void TestEdgeLight::bandOverTheOtherWindow()
 
     // Off: the other window everywhere.
     f.item("WindowEdgeLight")->trigger();
-    QVERIFY(!f.window->edgeLightOn());
+    QVERIFY(!f.lightSystem->edgeLightOn());
     VERIFY_SHOWS(middleEverywhere(QGuiApplication::primaryScreen()->size()));
 }
 
@@ -312,10 +313,10 @@ void TestEdgeLight::inputPassesThrough()
     f.window->showMinimized();
 
     // Shown while another program is in front: that program keeps the keys.
-    f.window->setEdgeLightOn(false);
+    f.lightSystem->setEdgeLightOn(false);
     other.activate();
     QTRY_COMPARE(activeWindow(), other.id());
-    f.window->setEdgeLightOn(true);
+    f.lightSystem->setEdgeLightOn(true);
     VERIFY_SHOWS(f.expected());
     QTest::qWait(300);
     QCOMPARE(activeWindow(), other.id());
@@ -348,13 +349,13 @@ void TestEdgeLight::changesShowAtOnce()
     // Wider by four steps from the menu, then the sides only.
     for (int i = 0; i < 4; ++i)
         f.item("WindowEdgeLightWider")->trigger();
-    QCOMPARE(f.window->edgeLightShape().percent, 12);
+    QCOMPARE(f.lightSystem->edgeLight().shape().percent, 12);
     QCOMPARE(f.item("WindowEdgeLightWidth")->text(), QStringLiteral("Breite: 12 %"));
     VERIFY_SHOWS_AT_ONCE(f.expected());
     f.window->TrennSlider()->setValue(6000);
     VERIFY_SHOWS_AT_ONCE(f.expected());
     f.item("WindowEdgeLightSides")->trigger();
-    QCOMPARE(f.window->edgeLightShape().edges, edgelight::Edges::Sides);
+    QCOMPARE(f.lightSystem->edgeLight().shape().edges, edgelight::Edges::Sides);
     VERIFY_SHOWS_AT_ONCE(f.expected());
 
     // The light: a colour, a temperature, and the options a second start brings.
@@ -366,14 +367,14 @@ void TestEdgeLight::changesShowAtOnce()
     options.leftColour = QColor(255, 255, 0);
     options.edgeWidth = 5;
     options.edgeSides = edgelight::Edges::All;
-    f.window->ApplyOptions(options);
+    f.lightSystem->ApplyOptions(options);
     QCOMPARE(f.window->displayedColour(1), QColor(255, 255, 0));
-    QCOMPARE(f.window->edgeLightShape(), (edgelight::Shape{5, edgelight::Edges::All}));
+    QCOMPARE(f.lightSystem->edgeLight().shape(), (edgelight::Shape{5, edgelight::Edges::All}));
     VERIFY_SHOWS_AT_ONCE(f.expected());
 
     options = {};
     options.edgeLight = false;
-    f.window->ApplyOptions(options);
+    f.lightSystem->ApplyOptions(options);
     VERIFY_SHOWS_AT_ONCE(middleEverywhere(QGuiApplication::primaryScreen()->size()));
     QVERIFY(!f.item("WindowEdgeLight")->isChecked());
 }
@@ -417,7 +418,7 @@ void TestEdgeLight::keptClear()
     // Reserved only while shown.
     f.item("WindowEdgeLightKeepClear")->trigger();
     QTRY_VERIFY(other.geometry() != screen);
-    f.window->setEdgeLightOn(false);
+    f.lightSystem->setEdgeLightOn(false);
     QTRY_COMPARE(other.geometry(), screen);
 }
 
@@ -450,8 +451,8 @@ void TestEdgeLight::survivesARestart()
 
     Lumivar again(saved);
     QVERIFY(again.band());
-    QCOMPARE(again.window->edgeLightShape(), (edgelight::Shape{2, edgelight::Edges::Sides}));
-    QVERIFY(again.window->edgeLightKeepsClear());
+    QCOMPARE(again.lightSystem->edgeLight().shape(), (edgelight::Shape{2, edgelight::Edges::Sides}));
+    QVERIFY(again.lightSystem->edgeLight().keepsClear());
     QVERIFY(again.item("WindowEdgeLight")->isChecked());
     QVERIFY(again.item("WindowEdgeLightSides")->isChecked());
     QVERIFY(again.item("WindowEdgeLightKeepClear")->isChecked());
@@ -466,15 +467,15 @@ void TestEdgeLight::holdsTheDisplay()
     const QString release = QStringLiteral("UnInhibit ");
     Lumivar f; // minimised: the window alone no longer holds it
     QVERIFY(desktop.waitForCount(release, 1));
-    f.window->setEdgeLightOn(true);
+    f.lightSystem->setEdgeLightOn(true);
     QVERIFY(desktop.waitForCount(hold, 2));
     QVERIFY(f.window->holdsDisplayAwake());
-    f.window->setEdgeLightOn(false);
+    f.lightSystem->setEdgeLightOn(false);
     QVERIFY(desktop.waitForCount(release, 2));
     // On while the window is shown and then minimised: held throughout.
     f.window->showNormal();
     QVERIFY(desktop.waitForCount(hold, 3));
-    f.window->setEdgeLightOn(true);
+    f.lightSystem->setEdgeLightOn(true);
     f.window->showMinimized();
     QTest::qWait(500);
     QCOMPARE(desktop.count(release), 2);
@@ -661,7 +662,7 @@ void TestEdgeLightScreens::followsItsScreen()
     // It is unplugged: the main screen.
     QVERIFY(g_x->removeMonitor(QStringLiteral("DP-2")));
     QTRY_VERIFY(covers(kMain));
-    QVERIFY(f.window->edgeLightOn());
+    QVERIFY(f.lightSystem->edgeLightOn());
 }
 
 namespace {

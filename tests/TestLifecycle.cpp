@@ -193,7 +193,7 @@ void TestLifecycle::startOptionsSetTheLight()
     options.leftTemperature = 6600;
     options.rightTemperature = 2700;
     options.divider = 8000;
-    f.window->open(options);
+    f.lightSystem->open(options);
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     LumivarFenster& w = *f.window;
     QCOMPARE(w.Rot1Feld()->text(), QStringLiteral("16"));
@@ -332,7 +332,9 @@ void TestLifecycle::hiddenControlsComeBackShown()
     QVERIFY(!f.window->GroupBox1()->isVisible());
     f.window->close();
 
-    LumivarFenster again(App::WindowSwitches(f.traits), f.prefs, f.menuBar);
+    light::LightModel model;
+    light::LightSwitch lightSwitch;
+    LumivarFenster again(App::WindowSwitches(f.traits), f.prefs, f.menuBar, model, lightSwitch);
     again.open();
     QVERIFY(again.GroupBox1()->isVisible());
     QVERIFY(again.TrennSlider()->isVisible());

@@ -16,22 +16,22 @@ QAction* offAfterItem(WindowFixture& f, const char* name)
 }
 
 // Whether the countdown runs with about ms left (what the test's own steps took may be gone).
-bool countsDown(const LumivarFenster& window, int ms)
+bool countsDown(const light::LightSwitch& lights, int ms)
 {
-    const int left = window.offTimerRemainingMs();
-    return window.offTimerRunning() && left <= ms && left > ms - 2000;
+    const int left = lights.offTimerRemainingMs();
+    return lights.offTimerRunning() && left <= ms && left > ms - 2000;
 }
 
 void minimise(WindowFixture& f)
 {
-    f.window->lightOff();
-    QTRY_VERIFY(!f.window->lightIsOn());
+    f.lightSystem->lightOff();
+    QTRY_VERIFY(!f.lightSystem->lightIsOn());
 }
 
 void restore(WindowFixture& f)
 {
-    f.window->lightOn();
-    QTRY_VERIFY(f.window->lightIsOn());
+    f.lightSystem->lightOn();
+    QTRY_VERIFY(f.lightSystem->lightIsOn());
 }
 } // namespace
 
@@ -68,15 +68,15 @@ void TestPower::countdownFromTheLightComingOn()
 {
     WindowFixture f;
     f.open();
-    QVERIFY(!f.window->offTimerRunning()); // "Nie" by default
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning()); // "Nie" by default
     offAfterItem(f, "WindowOffAfter30")->trigger();
-    QVERIFY(countsDown(*f.window, 30 * 60000));
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), 30 * 60000));
     minimise(f);
-    QVERIFY(!f.window->offTimerRunning()); // off: nothing to count
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning()); // off: nothing to count
     restore(f);
-    QVERIFY(countsDown(*f.window, 30 * 60000));
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), 30 * 60000));
     offAfterItem(f, "WindowOffAfterNever")->trigger();
-    QVERIFY(!f.window->offTimerRunning());
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
 }
 
 void TestPower::choiceCountsFromNow()
@@ -84,17 +84,17 @@ void TestPower::choiceCountsFromNow()
     WindowFixture f;
     f.open();
     offAfterItem(f, "WindowOffAfter120")->trigger();
-    QVERIFY(countsDown(*f.window, 120 * 60000));
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), 120 * 60000));
     offAfterItem(f, "WindowOffAfter15")->trigger();
-    QVERIFY(countsDown(*f.window, 15 * 60000));
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), 15 * 60000));
     QVERIFY(offAfterItem(f, "WindowOffAfter15")->isChecked());
     QVERIFY(!offAfterItem(f, "WindowOffAfter120")->isChecked());
     // Chosen while the light is off: counted when it comes on.
     minimise(f);
     offAfterItem(f, "WindowOffAfter60")->trigger();
-    QVERIFY(!f.window->offTimerRunning());
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
     restore(f);
-    QVERIFY(countsDown(*f.window, 60 * 60000));
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), 60 * 60000));
 }
 
 void TestPower::optionForTheLightNowOn_data()
@@ -115,19 +115,19 @@ void TestPower::optionForTheLightNowOn()
     f.prefs.SetPref(QStringLiteral("LumivarAusschaltenNach"), stored);
     CommandLineOptions options;
     options.offAfterMinutes = option;
-    f.window->open(options);
+    f.lightSystem->open(options);
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     if (thisLightMs > 0)
-        QVERIFY(countsDown(*f.window, thisLightMs));
+        QVERIFY(countsDown(f.lightSystem->lightSwitch(), thisLightMs));
     else
-        QVERIFY(!f.window->offTimerRunning());
+        QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
     // The menu's choice stays, and the next light counts its time.
     QVERIFY(f.menuBar.menu(QStringLiteral("WindowOffAfter"))
                 ->findChild<QAction*>(QStringLiteral("WindowOffAfter%1").arg(stored))
                 ->isChecked());
     minimise(f);
     restore(f);
-    QVERIFY(countsDown(*f.window, stored * 60000));
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), stored * 60000));
     f.window->close();
     QCOMPARE(f.prefs.GetPref(QStringLiteral("LumivarAusschaltenNach"), 0), qint64(stored));
 }
@@ -141,10 +141,10 @@ void TestPower::optionFromALaterStart()
     minimise(f);
     CommandLineOptions options;
     options.offAfterMinutes = 5;
-    f.window->ApplyOptions(options);
-    QVERIFY(!f.window->offTimerRunning());
+    f.lightSystem->ApplyOptions(options);
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
     restore(f);
-    QVERIFY(countsDown(*f.window, 5 * 60000));
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), 5 * 60000));
 }
 
 void TestPower::timeUpTurnsTheLightOff()
@@ -152,12 +152,12 @@ void TestPower::timeUpTurnsTheLightOff()
     WindowFixture f;
     CommandLineOptions options;
     options.offAfterMinutes = 0.01; // 600 ms
-    f.window->open(options);
+    f.lightSystem->open(options);
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QVERIFY(f.window->lightIsOn());
+    QVERIFY(f.lightSystem->lightIsOn());
     QTRY_VERIFY_WITH_TIMEOUT(f.window->isMinimized(), 3000);
-    QVERIFY(!f.window->lightIsOn());
-    QVERIFY(!f.window->offTimerRunning());
+    QVERIFY(!f.lightSystem->lightIsOn());
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
 }
 
 void TestPower::edgeLightIsLightToo()
@@ -166,18 +166,18 @@ void TestPower::edgeLightIsLightToo()
     f.open();
     offAfterItem(f, "WindowOffAfter30")->trigger();
     minimise(f);
-    QVERIFY(!f.window->offTimerRunning());
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
     // The edge light alone is the light: it counts, and the time up turns it off.
-    f.window->setEdgeLightOn(true);
-    QVERIFY(f.window->lightIsOn());
-    QVERIFY(countsDown(*f.window, 30 * 60000));
+    f.lightSystem->setEdgeLightOn(true);
+    QVERIFY(f.lightSystem->lightIsOn());
+    QVERIFY(countsDown(f.lightSystem->lightSwitch(), 30 * 60000));
     CommandLineOptions options;
     options.offAfterMinutes = 0.01;
-    f.window->ApplyOptions(options);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.window->edgeLightOn(), 3000);
+    f.lightSystem->ApplyOptions(options);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.lightSystem->edgeLightOn(), 3000);
     QVERIFY(f.window->isMinimized());
-    QVERIFY(!f.window->lightIsOn());
-    QVERIFY(!f.window->offTimerRunning());
+    QVERIFY(!f.lightSystem->lightIsOn());
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
 }
 
 void TestPower::storedChoice_data()
@@ -212,9 +212,9 @@ void TestPower::storedChoice()
     for (QAction* item : f.menuBar.menu(QStringLiteral("WindowOffAfter"))->actions())
         QCOMPARE(item->isChecked(), item->objectName() == checked);
     if (minutes > 0)
-        QVERIFY(countsDown(*f.window, minutes * 60000));
+        QVERIFY(countsDown(f.lightSystem->lightSwitch(), minutes * 60000));
     else
-        QVERIFY(!f.window->offTimerRunning());
+        QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
     f.window->close();
     QCOMPARE(f.prefs.PrefsDict().value(QStringLiteral("LumivarAusschaltenNach")).toString(), saved);
 }

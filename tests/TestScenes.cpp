@@ -645,7 +645,7 @@ void TestScenes::sceneFromTheCommandLine()
         QVERIFY2(own.save(&reason), qPrintable(reason));
     }
     SceneWindow w(path);
-    w.f->window->open(options);
+    w.f->lightSystem->open(options);
     QCOMPARE(w.sliders(), expected);
     QCOMPARE(w.f->window->Farbtemperatur1Feld()->text(), QString::number(expected[3]));
     // Saved at quit like any change.

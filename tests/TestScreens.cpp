@@ -304,7 +304,7 @@ void TestScreens::commandLineScreen()
     f.prefs.SetPref("LumivarFensterBildschirm", "DP-2"); // the command line wins over this
     CommandLineOptions options;
     options.screen = option;
-    f.window->open(options);
+    f.lightSystem->open(options);
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QTRY_COMPARE(f.window->screen()->name(), screen);
 }

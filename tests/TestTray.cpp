@@ -21,7 +21,7 @@
 #include <QTest>
 
 #include "app/App.h"
-#include "desktop/TrayIcon.h"
+#include "app/TrayIcon.h"
 #include "platform/Controls.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesStore.h"
@@ -141,6 +141,7 @@ private:
     MenuNode layout();
     void click(const QString& label);
     LumivarFenster* window() const { return m_app.MainWindow(); }
+    LightSystem* lightSystem() const { return m_app.Light(); }
     // The window's light as the X server shows it: its left and right edge, below the bar.
     QList<QColor> shownOnScreen() const;
     // Sets the window shown, hidden (into the tray) or minimised, and waits until it is.
@@ -243,7 +244,7 @@ void TestTray::putWindow(const QString& state)
 {
     LumivarFenster* w = window();
     if (state == QLatin1String("shown")) {
-        w->lightOn();
+        lightSystem()->lightOn();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     } else if (state == QLatin1String("hidden")) {
         w->hide();
@@ -283,8 +284,8 @@ void TestTray::activateShowsAndHides()
     QFETCH(bool, edgeLight);
     QFETCH(bool, shownAfter);
     LumivarFenster* w = window();
-    w->setEdgeLightOn(edgeLight);
-    const auto edgeLightOff = qScopeGuard([w] { w->setEdgeLightOn(false); });
+    lightSystem()->setEdgeLightOn(edgeLight);
+    const auto edgeLightOff = qScopeGuard([this] { lightSystem()->setEdgeLightOn(false); });
     putWindow(before);
     QTest::qWait(200); // the light that is on now is noted
     QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
@@ -403,12 +404,12 @@ void TestTray::lightOnAndOff()
 {
     putWindow(QStringLiteral("shown"));
     LumivarFenster* w = window();
-    w->setEdgeLightOn(true);
-    QTRY_VERIFY(w->edgeLightOn());
+    lightSystem()->setEdgeLightOn(true);
+    QTRY_VERIFY(lightSystem()->edgeLightOn());
     const QList<QColor> light = shownOnScreen();
     click(QStringLiteral("Licht aus"));
     QTRY_VERIFY(w->isMinimized());
-    QVERIFY(!w->edgeLightOn());
+    QVERIFY(!lightSystem()->edgeLightOn());
     QTRY_VERIFY(shownOnScreen() != light);
     click(QStringLiteral("Licht an"));
     QTRY_VERIFY(!w->isMinimized());

@@ -161,7 +161,7 @@ void TestWayland::edgeLightItemSaysWhy()
     QCOMPARE(message->text(), AppText::kEdgeLightWayland());
     QVERIFY(message->text().contains(QLatin1String("QT_QPA_PLATFORM=xcb")));
     QVERIFY(!item->isChecked());
-    QVERIFY(!f.window->edgeLightOn());
+    QVERIFY(!f.lightSystem->edgeLightOn());
     for (const QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<const edgelight::EdgeLightWindow*>(window), "a band was made");
     message->close();

@@ -7,9 +7,9 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "app/TrayIcon.h"
 #include "app/Version.h"
 #include "desktop/SingleInstance.h"
-#include "desktop/TrayIcon.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Localization.h"
@@ -17,9 +17,9 @@
 #include "prefs/Prefs.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesStore.h"
+#include "text/Texts.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
-#include "text/Texts.h"
 #include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
 
@@ -153,9 +153,12 @@ void App::Start()
 
     Event_Opening();
 
-    m_mainWindow = std::make_unique<LumivarFenster>(WindowSwitches(m_traits), *m_prefs, MenuBar(),
-                                                    m_scenes.get());
+    m_light = std::make_unique<LightSystem>(*m_prefs, MenuBar());
+    m_mainWindow =
+        std::make_unique<LumivarFenster>(WindowSwitches(m_traits), *m_prefs, MenuBar(),
+                                         m_light->model(), m_light->lightSwitch(), m_scenes.get());
     LumivarFenster* window = m_mainWindow.get();
+    m_light->attach(*window, m_scenes.get());
     connect(window, &LumivarFenster::aboutWindowRequested, this,
             [this] { m_aboutAtFirstFrame = true; });
     connect(window, &LumivarFenster::closed, this, &App::Quit);
@@ -173,7 +176,7 @@ void App::Start()
             Qt::QueuedConnection);
     if (QAction* trayIconItem = MenuBar().item(QStringLiteral("WindowTrayIcon")))
         connect(trayIconItem, &QAction::toggled, this, &App::followTrayIconItem);
-    m_mainWindow->open(m_startOptions);
+    m_light->open(m_startOptions);
 }
 
 void App::SetInstanceChannel(desktop::SingleInstance* channel)
@@ -211,7 +214,7 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
 
 QString App::applyRequest(const CommandLineOptions& options)
 {
-    const QString message = m_mainWindow->ApplyOptions(options);
+    const QString message = m_light->ApplyOptions(options);
     if (options.commands.quit)
         QTimer::singleShot(0, this, &App::Quit); // once the answer has gone out
     else if (!options.leavesWindowInPlace())
@@ -275,7 +278,7 @@ bool App::chooseSceneAction(const QString&, const QVariantList& parameter)
         return false;
     CommandLineOptions options;
     options.scene = name;
-    return m_mainWindow->ApplyOptions(options).isEmpty();
+    return m_light->ApplyOptions(options).isEmpty();
 }
 
 // The desktop entry's actions do what their command lines ("lumivar --scene daylight",
@@ -313,8 +316,8 @@ void App::followTrayIconItem()
     if (!item || !m_firstFrameShown || !m_mainWindow || m_closingDone)
         return;
     if (!m_tray && item->isChecked())
-        m_tray =
-            std::make_unique<desktop::TrayIcon>(MenuBar(), *m_mainWindow, [this] { Activate(); });
+        m_tray = std::make_unique<TrayIcon>(MenuBar(), *m_mainWindow, m_light->lightSwitch(),
+                                            [this] { Activate(); });
     if (m_tray)
         m_tray->setShown(item->isChecked());
 }

@@ -14,6 +14,7 @@
 
 #include "app/BuildTraits.h"
 #include "app/CommandLine.h"
+#include "app/LightSystem.h"
 #include "desktop/SingleInstance.h"
 #include "mainwindow/LumivarFenster.h"
 #include "ui/AboutWindow.h"
@@ -21,10 +22,8 @@
 #include "ui/MenuHandlers.h"
 
 class Prefs;
-class Updates;
-namespace desktop {
 class TrayIcon;
-} // namespace desktop
+class Updates;
 
 class App : public QApplication, public MenuHandlers {
     Q_OBJECT
@@ -72,8 +71,10 @@ public:
     MenuBar1& MenuBar();
     AboutWindow& About();
     LumivarFenster* MainWindow() const { return m_mainWindow.get(); }
+    // The light, its switch and their views; made at the start.
+    LightSystem* Light() const { return m_light.get(); }
     // The tray icon, made once the Window menu's item asks for it and the light is on screen.
-    desktop::TrayIcon* Tray() const { return m_tray.get(); }
+    TrayIcon* Tray() const { return m_tray.get(); }
     Prefs& Preferences() { return *m_prefs; }
     // The user's scenes, read at the opening step.
     scenes::ScenesStore* Scenes() const { return m_scenes.get(); }
@@ -126,8 +127,9 @@ private:
     std::unique_ptr<LogoCache> m_logos;
     std::unique_ptr<MenuBar1> m_menuBar;
     std::unique_ptr<Updates> m_updates;
+    std::unique_ptr<LightSystem> m_light; // goes after the window, its view
     std::unique_ptr<LumivarFenster> m_mainWindow;
-    std::unique_ptr<desktop::TrayIcon> m_tray; // goes before the window and the menus it uses
+    std::unique_ptr<TrayIcon> m_tray; // goes before the window and the menus it uses
     bool m_firstFrameShown = false;
     QPointer<AboutWindow> m_about;
     desktop::SingleInstance* m_instance = nullptr;

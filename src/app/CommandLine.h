@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "mainwindow/StartOptions.h"
+#include "app/CommandLineOptions.h"
 
 struct ParsedCommandLine {
     enum class Action {

@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The main window: two light areas side by side, each coloured by its colour group.
+// The main window: two light areas side by side, each coloured by its colour group; a view and a
+// controller of the light (light::LightModel) and of its switch (light::LightSwitch).
 //
-// Flow: every way of changing the light ends in setting a slider's value (by hand, by a picker,
-// by a key, by the restore at opening). A slider's value-changed handler writes its value label
-// and the group's mirror of the shown values (and, for a temperature slider, the group's
-// temperature colour) and invalidates HintergrundCanvas; HintergrundCanvas_Paint reads the shown
-// values and the temperature colours and fills the two areas. Handlers never set another slider,
-// so nothing feeds back.
+// Flow: the sliders write to the light model and follow it. A slider's value-changed handler
+// writes its value label and the group's mirror of the shown values (and, for a temperature
+// slider, the group's temperature colour) and invalidates HintergrundCanvas;
+// HintergrundCanvas_Paint reads the shown values and the temperature colours and fills the two
+// areas. Scenes, the steps, the keys and everything outside the window change the model, which
+// sets the sliders; a slider set to the value it has emits nothing, so nothing feeds back.
 //
 // The two colour groups are twins: one ColourGroup each, built from one table and handled by one
 // set of handlers that take the group. The class is split by concern: LumivarFenster_Layout.cpp
 // builds the controls, _Lifecycle.cpp opens and closes the window, _Light.cpp paints the light,
 // _Colour.cpp holds the slider handlers and the pickers, _Temperature.cpp the colour-temperature
 // conversion, _Visibility.cpp hides and shows the controls, _Keyboard.cpp the keyboard commands,
-// _Scenes.cpp the Szenen menu: scenes and the brightness and warmth steps, which all set sliders.
-// _Options.cpp the command line's options and the screen the window is on.
-// _Desktop.cpp what the window asks of the desktop (a display kept awake) and the ink of its
-// texts over the light. _EdgeLight.cpp the edge light: a band of the same light around the
-// window's screen, which every change of the light reaches where the light is invalidated.
-// _Power.cpp the light on and off by itself: with the camera, after a time, and the screen's
-// backlight at its maximum while it is on.
+// _Scenes.cpp the Szenen menu: scenes and the brightness and warmth steps, which all change the
+// model. _Options.cpp the screen the window is on. _Desktop.cpp what the window asks of the
+// desktop (a display kept awake) and the ink of its texts over the light. _Power.cpp how the
+// window shows and goes when the light switch asks, and what it tells the switch.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -30,9 +28,7 @@
 #include <memory>
 #include <optional>
 
-#include "edgelight/Shape.h"
 #include "mainwindow/ColourGroup.h"
-#include "mainwindow/StartOptions.h"
 #include "ui/MenuHandlers.h"
 
 class MenuBar1;
@@ -48,14 +44,13 @@ struct Scene;
 class ScenesStore;
 } // namespace scenes
 namespace desktop {
-class Backlight;
-class CameraWatcher;
 class DisplayAwake;
 class PointerHider;
 } // namespace desktop
-namespace edgelight {
-class EdgeLightWindow;
-} // namespace edgelight
+namespace light {
+class LightModel;
+class LightSwitch;
+} // namespace light
 
 class LumivarFenster : public QMainWindow, public MenuHandlers {
     Q_OBJECT
@@ -72,21 +67,19 @@ public:
     };
 
     // The user's own scenes come from scenes; without one, the window keeps them in memory.
-    LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar,
-                   scenes::ScenesStore* scenes = nullptr);
+    LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar, light::LightModel& light,
+                   light::LightSwitch& lightSwitch, scenes::ScenesStore* scenes = nullptr);
     ~LumivarFenster() override;
 
-    // Restores the stored state, shows the window and, on a first run, asks for the About window;
-    // then applies the command line's options. The window opens on the screen the options name,
-    // else on the one it was on when it last closed; one that is gone gives the main screen.
-    void open(const CommandLineOptions& options = {});
+    // Restores the stored state, shows the window and, on a first run, asks for the About window.
+    // The window opens on the screen startScreen names (a name or a number from 1; one that is
+    // not connected gives the main screen, with a line on stderr), else on the one it was on
+    // when it last closed; one that is gone gives the main screen.
+    void open(const QString& startScreen = QString());
 
-    // Sets the light as the options ask, through the sliders, as if the user had set it; moves
-    // the window to the screen they name and hides the controls if they ask for it; then carries
-    // out their commands but --show and --quit, which are the application's. Returns the lines
-    // for stderr about what could not be done as asked (a screen that is not connected), empty
-    // when all was.
-    QString ApplyOptions(const CommandLineOptions& options);
+    // The screen a name or number names, or the main screen (with a line for stderr in message)
+    // when none has that name or number: screens come and go, and the light should still come on.
+    static QScreen* RequestedScreen(const QString& nameOrNumber, QString* message);
     // Moves the window to screen, centred on it with its size kept; full screen there when it
     // was full screen, or when its controls are hidden in a flavour where hiding goes full screen.
     void MoveToScreen(QScreen* screen);
@@ -142,33 +135,15 @@ public:
     // Whether it holds the display awake now.
     bool holdsDisplayAwake() const;
 
-    // The edge light (the Window menu's "Randlicht"), on the window's screen. Turning it on or
-    // off is kept at once; it is shown while it is on and the window is open, also while the
-    // window is minimised, except where the platform cannot keep it above other windows.
-    void setEdgeLightOn(bool on);
-    bool edgeLightOn() const;
-    // Its window while it is shown, else nullptr.
-    edgelight::EdgeLightWindow* edgeLight() const;
-    edgelight::Shape edgeLightShape() const { return m_edgeShape; }
-    bool edgeLightKeepsClear() const { return m_edgeKeepClear; }
-    // The light on and off. On: as it was last on, the edge light on or the window restored and
-    // raised as it was last shown (or both). Off: the edge light off and the window minimised
-    // (one hidden in the tray stays there). The camera, the timer, the tray icon's menu and the
-    // command line's --off use these.
-    void lightOn();
-    void lightOff();
-    // Whether the light is on now: the window shown and not minimised, or the edge light on.
-    bool lightIsOn() const;
-    // Where the window looks for cameras while "Mit der Kamera einschalten" is checked: the video
-    // devices (/dev, video*) unless told otherwise here.
-    void watchCamerasIn(const QString& folder, const QString& namePattern);
-    // How long the light the camera turned on stays on after no other program has a camera open.
-    static constexpr int kCameraGoneMs = 5000;
-    // How long the backlight waits for the window's state to settle before it follows.
-    static constexpr int kBacklightSettleMs = 150;
-    // Whether the light goes off by itself now, and in how many milliseconds.
-    bool offTimerRunning() const;
-    int offTimerRemainingMs() const;
+    // The window as the light switch shows it: out of the minimised state into the one it was
+    // last shown in, shown and raised, without taking the keyboard focus from the window the user
+    // works in. And as it goes: minimised (one hidden in the tray stays there).
+    void showAsLight();
+    void hideAsLight();
+    // Whether the window lights now: shown, not minimised, and on the screen.
+    bool windowLit() const;
+    // From the end of the opening to the closing, changes are kept in the store.
+    bool watchingChanges() const { return m_watchingChanges; }
 
     // The colour group of area 1 (left) or 2 (right).
     const ColourGroup& group(int area) const { return m_groups.at(area - 1); }
@@ -231,6 +206,11 @@ signals:
     // The window's state has been put into the store while it stays open, for the store to be
     // written to its file.
     void stateStored();
+    // The window is putting its state into the store: the light's other views put theirs now,
+    // after the window's own keys and before the tray's, in the order the keys were added.
+    void storing();
+    // The closing step has run: the light's other views go now.
+    void closing();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -269,11 +249,7 @@ private:
     void fitOnScreen();
     // From the end of the opening: every change of the bounds or a stored slider is noted.
     void watchForChanges();
-    // Options and screens.
-    // The light's part of ApplyOptions, with its lines for stderr.
-    QString applyLight(const CommandLineOptions& options);
-    // The light's options at the opening, their lines printed on this start's stderr.
-    void applyStartOptions(const CommandLineOptions& options);
+    // Screens.
     void placeOnStartScreen();
     QString RememberedScreen() const; // the screen's name the store holds, or an empty text
 
@@ -297,40 +273,15 @@ private:
     void followLightWithInkSoon();
     bool desktopKey(const QKeyEvent* event);
 
-    // Edge light.
-    void wireEdgeLight(MenuBar1& menuBar);
-    void restoreEdgeLight();
-    void startEdgeLight();
-    void storeEdgeLight();
-    QString applyEdgeLightOptions(const CommandLineOptions& options); // its lines for stderr
-    void edgeLightChosen(bool on);
-    void setEdgeLightShape(edgelight::Shape shape);
-    void setEdgeLightKeepClear(bool keepClear);
-    void updateEdgeLight();
-    void edgeLightFollowsLight();
-    void showEdgeLightItems();
-    void keepEdgeLightChoice();
-    // The light on and off by itself.
-    void wirePower(MenuBar1& menuBar);
-    void restorePowerChoices();
-    void storePowerChoices();
-    void choosePower(); // a choice of the menu's, kept at once
-    void followLight(); // after anything that may turn the light on or off
-    void applyOffAfter(const CommandLineOptions& options);
-    void startOffTimer();
-    void chooseOffAfter(qint64 minutes);
-    void cameraInUse();
-    void cameraNotInUse();
-    void cameraGone();
-    void followCameraItem();
-    void updateBacklight();
-    void settleBacklight();
-    bool wantsFullBrightness() const;
-    bool windowLit() const; // shown, not minimised, and on the screen
+    // What the window tells the light switch: whether it lights, after anything that may change
+    // it.
+    void followLight();
 
     // Light panel.
     void HintergrundCanvas_Paint(QPainter& g);
     void TrennSlider_ValueChanged();
+    // The sliders follow the light model, and write what the user sets into it.
+    void followModel(int index, int value);
     void invalidateArea(int area);
 
     // The handlers of a colour group.
@@ -376,37 +327,10 @@ private:
     desktop::PointerHider* m_pointerHider = nullptr;
     QAction* m_keepAwakeItem = nullptr; // the Window menu's "keep the display awake"
     bool m_keepAwakeChosen = true;      // the user's choice of that item
-    QAction* m_trayIconItem = nullptr;  // the Window menu's "show in the tray"
     bool m_inkPending = false;          // the ink follows the light at the next pass
 
-    std::unique_ptr<edgelight::EdgeLightWindow> m_edgeLight; // made when first shown
-    bool m_edgeLightOn = false;                        // as chosen, also where it cannot show
-    edgelight::Shape m_edgeShape;
-    bool m_edgeKeepClear = false;
-    struct EdgeLightItems {
-        QAction* onOff = nullptr;
-        QAction* width = nullptr; // shows the width
-        QAction* allEdges = nullptr;
-        QAction* sides = nullptr;
-        QAction* keepClear = nullptr;
-    } m_edgeItems;
-    // The light on and off by itself.
-    QAction* m_cameraItem = nullptr;         // "Mit der Kamera einschalten"
-    QAction* m_fullBrightnessItem = nullptr; // "Volle Bildschirmhelligkeit"
-    QList<QAction*> m_offAfterItems;         // the items of "Ausschalten nach"
-    qint64 m_offAfterMinutes = 0;            // the standing choice; 0: never
-    std::optional<double> m_offAfterOption;  // the command line's, for the light now on
-    QTimer* m_offTimer = nullptr;
-    desktop::CameraWatcher* m_cameraWatcher = nullptr;
-    QTimer* m_cameraGoneTimer = nullptr;
-    bool m_litByCamera = false; // the light is on because a camera is (or just was) in use
-    bool m_lightWasOn = false;  // what followLight() saw last
-    struct LitWays {
-        bool window = true;
-        bool edgeLight = false;
-    } m_lastLit;                   // how the light was when it was last on
+    light::LightModel& m_light;
+    light::LightSwitch& m_switch;
     Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
     bool m_followsExposure = false;
-    desktop::Backlight* m_backlight = nullptr;
-    QTimer* m_backlightSettle = nullptr;
 };

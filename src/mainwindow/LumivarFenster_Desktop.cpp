@@ -2,12 +2,12 @@
 // What the main window asks of the desktop, and how its texts stay readable over the light.
 //
 // The display is kept awake while the window is shown and not minimised, or the edge light is
-// on, as long as the Window menu's item is checked; minimising (without the edge light), closing
-// and quitting release it, hiding the controls does not. Where nothing on the desktop holds the
-// screen, the item says so: unticked and disabled, with a tooltip, while the user's choice stays
-// as it was for the next start (or the next showing, when the desktop may have gained a
-// service). The captions, value labels, group boxes and the hint line are drawn in black or
-// white, whichever contrasts more with the light behind each; where one lies across the divider,
+// on (as the light switch says), as long as the Window menu's item is checked; minimising (without
+// the edge light), closing and quitting release it, hiding the controls does not. Where nothing on
+// the desktop holds the screen, the item says so: unticked and disabled, with a tooltip, while the
+// user's choice stays as it was for the next start (or the next showing, when the desktop may have
+// gained a service). The captions, value labels, group boxes and the hint line are drawn in black
+// or white, whichever contrasts more with the light behind each; where one lies across the divider,
 // each side of it takes its own. Their palettes change only when that choice flips, so the
 // light's paints stay as cheap as before.
 #include "mainwindow/LumivarFenster.h"
@@ -21,10 +21,11 @@
 
 #include "desktop/DisplayAwake.h"
 #include "desktop/PointerHider.h"
+#include "light/LightSwitch.h"
 #include "platform/Contrast.h"
 #include "platform/Controls.h"
-#include "ui/MenuBar1.h"
 #include "text/Texts.h"
+#include "ui/MenuBar1.h"
 
 void LumivarFenster::wireDesktop(MenuBar1& menuBar)
 {
@@ -45,14 +46,8 @@ void LumivarFenster::wireDesktop(MenuBar1& menuBar)
             [this] { showDisplayAwakeAvailable(true); });
     connect(m_displayAwake, &desktop::DisplayAwake::holdFailed, this,
             [this] { showDisplayAwakeAvailable(false); });
-    // The tray icon is the application's; the window keeps the user's choice with the others.
-    m_trayIconItem = menuBar.item(QStringLiteral("WindowTrayIcon"));
-    if (m_trayIconItem) {
-        connect(m_trayIconItem, &QAction::toggled, this, [this] {
-            if (m_watchingChanges)
-                storeStateNow();
-        });
-    }
+    // The edge light needs the screen also while the window is minimised.
+    connect(&m_switch, &light::LightSwitch::changed, this, &LumivarFenster::updateDisplayAwake);
     if (m_switches.onlyLightWhenHidden) {
         m_pointerHider = new desktop::PointerHider(m_HintergrundCanvas);
         // The menu bar hides with the controls, and a hidden bar's shortcuts do not fire: the
@@ -87,7 +82,7 @@ bool LumivarFenster::holdsDisplayAwake() const
 void LumivarFenster::updateDisplayAwake()
 {
     // The edge light needs the screen also while the window is minimised.
-    const bool lighting = (isVisible() && !isMinimized()) || edgeLightOn();
+    const bool lighting = (isVisible() && !isMinimized()) || m_switch.edgeLightLit();
     m_displayAwake->setHeld(keepsDisplayAwake() && !m_closed && lighting);
 }
 

@@ -12,15 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "edgelight/EdgeLightWindow.h"
+#include "light/LightModel.h"
 #include "platform/Anchors.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Controls.h"
 #include "platform/FramePacer.h"
 #include "scenes/ScenesStore.h"
-#include "ui/MenuBar1.h"
 #include "text/Texts.h"
+#include "ui/MenuBar1.h"
 
 namespace {
 
@@ -169,10 +169,11 @@ platform::Label* makeLabel(QWidget* parent, QWidget* content, const QString& nam
 } // namespace
 
 LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBar,
+                               light::LightModel& light, light::LightSwitch& lightSwitch,
                                scenes::ScenesStore* scenes)
     : m_switches(switches), m_prefs(prefs), m_menus(menuBar),
       m_ownScenes(scenes ? nullptr : std::make_unique<scenes::ScenesStore>()),
-      m_scenes(scenes ? scenes : m_ownScenes.get())
+      m_scenes(scenes ? scenes : m_ownScenes.get()), m_light(light), m_switch(lightSwitch)
 {
     setObjectName(QStringLiteral("LumivarFenster"));
     m_menuBar = menuBar.installOn(this);
@@ -216,8 +217,6 @@ LumivarFenster::LumivarFenster(Switches switches, Prefs& prefs, MenuBar1& menuBa
     wireScenes(menuBar);
     runOpeningHandlers();
     wireDesktop(menuBar);
-    wireEdgeLight(menuBar);
-    wirePower(menuBar);
 }
 
 LumivarFenster::~LumivarFenster() = default;
@@ -355,6 +354,20 @@ void LumivarFenster::wireControls()
     for (ColourGroup& group : m_groups)
         wireGroup(group);
     connect(m_TrennSlider, &QSlider::valueChanged, this, &LumivarFenster::TrennSlider_ValueChanged);
+    // The sliders show the model's light from the start, and write the user's into it.
+    const QList<StoredSlider>& sliders = storedSliders();
+    for (int i = 0; i < sliders.size(); ++i) {
+        sliders[i].slider->setValue(m_light.value(i));
+        connect(sliders[i].slider, &QSlider::valueChanged, &m_light,
+                [this, i](int value) { m_light.setValue(i, value); });
+    }
+    connect(&m_light, &light::LightModel::valueChanged, this, &LumivarFenster::followModel);
+}
+
+void LumivarFenster::followModel(int index, int value)
+{
+    // A slider set to the value it has emits nothing: the model's own change comes back no more.
+    storedSliders().at(index).slider->setValue(value);
 }
 
 void LumivarFenster::wireGroup(ColourGroup& group)

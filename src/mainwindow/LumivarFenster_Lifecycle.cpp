@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "desktop/DisplayAwake.h"
+#include "light/LightModel.h"
 #include "platform/Basic.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
@@ -27,7 +28,6 @@ const QString kHeight = QStringLiteral("LumivarFensterHeight");
 const QString kFirstRun = QStringLiteral("LumivarErsterAufruf");
 const QString kScreen = QStringLiteral("LumivarFensterBildschirm");
 const QString kKeepAwake = QStringLiteral("LumivarBildschirmWachHalten");
-const QString kTrayIcon = QStringLiteral("LumivarInfobereich");
 
 // Wayland lets no window place itself: stored left and top are neither applied nor replaced
 // there, so the next session elsewhere still finds them.
@@ -81,11 +81,10 @@ const QList<LumivarFenster::StoredSlider>& LumivarFenster::storedSliders() const
     return m_storedSliders;
 }
 
-void LumivarFenster::open(const CommandLineOptions& options)
+void LumivarFenster::open(const QString& startScreen)
 {
-    m_startScreen = options.screen;
+    m_startScreen = startScreen;
     Event_Opening();
-    applyStartOptions(options);
 }
 
 void LumivarFenster::Event_Opening()
@@ -113,9 +112,12 @@ void LumivarFenster::Event_Opening()
     if (placed && !topPartOnAScreen(geometry()))
         placeOnMainScreen();
 
+    // The light as stored, into the model, which the sliders follow.
     const QList<StoredSlider> sliders = storedSliders();
-    for (const auto& [slider, key] : sliders)
-        slider->setValue(platform::ClampToInt(prefs.GetPref(key, qint64(slider->value()))));
+    for (int i = 0; i < sliders.size(); ++i) {
+        m_light.setValue(
+            i, platform::ClampToInt(prefs.GetPref(sliders[i].key, qint64(m_light.value(i)))));
+    }
 
     if (m_switches.shiftsSlidersUpAtOpening) {
         const int shift = int(std::lround(10 * m_layoutScale)); // as the layout is scaled
@@ -127,10 +129,6 @@ void LumivarFenster::Event_Opening()
     fitOnScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
-    restoreEdgeLight();
-    restorePowerChoices();
-    if (m_trayIconItem)
-        m_trayIconItem->setChecked(prefs.GetPref(kTrayIcon, false));
 
     // The window appears at its restored bounds before the About window comes up above it.
     show();
@@ -143,7 +141,6 @@ void LumivarFenster::Event_Opening()
     connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
             Qt::UniqueConnection);
     m_menus.setCurrentScreen(screen());
-    startEdgeLight();
     // Nothing has keyboard focus but the window, so the arrow keys move the divider.
     setFocus(Qt::OtherFocusReason);
 
@@ -298,10 +295,7 @@ void LumivarFenster::putStateIntoStore()
     if (const QScreen* current = screen())
         prefs.SetPref(kScreen, current->name());
     prefs.SetPref(kKeepAwake, keepsDisplayAwake());
-    storeEdgeLight();
-    storePowerChoices();
-    if (m_trayIconItem)
-        prefs.SetPref(kTrayIcon, m_trayIconItem->isChecked());
+    emit storing();
 }
 
 QString LumivarFenster::RememberedScreen() const
@@ -316,9 +310,9 @@ void LumivarFenster::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         Event_Closing();
-        updateEdgeLight();    // the band goes with the window
         updateDisplayAwake(); // released before the program ends
-        followLight();        // so is the backlight
+        followLight();
+        emit closing(); // the light's other views go with the window
     }
     event->accept();
     emit closed();

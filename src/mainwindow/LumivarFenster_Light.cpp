@@ -10,31 +10,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Basic.h"
+#include "light/LightModel.h"
 #include "platform/Controls.h"
-
-namespace {
-// A shown value scaled by a channel of the temperature colour.
-int scaled(int value, int channel)
-{
-    return int(platform::TruncateToInt64(value * channel / 255.0));
-}
-} // namespace
 
 QColor LumivarFenster::displayedColour(int area) const
 {
     const ColourGroup& g = group(area);
-    const QColor filter = g.temperaturFarbe;
-    return QColor(scaled(g.shown[ColourGroup::Rot], filter.red()),
-                  scaled(g.shown[ColourGroup::Grün], filter.green()),
-                  scaled(g.shown[ColourGroup::Blau], filter.blue()));
+    return light::LightModel::Displayed(g.shown[ColourGroup::Rot], g.shown[ColourGroup::Grün],
+                                        g.shown[ColourGroup::Blau], g.temperaturFarbe);
 }
 
 int LumivarFenster::splitPosition(int w) const
 {
-    const qint64 v = m_TrennSlider->value();
-    const qint64 m = m_TrennSlider->maximum();
-    return int(platform::Round(double(qint64(w) * v) / double(m)));
+    return light::LightModel::SplitPosition(m_TrennSlider->value(), w);
 }
 
 void LumivarFenster::HintergrundCanvas_Paint(QPainter& g)
@@ -56,7 +44,6 @@ void LumivarFenster::HintergrundCanvas_Paint(QPainter& g)
 
 void LumivarFenster::TrennSlider_ValueChanged()
 {
-    edgeLightFollowsLight();
     // The light changes only between the line as last painted or asked for and the new one.
     const int s = splitPosition(m_HintergrundCanvas->width());
     if (s == m_split)
@@ -74,6 +61,5 @@ void LumivarFenster::invalidateArea(int area)
     const int h = m_HintergrundCanvas->height();
     m_HintergrundCanvas->update(area == 1 ? QRect(0, 0, m_split, h)
                                           : QRect(m_split, 0, w - m_split, h));
-    edgeLightFollowsLight();
     followLightWithInkSoon();
 }

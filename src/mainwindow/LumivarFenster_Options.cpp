@@ -1,110 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The command line's options (at opening, and from later starts) and the screen the window is
-// on: every option that changes the light sets a slider (a scene sets all nine, before the
-// others, and the steps of a key binding's commands come after them), so labels, light and
-// saving follow as for any change by hand.
+// The screen the window is on: the one a start names, the one it was on when it last closed, or
+// the one the Bildschirm menu chooses.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSlider>
 #include <cstdio>
 
 #include "platform/Controls.h"
 #include "platform/ScreenChoice.h"
-#include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
-#include "scenes/ScenesStore.h"
 #include "text/Texts.h"
 
-namespace {
-// A line for stderr, in the user's language.
-QString line(const QString& message)
-{
-    return QStringLiteral("lumivar: ") + message + u'\n';
-}
-
-// The screen the command line names, or the main screen (with a line for stderr in message) when
-// none has that name or number: screens come and go, and the light should still come on.
-QScreen* requestedScreen(const QString& nameOrNumber, QString* message)
+QScreen* LumivarFenster::RequestedScreen(const QString& nameOrNumber, QString* message)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* screen = ScreenChoice::ByNameOrNumber(screens, nameOrNumber))
         return screen;
-    *message += line(
-        AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))));
+    *message +=
+        QStringLiteral("lumivar: ") +
+        AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))) +
+        u'\n';
     return QGuiApplication::primaryScreen();
-}
-
-void print(const QString& message)
-{
-    std::fputs(message.toLocal8Bit().constData(), stderr);
-}
-} // namespace
-
-QString LumivarFenster::ApplyOptions(const CommandLineOptions& options)
-{
-    QString message;
-    if (!options.screen.isEmpty())
-        MoveToScreen(requestedScreen(options.screen, &message));
-    message += applyLight(options);
-    if (options.commands.off)
-        lightOff();
-    return message;
-}
-
-void LumivarFenster::applyStartOptions(const CommandLineOptions& options)
-{
-    print(applyLight(options));
-}
-
-QString LumivarFenster::applyLight(const CommandLineOptions& options)
-{
-    QString message;
-    // The scene first, so that the other options change it.
-    if (!options.scene.isEmpty()) {
-        if (const std::optional<scenes::Scene> scene =
-                scenes::FindScene(options.scene, m_scenes->scenes())) {
-            applyScene(*scene);
-        } else {
-            // The start checked the name against the scenes file; a scene deleted since then
-            // leaves the light.
-            message += line(AppText::kMeldungKeineSzene().arg(
-                AppText::Quoted(scenes::EscapeName(options.scene))));
-        }
-    }
-    const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
-    const std::optional<int> temperatures[2] = {options.leftTemperature, options.rightTemperature};
-    for (int i = 0; i < 2; ++i) {
-        const ColourGroup& group = m_groups[i];
-        if (const std::optional<QColor>& colour = colours[i]) {
-            group.slider[ColourGroup::Rot]->setValue(colour->red());
-            group.slider[ColourGroup::Grün]->setValue(colour->green());
-            group.slider[ColourGroup::Blau]->setValue(colour->blue());
-        }
-        if (temperatures[i])
-            group.slider[ColourGroup::Temperatur]->setValue(*temperatures[i]);
-    }
-    if (options.divider)
-        m_TrennSlider->setValue(*options.divider);
-    if (options.hideControls && !m_groups[0].box->isHidden())
-        BedienelementeEinUndAusblenden();
-
-    // The commands of a key binding, as their menu items and keys do.
-    const Commands& commands = options.commands;
-    if (commands.brighter)
-        _ScenesBrighter_Action();
-    if (commands.dimmer)
-        _ScenesDimmer_Action();
-    if (commands.warmer)
-        _ScenesWarmer_Action();
-    if (commands.cooler)
-        _ScenesCooler_Action();
-    if (commands.toggleControls)
-        BedienelementeEinUndAusblenden();
-    message += applyEdgeLightOptions(options);
-    applyOffAfter(options); // counted for the light these options leave on
-    return message;
 }
 
 void LumivarFenster::placeOnStartScreen()
@@ -112,8 +29,8 @@ void LumivarFenster::placeOnStartScreen()
     QScreen* target = nullptr;
     if (!m_startScreen.isEmpty()) {
         QString message;
-        target = requestedScreen(m_startScreen, &message);
-        print(message);
+        target = RequestedScreen(m_startScreen, &message);
+        std::fputs(message.toLocal8Bit().constData(), stderr);
     } else {
         const QString remembered = RememberedScreen();
         if (remembered.isEmpty())

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The Szenen menu: choosing a scene, saving the light as one of the user's own scenes, deleting
-// one, and the brightness and warmth steps. Everything here ends in setting sliders, so the value
-// labels, the light and the store at closing follow as for any other change.
+// one, and the brightness and warmth steps. Everything here changes the light model, which the
+// sliders follow, so the value labels, the light and the store follow as for any other change.
 #include "mainwindow/LumivarFenster.h"
 
-#include <QSlider>
-
+#include "light/LightModel.h"
 #include "scenes/LightSteps.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
+#include "text/Texts.h"
 #include "ui/MenuBar1.h"
 #include "ui/SceneDialogs.h"
-#include "text/Texts.h"
 
 namespace {
 const scenes::Scene* findIn(const QList<scenes::Scene>& list, const QString& name)
@@ -49,18 +48,20 @@ void LumivarFenster::showScenes()
 
 void LumivarFenster::applyScene(const scenes::Scene& scene)
 {
-    const QList<StoredSlider> sliders = storedSliders();
-    for (int i = 0; i < scenes::ValueCount; ++i)
-        sliders[i].slider->setValue(scene.values[i]);
+    // Scripts know a built-in scene by its name for them, and one of the user's by its name.
+    const QList<scenes::Scene> builtIn = scenes::BuiltInScenes();
+    const QStringList scriptNames = scenes::ScriptNames();
+    QString scriptName = scene.name;
+    for (qsizetype i = 0; i < builtIn.size() && i < scriptNames.size(); ++i) {
+        if (builtIn[i].name == scene.name && builtIn[i].values == scene.values)
+            scriptName = scriptNames[i];
+    }
+    m_light.applyScene(scene.values, scriptName);
 }
 
 scenes::Scene LumivarFenster::currentLight(const QString& name) const
 {
-    scenes::Scene scene{name, {}};
-    const QList<StoredSlider> sliders = storedSliders();
-    for (int i = 0; i < scenes::ValueCount; ++i)
-        scene.values[i] = sliders[i].slider->value();
-    return scene;
+    return {name, m_light.values()};
 }
 
 bool LumivarFenster::_ScenesSave_Action()
@@ -119,20 +120,24 @@ bool LumivarFenster::saveScenes()
 
 void LumivarFenster::stepBrightness(QColor (*step)(const QColor&))
 {
-    for (const ColourGroup& group : m_groups) {
-        const QColor now(group.slider[ColourGroup::Rot]->value(),
-                         group.slider[ColourGroup::Grün]->value(),
-                         group.slider[ColourGroup::Blau]->value());
+    using light::LightModel;
+    for (int area = 1; area <= 2; ++area) {
+        const QColor now(m_light.value(LightModel::RedIndex(area)),
+                         m_light.value(LightModel::GreenIndex(area)),
+                         m_light.value(LightModel::BlueIndex(area)));
         const QColor next = step(now);
-        setRGB(group, next.red(), next.green(), next.blue());
+        m_light.setValue(LightModel::RedIndex(area), next.red());
+        m_light.setValue(LightModel::GreenIndex(area), next.green());
+        m_light.setValue(LightModel::BlueIndex(area), next.blue());
     }
 }
 
 void LumivarFenster::stepTemperature(int (*step)(int))
 {
-    for (const ColourGroup& group : m_groups) {
-        QSlider* slider = group.slider[ColourGroup::Temperatur];
-        slider->setValue(step(slider->value()));
+    using light::LightModel;
+    for (int area = 1; area <= 2; ++area) {
+        const int index = LightModel::TemperatureIndex(area);
+        m_light.setValue(index, step(m_light.value(index)));
     }
 }
 

@@ -34,15 +34,19 @@ QString PrivateConfigFolder::prefsPath() const
 
 WindowFixture::WindowFixture(const BuildTraits& t, scenes::ScenesStore* scenes)
     : traits(t), prefs(t.prefsLineEnd), menuBar(App::MenuShortcuts(t), &application),
-      window(std::make_unique<LumivarFenster>(App::WindowSwitches(t), prefs, menuBar, scenes))
+      lightSystem(std::make_unique<LightSystem>(prefs, menuBar)),
+      window(std::make_unique<LumivarFenster>(App::WindowSwitches(t), prefs, menuBar,
+                                              lightSystem->model(), lightSystem->lightSwitch(),
+                                              scenes))
 {
+    lightSystem->attach(*window, scenes);
     QObject::connect(window.get(), &LumivarFenster::aboutWindowRequested, window.get(),
                      [this] { ++aboutShown; });
 }
 
-void WindowFixture::open()
+void WindowFixture::open(const CommandLineOptions& options)
 {
-    window->open();
+    lightSystem->open(options);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 

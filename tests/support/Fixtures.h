@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/BuildTraits.h"
+#include "app/LightSystem.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Localization.h"
 #include "prefs/Prefs.h"
@@ -35,8 +36,9 @@ private:
     QByteArray m_previous;
 };
 
-// A main window as the application builds it, with the flavour's traits and its own store (and
-// the scenes store given, or scenes in memory).
+// A main window as the application builds it, with the flavour's traits, its own store (and the
+// scenes store given, or scenes in memory) and its light system: the light model, its switch and
+// the other views.
 struct WindowFixture {
     explicit WindowFixture(const BuildTraits& traits = BuildTraits::Linux(),
                            scenes::ScenesStore* scenes = nullptr);
@@ -45,11 +47,12 @@ struct WindowFixture {
     MenuHandlers application;
     Prefs prefs;
     MenuBar1 menuBar;
+    std::unique_ptr<LightSystem> lightSystem;
     std::unique_ptr<LumivarFenster> window;
     int aboutShown = 0; // times the window asked for the About window
 
-    // Opens the window and waits until it is exposed.
-    void open();
+    // Opens the window (with the options) and waits until it is exposed.
+    void open(const CommandLineOptions& options = {});
     // The light as painted now.
     QImage light() const;
 };

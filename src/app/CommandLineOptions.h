@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a start asks of the main window: the light, the screen, whether the controls are hidden
-// and the edge light. The command line fills it (app/CommandLine), for this run's window or for
-// the running instance's; the window applies it through its sliders, as if the user had set them.
+// What a start asks for: the light, the screen, whether the controls are hidden and the edge
+// light. The command line fills it (app/CommandLine), for this run or for the running instance;
+// the light system (app/LightSystem) applies it to the light model, its switch and its views, as
+// if the user had set them.
 #include <QColor>
 #include <QString>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/TrayIcon.h"
+#include "app/TrayIcon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -7,12 +7,11 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "light/LightSwitch.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
-#include "ui/MenuBar1.h"
 #include "text/Texts.h"
-
-namespace desktop {
+#include "ui/MenuBar1.h"
 
 namespace {
 // The icon the desktop finds under the program's id in the icon theme (the installed hicolor
@@ -24,10 +23,10 @@ QIcon programIcon()
 }
 } // namespace
 
-TrayIcon::TrayIcon(MenuBar1& menus, LumivarFenster& window, std::function<void()> showWindow,
-                   QObject* parent)
-    : QObject(parent), m_menus(menus), m_window(window), m_showWindow(std::move(showWindow)),
-      m_menu(std::make_unique<QMenu>())
+TrayIcon::TrayIcon(MenuBar1& menus, LumivarFenster& window, light::LightSwitch& lightSwitch,
+                   std::function<void()> showWindow, QObject* parent)
+    : QObject(parent), m_menus(menus), m_window(window), m_switch(lightSwitch),
+      m_showWindow(std::move(showWindow)), m_menu(std::make_unique<QMenu>())
 {
     m_menu->setObjectName(QStringLiteral("TrayMenu"));
     buildMenu();
@@ -58,10 +57,10 @@ void TrayIcon::buildMenu()
     QMenu* menu = m_menu.get();
     QAction* on = menu->addAction(AppText::kLichtAn());
     on->setObjectName(QStringLiteral("TrayLightOn"));
-    connect(on, &QAction::triggered, &m_window, &LumivarFenster::lightOn);
+    connect(on, &QAction::triggered, &m_switch, &light::LightSwitch::turnOn);
     QAction* off = menu->addAction(AppText::kLichtAus());
     off->setObjectName(QStringLiteral("TrayLightOff"));
-    connect(off, &QAction::triggered, &m_window, &LumivarFenster::lightOff);
+    connect(off, &QAction::triggered, &m_switch, &light::LightSwitch::turnOff);
     // The menu bar's items of the same commands (the Window menu's edge light and timer where
     // the build has them).
     const auto addItem = [&](const char* name) {
@@ -126,5 +125,3 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
-
-} // namespace desktop

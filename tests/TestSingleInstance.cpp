@@ -1336,25 +1336,12 @@ void TestSingleInstance::simultaneousStartsMakeOneFirst()
 
 int main(int argc, char** argv)
 {
-    PrivateConfigFolder config;
-    QTemporaryDir runtime;
-    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    // Not a first run: no About window comes up in front.
-    if (!writeFileBytes(config.prefsPath(), "LumivarErsterAufruf=False\n"))
-        return 1;
-    // The running instance on a bus of its own, which the later starts inherit.
-    PrivateSessionBus bus;
-    if (bus.isRunning())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
-    App app(argc, argv, BuildTraits::Linux());
-    SingleInstance channel(App::AppId(), App::InstanceKey());
-    if (bus.isRunning() && channel.listen() != SingleInstance::Listen::Listening)
-        return 1;
-    app.SetInstanceChannel(&channel);
-    TestSingleInstance test(app, channel, config.path(),
-                            bus.isRunning() ? bus.address() : QString());
-    return QTest::qExec(&test, argc, argv);
+    return runWithRunningInstance(
+        argc, argv,
+        [&](App& app, SingleInstance& channel, const QString& config, const QString& bus) {
+            TestSingleInstance test(app, channel, config, bus);
+            return QTest::qExec(&test, argc, argv);
+        });
 }
 
 #include "TestSingleInstance.moc"

@@ -405,15 +405,18 @@ void TestTray::lightOnAndOff()
     putWindow(QStringLiteral("shown"));
     LumivarFenster* w = window();
     lightSystem()->setEdgeLightOn(true);
+    const auto edgeLightOff = qScopeGuard([this] { lightSystem()->setEdgeLightOn(false); });
     QTRY_VERIFY(lightSystem()->edgeLightOn());
     const QList<QColor> light = shownOnScreen();
     click(QStringLiteral("Licht aus"));
     QTRY_VERIFY(w->isMinimized());
     QVERIFY(!lightSystem()->edgeLightOn());
     QTRY_VERIFY(shownOnScreen() != light);
+    // Back as it was: the window and the edge light.
     click(QStringLiteral("Licht an"));
     QTRY_VERIFY(!w->isMinimized());
     QTRY_COMPARE(shownOnScreen(), light);
+    QTRY_VERIFY(lightSystem()->edgeLightOn());
 }
 
 // The tray's "Ausschalten nach" holds the Window menu's own choices: one chosen there is the

@@ -10,6 +10,7 @@
 #include "app/TrayIcon.h"
 #include "app/Version.h"
 #include "desktop/SingleInstance.h"
+#include "edgelight/EdgeLight.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Localization.h"
@@ -159,6 +160,9 @@ void App::Start()
                                          m_light->model(), m_light->lightSwitch(), m_scenes.get());
     LumivarFenster* window = m_mainWindow.get();
     m_light->attach(*window, m_scenes.get());
+    if (m_instance)
+        m_instance->setLight(&m_light->model(), &m_light->lightSwitch(),
+                             &edgelight::EdgeLight::Available);
     connect(window, &LumivarFenster::aboutWindowRequested, this,
             [this] { m_aboutAtFirstFrame = true; });
     connect(window, &LumivarFenster::closed, this, &App::Quit);

@@ -17,7 +17,8 @@
 #include "text/Texts.h"
 
 #ifdef LUMIVAR_SESSION_BUS
-#include <QDBusAbstractAdaptor>
+#include "desktop/BusObject.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -109,7 +110,9 @@ bool peerIsThisUser(qintptr)
 }
 #endif
 
-bool withinBounds(const QString& preferences, const QStringList& arguments)
+} // namespace
+
+bool SingleInstance::WithinBounds(const QString& preferences, const QStringList& arguments)
 {
     if (arguments.size() > SingleInstance::kMaxArguments)
         return false;
@@ -118,6 +121,8 @@ bool withinBounds(const QString& preferences, const QStringList& arguments)
         bytes += argument.toUtf8().size();
     return bytes <= SingleInstance::kMaxRequestBytes;
 }
+
+namespace {
 
 // A whole number of at most digits plain digits, or -1.
 qsizetype number(const QByteArray& text, int digits)
@@ -157,105 +162,6 @@ std::optional<QString> utf8(const QByteArray& bytes)
 #ifdef LUMIVAR_SESSION_BUS
 namespace {
 const QString kLaterStartConnection = QStringLiteral("lumivar-later-start");
-
-// org.freedesktop.Application, as the desktop and its launchers call it.
-class ApplicationAdaptor : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
-
-public:
-    ApplicationAdaptor(QObject* object, SingleInstance& instance)
-        : QDBusAbstractAdaptor(object), m_instance(instance)
-    {}
-
-public slots:
-    void Activate(const QVariantMap& platformData)
-    {
-        Q_UNUSED(platformData)
-        m_instance.activate();
-    }
-
-    void Open(const QStringList& uris, const QVariantMap& platformData, const QDBusMessage& call)
-    {
-        Q_UNUSED(uris)
-        Q_UNUSED(platformData)
-        refuse(call, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
-               QStringLiteral("Lumivar opens no files"));
-    }
-
-    void ActivateAction(const QString& name, const QVariantList& parameter,
-                        const QVariantMap& platformData, const QDBusMessage& call)
-    {
-        Q_UNUSED(platformData)
-        if (parameter.size() > SingleInstance::kMaxArguments) {
-            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
-                   QStringLiteral("too many parameters"));
-            return;
-        }
-        // Each parameter arrives as a variant; the action takes what is inside.
-        QVariantList values;
-        for (const QVariant& value : parameter) {
-            values << (value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant()
-                                                        : value);
-        }
-        const QString problem = m_instance.activateAction(name, values);
-        if (!problem.isEmpty())
-            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), problem);
-    }
-
-private:
-    static void refuse(const QDBusMessage& call, const QString& error, const QString& text)
-    {
-        call.setDelayedReply(true);
-        QDBusConnection::sessionBus().send(call.createErrorReply(error, text));
-    }
-
-    SingleInstance& m_instance;
-};
-
-// The program's own interface: a later start's command line, answered with the exit status and
-// the message that start ends with. Its name is the program's protocol, the same whatever the
-// maker's prefix of the bus name.
-class CommandLineAdaptor : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.lumivar.Lumivar")
-    Q_CLASSINFO("D-Bus Introspection",
-                "<interface name=\"org.lumivar.Lumivar\">"
-                "<method name=\"CommandLine\">"
-                "<arg name=\"arguments\" type=\"as\" direction=\"in\"/>"
-                "<arg name=\"platform_data\" type=\"a{sv}\" direction=\"in\"/>"
-                "<arg name=\"status\" type=\"i\" direction=\"out\"/>"
-                "<arg name=\"message\" type=\"s\" direction=\"out\"/>"
-                "</method></interface>")
-
-public:
-    CommandLineAdaptor(QObject* object, SingleInstance& instance)
-        : QDBusAbstractAdaptor(object), m_instance(instance)
-    {}
-
-public slots:
-    // platform_data: "preferences", the canonical path of the caller's preferences file.
-    int CommandLine(const QStringList& arguments, const QVariantMap& platformData,
-                    const QDBusMessage& call, QString& message)
-    {
-        const QString preferences = platformData.value(QStringLiteral("preferences")).toString();
-        if (!withinBounds(preferences, arguments)) {
-            call.setDelayedReply(true);
-            QDBusConnection::sessionBus().send(
-                call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
-                                      QStringLiteral("at most %1 arguments of %2 bytes in all")
-                                          .arg(SingleInstance::kMaxArguments)
-                                          .arg(SingleInstance::kMaxRequestBytes)));
-            return 0;
-        }
-        const SingleInstance::Answer answer = m_instance.takeRequest(arguments, preferences);
-        message = answer.message;
-        return answer.status;
-    }
-
-private:
-    SingleInstance& m_instance;
-};
 } // namespace
 #endif
 
@@ -291,6 +197,19 @@ SingleInstance::SingleInstance(const QString& appId, const QString& preferences,
 
 SingleInstance::~SingleInstance() = default;
 
+void SingleInstance::setLight(light::LightModel* model, light::LightSwitch* lightSwitch,
+                              std::function<bool()> edgeLightAvailable)
+{
+#ifdef LUMIVAR_SESSION_BUS
+    if (m_busObject)
+        m_busObject->setLight(model, lightSwitch, std::move(edgeLightAvailable));
+#else
+    Q_UNUSED(model)
+    Q_UNUSED(lightSwitch)
+    Q_UNUSED(edgeLightAvailable)
+#endif
+}
+
 QString SingleInstance::objectPath(const QString& appId)
 {
     QString path = u'/' + appId;
@@ -303,7 +222,7 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList& arguments, in
 {
     m_answer = {};
     m_error.clear();
-    if (!withinBounds(m_preferences, arguments)) {
+    if (!WithinBounds(m_preferences, arguments)) {
         m_error = QStringLiteral("the request is too long");
         return HandOff::Failed;
     }
@@ -443,11 +362,9 @@ SingleInstance::Listen SingleInstance::listenOnBus(bool* busAnswers)
     if (!*busAnswers)
         return Listen::Alone;
     m_lock->unlock(); // the bus decides here
-    auto* object = new QObject(this);
-    new ApplicationAdaptor(object, *this);
-    new CommandLineAdaptor(object, *this);
     const QString path = objectPath(m_appId);
-    if (!bus.registerObject(path, object, QDBusConnection::ExportAdaptors)) {
+    auto* object = new BusObject(*this, path, this);
+    if (!bus.registerVirtualObject(path, object)) {
         delete object;
         return alone(
             QStringLiteral("another part of the program holds %1 on the session bus").arg(path));
@@ -634,7 +551,7 @@ SingleInstance::Decoded SingleInstance::decodeRequest(const QByteArray& bytes, Q
         texts << *text;
     }
     const QString path = texts.takeFirst();
-    if (!withinBounds(path, texts))
+    if (!WithinBounds(path, texts))
         return Decoded::Malformed;
     *preferences = path;
     *arguments = texts;
@@ -673,5 +590,3 @@ SingleInstance::Decoded SingleInstance::decodeAnswer(const QByteArray& bytes, An
 }
 
 } // namespace desktop
-
-#include "SingleInstance.moc"

@@ -37,7 +37,14 @@ class QLocalServer;
 class QLocalSocket;
 class QLockFile;
 
+namespace light {
+class LightModel;
+class LightSwitch;
+} // namespace light
+
 namespace desktop {
+
+class BusObject;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -113,6 +120,13 @@ public:
     };
     void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
 
+    // The light the bus object's org.lumivar.Lumivar.Light shows and sets, once it exists.
+    void setLight(light::LightModel* model, light::LightSwitch* lightSwitch,
+                  std::function<bool()> edgeLightAvailable);
+    // Whether a later start's request keeps to the bounds: at most kMaxArguments arguments of
+    // kMaxRequestBytes in all, the preferences path included.
+    static bool WithinBounds(const QString& preferences, const QStringList& arguments);
+
     // A later start's request as it arrives: bounded, and on this instance's file.
     Answer takeRequest(const QStringList& arguments, const QString& preferences);
     void activate();
@@ -148,7 +162,7 @@ private:
     Handlers m_handlers;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
-    QObject* m_busObject = nullptr;
+    BusObject* m_busObject = nullptr;
     int m_connections = 0;
 };
 

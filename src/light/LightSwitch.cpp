@@ -56,9 +56,11 @@ void LightSwitch::turnOn()
     if (m_closed)
         return;
     // As the light was last on: the edge light, the window, or both; the window when neither.
-    if (m_lastLit.edgeLight)
+    // The band coming on first must not make it the band alone.
+    const Ways was = m_lastLit;
+    if (was.edgeLight)
         setEdgeLightChosen(true);
-    if (!m_lastLit.window && m_edgeLightLit)
+    if (!was.window && m_edgeLightLit)
         return;
     emit windowShowRequested();
 }
@@ -67,9 +69,12 @@ void LightSwitch::turnOff()
 {
     if (m_closed)
         return;
+    // The light comes back as it is now: the band going first must not make it the window alone.
+    m_turningOff = true;
     if (m_edgeLightLit)
         setEdgeLightChosen(false);
     emit windowHideRequested();
+    m_turningOff = false;
 }
 
 void LightSwitch::close()
@@ -87,7 +92,7 @@ void LightSwitch::close()
 void LightSwitch::follow()
 {
     const bool on = isOn();
-    if (on)
+    if (on && !m_turningOff)
         m_lastLit = {m_windowLit, m_edgeLightLit};
     if (on != m_wasOn) {
         m_wasOn = on;

@@ -94,6 +94,7 @@ private:
     bool m_ready = false;
     bool m_closed = false;
     bool m_wasOn = false;
+    bool m_turningOff = false;
     struct Ways {
         bool window = true;
         bool edgeLight = false;

@@ -3,6 +3,9 @@
 #include "support/Fixtures.h"
 #include "support/XServer.h"
 
+#include "app/App.h"
+#include "desktop/SingleInstance.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -358,4 +362,23 @@ int IdleWatcher::idles()
 {
     readLinesInto(m_process, m_lines);
     return int(m_lines.count(QStringLiteral("idle")));
+}
+
+int runWithRunningInstance(int argc, char** argv, const RunningInstanceTest& run)
+{
+    PrivateConfigFolder config;
+    QTemporaryDir runtime;
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    if (!writeFileBytes(config.prefsPath(), "LumivarErsterAufruf=False\n"))
+        return 1;
+    PrivateSessionBus bus;
+    if (bus.isRunning())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    App app(argc, argv, BuildTraits::Linux());
+    desktop::SingleInstance channel(App::AppId(), App::InstanceKey());
+    if (bus.isRunning() && channel.listen() != desktop::SingleInstance::Listen::Listening)
+        return 1;
+    app.SetInstanceChannel(&channel);
+    return run(app, channel, config.path(), bus.isRunning() ? bus.address() : QString());
 }

@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class PrivateConfigFolder;
@@ -194,3 +195,17 @@ private:
 
 // Ends a process politely, then for certain.
 void endProcess(QProcess& process);
+
+class App;
+namespace desktop {
+class SingleInstance;
+} // namespace desktop
+
+// Runs a test with the program started in this process as a first start is: its own preferences
+// folder (not a first run, so no About window comes up in front), a private runtime folder and a
+// private session bus, which later starts inherit, and the channel they reach it on. run gets the
+// application, the channel, the preferences folder and the bus's address (empty where no bus
+// could be started); its result is the process's exit status.
+using RunningInstanceTest = std::function<int(App& app, desktop::SingleInstance& channel,
+                                              const QString& config, const QString& bus)>;
+int runWithRunningInstance(int argc, char** argv, const RunningInstanceTest& run);

@@ -738,6 +738,16 @@
         <extracomment>Licht aus (the tray icon&apos;s menu item: the edge light off, the window minimised)</extracomment>
         <translation>Apagar a luz</translation>
     </message>
+    <message>
+        <source>kMessung</source>
+        <extracomment>%1 K, Duv %2, %3 % (an area&apos;s measured light, for its tooltip: %1 is the correlated colour temperature in kelvin, %2 the signed distance from the white of that temperature, +0,004 towards green, -0,004 towards magenta, %3 the brightness in percent of the screen&apos;s white)</extracomment>
+        <translation>%1 K, Duv %2, %3 %</translation>
+    </message>
+    <message>
+        <source>kKeinWeiß</source>
+        <extracomment>kein Weiß (an area&apos;s measured light when it is black or too coloured to be a white)</extracomment>
+        <translation>não é branco</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

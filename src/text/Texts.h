@@ -612,3 +612,14 @@ inline constexpr TextConstant kGrundModul{
     "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundModul"),
     "Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu."};
 } // namespace UpdatesText
+
+namespace AppText {
+// What colour the light really is.
+//: %1 K, Duv %2, %3 % (an area's measured light, for its tooltip: %1 is the correlated colour
+//: temperature in kelvin, %2 the signed distance from the white of that temperature, +0,004
+//: towards green, -0,004 towards magenta, %3 the brightness in percent of the screen's white)
+inline constexpr TextConstant kMessung{"App", QT_TRANSLATE_NOOP("App", "kMessung"),
+                                       "%1 K, Duv %2, %3 %"};
+//: kein Weiß (an area's measured light when it is black or too coloured to be a white)
+inline constexpr TextConstant kKeinWeiß{"App", QT_TRANSLATE_NOOP("App", "kKeinWeiß"), "kein Weiß"};
+} // namespace AppText

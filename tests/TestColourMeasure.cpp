@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What colour the light really is: the black-body locus against published chromaticities, the
 // correlated colour temperature and Duv of the standard illuminants and of displayed colours,
-// and the measure's text.
+// the measure's text, and the true white the sliders can make through a temperature filter.
 #include <QTest>
 #include <cmath>
 
 #include "light/ColourMeasure.h"
 #include "light/ColourTemperature.h"
+#include "light/TrueWhite.h"
 
 using light::Uv;
 
@@ -14,6 +15,13 @@ namespace {
 double distance(Uv a, Uv b)
 {
     return std::hypot(a.u - b.u, a.v - b.v);
+}
+
+// The colour the light panel fills an area with, worked out here from its definition: each
+// slider value times the filter's channel, over 255, truncated.
+int shownChannel(int slider, int filter)
+{
+    return int(std::trunc(slider * filter / 255.0));
 }
 } // namespace
 
@@ -30,6 +38,10 @@ private slots:
     void colours();
     void text_data();
     void text();
+    void trueWhite_data();
+    void trueWhite();
+    void trueWhiteIsTheNearestAtFullBrightness();
+    void trueWhiteThroughAClosedFilter();
 };
 
 // Robertson's table of the locus by mired (J. Opt. Soc. Am. 58, 1528, 1968, reprinted in
@@ -205,6 +217,95 @@ void TestColourMeasure::text()
     QFETCH(QColor, colour);
     QFETCH(QString, expected);
     QCOMPARE(light::MeasureText(light::MeasureColour(colour), language), expected);
+}
+
+// The sliders' true white through the filter of the same temperature, across the sliders' range.
+void TestColourMeasure::trueWhite_data()
+{
+    QTest::addColumn<qint64>("kelvin");
+    for (const qint64 kelvin : {1000, 1900, 2700, 4000, 5600, 6500, 6600, 10000})
+        QTest::addRow("%lld K", kelvin) << kelvin;
+}
+
+void TestColourMeasure::trueWhite()
+{
+    QFETCH(qint64, kelvin);
+    const QColor filter = light::ColourTemperatureToRgb(kelvin);
+    const light::TrueWhite white = light::FindTrueWhite(filter, kelvin);
+
+    for (const int slider : {white.red, white.green, white.blue})
+        QVERIFY(slider >= 0 && slider <= 255);
+    const QColor shown(shownChannel(white.red, filter.red()),
+                       shownChannel(white.green, filter.green()),
+                       shownChannel(white.blue, filter.blue()));
+    QCOMPARE(white.displayed, shown);
+    QVERIFY2(shown.red() == filter.red() || shown.green() == filter.green() ||
+                 shown.blue() == filter.blue(),
+             "no channel at its brightest");
+
+    const light::ColourMeasure reached = light::MeasureColour(shown);
+    QCOMPARE(white.reached.temperature.kelvin, reached.temperature.kelvin);
+    QCOMPARE(white.reached.temperature.duv, reached.temperature.duv);
+    QVERIFY(reached.temperature.meaningful);
+    QVERIFY2(std::abs(reached.temperature.kelvin - double(kelvin)) <= 0.02 * double(kelvin),
+             qPrintable(QString::number(reached.temperature.kelvin)));
+    QVERIFY(std::abs(distance(reached.uv, light::PlanckianUv(double(kelvin))) - white.distance) <
+            1e-12);
+    // Within what 8-bit values reach, or, where the primaries cannot mix that white, no further
+    // than it reports.
+    QVERIFY2(std::abs(reached.temperature.duv) <= 0.003 ||
+                 std::abs(reached.temperature.duv) <= white.distance,
+             qPrintable(QString::number(reached.temperature.duv)));
+    if (kelvin >= 1900)
+        QVERIFY2(std::abs(reached.temperature.duv) <= 0.003,
+                 qPrintable(QString::number(reached.temperature.duv)));
+}
+
+// Every colour the filter lets show with one channel at its brightest: none is nearer to the
+// black body's chromaticity than the true white.
+void TestColourMeasure::trueWhiteIsTheNearestAtFullBrightness()
+{
+    for (const qint64 kelvin : {1000, 2700, 5600, 10000}) {
+        const QColor filter = light::ColourTemperatureToRgb(kelvin);
+        const light::TrueWhite white = light::FindTrueWhite(filter, kelvin);
+        const Uv target = light::PlanckianUv(double(kelvin));
+        const int most[3] = {filter.red(), filter.green(), filter.blue()};
+        for (int full = 0; full < 3; ++full) {
+            if (most[full] == 0)
+                continue; // a shut channel is at its brightest at any brightness
+            const int a = (full + 1) % 3, b = (full + 2) % 3;
+            for (int i = 0; i <= most[a]; ++i) {
+                for (int j = 0; j <= most[b]; ++j) {
+                    int c[3];
+                    c[full] = most[full];
+                    c[a] = i;
+                    c[b] = j;
+                    const std::optional<Uv> uv = light::ChromaticityUv(QColor(c[0], c[1], c[2]));
+                    if (uv && distance(*uv, target) < white.distance - 1e-12)
+                        QFAIL(qPrintable(QStringLiteral("%1 K: (%2, %3, %4) is nearer")
+                                             .arg(kelvin)
+                                             .arg(c[0])
+                                             .arg(c[1])
+                                             .arg(c[2])));
+                }
+            }
+        }
+    }
+}
+
+// A filter that lets no blue through (all below 2000 K) leaves the blue slider at 0; one that
+// lets nothing through leaves no white to find.
+void TestColourMeasure::trueWhiteThroughAClosedFilter()
+{
+    const light::TrueWhite noBlue = light::FindTrueWhite(light::ColourTemperatureToRgb(1500), 1500);
+    QCOMPARE(noBlue.blue, 0);
+    QCOMPARE(noBlue.displayed.blue(), 0);
+    QVERIFY(noBlue.red == 255 || noBlue.green == 255);
+
+    const light::TrueWhite none = light::FindTrueWhite(QColor(0, 0, 0), 5600);
+    QCOMPARE(none.displayed, QColor(0, 0, 0));
+    QVERIFY(std::isinf(none.distance));
+    QVERIFY(!none.reached.lit);
 }
 
 QTEST_GUILESS_MAIN(TestColourMeasure)

@@ -738,6 +738,71 @@
         <extracomment>Licht aus (the tray icon&apos;s menu item: the edge light off, the window minimised)</extracomment>
         <translation>Éteindre la lumière</translation>
     </message>
+    <message>
+        <source>kMessung</source>
+        <extracomment>%1 K, Duv %2, %3 % (an area&apos;s measured light, for its tooltip: %1 is the correlated colour temperature in kelvin, %2 the signed distance from the white of that temperature, +0,004 towards green, -0,004 towards magenta, %3 the brightness in percent of the screen&apos;s white)</extracomment>
+        <translation>%1 K, Duv %2, %3 %</translation>
+    </message>
+    <message>
+        <source>kKeinWeiß</source>
+        <extracomment>kein Weiß (an area&apos;s measured light when it is black or too coloured to be a white)</extracomment>
+        <translation>pas un blanc</translation>
+    </message>
+    <message>
+        <source>kSzenenEchtesWeiß</source>
+        <extracomment>Echtes Weiß bei dieser Temperatur (menu item: each area&apos;s red, green and blue set so that its light is the white of its temperature)</extracomment>
+        <translation>Vrai blanc à cette température</translation>
+    </message>
+    <message>
+        <source>kOptionTrueWhite</source>
+        <extracomment>Stellt Rot, Grün und Blau jeder Fläche so ein, dass ihr Licht das Weiß ihrer Farbtemperatur ist, so hell es geht.</extracomment>
+        <translation>Règle le rouge, le vert et le bleu de chaque zone pour que sa lumière soit le blanc de sa température de couleur, aussi lumineux que possible.</translation>
+    </message>
+    <message>
+        <source>kOptionStatus</source>
+        <extracomment>Gibt das Licht beider Flächen (Farbtemperatur, Duv, Helligkeit), ob es an ist, das Randlicht und die Szene aus: vom laufenden Lumivar oder, läuft keines, wie es gespeichert ist.</extracomment>
+        <translation>Affiche la lumière des deux zones (température de couleur, Duv, luminosité), si elle est allumée, la lumière de bord et la scène : du Lumivar en cours ou, s’il n’y en a pas, telle qu’elle est enregistrée.</translation>
+    </message>
+    <message>
+        <source>kStatusLinks</source>
+        <extracomment>Links: %1 (a line of --status; %1 is the left area&apos;s measured light)</extracomment>
+        <translation>Gauche : %1</translation>
+    </message>
+    <message>
+        <source>kStatusRechts</source>
+        <extracomment>Rechts: %1 (a line of --status; %1 is the right area&apos;s measured light)</extracomment>
+        <translation>Droite : %1</translation>
+    </message>
+    <message>
+        <source>kStatusLicht</source>
+        <extracomment>Licht: %1 (a line of --status; %1 is kStatusAn or kStatusAus)</extracomment>
+        <translation>Lumière : %1</translation>
+    </message>
+    <message>
+        <source>kStatusRandlicht</source>
+        <extracomment>Randlicht: %1 (a line of --status; %1 is kStatusAn or kStatusAus)</extracomment>
+        <translation>Lumière de bord : %1</translation>
+    </message>
+    <message>
+        <source>kStatusSzene</source>
+        <extracomment>Szene: %1 (a line of --status; %1 is the scene&apos;s name as the Szenen menu shows it, or kStatusKeineSzene)</extracomment>
+        <translation>Scène : %1</translation>
+    </message>
+    <message>
+        <source>kStatusAn</source>
+        <extracomment>an (in a line of --status: the light or the edge light is on)</extracomment>
+        <translation>allumée</translation>
+    </message>
+    <message>
+        <source>kStatusAus</source>
+        <extracomment>aus (in a line of --status: the light or the edge light is off)</extracomment>
+        <translation>éteinte</translation>
+    </message>
+    <message>
+        <source>kStatusKeineSzene</source>
+        <extracomment>keine (in the Szene line of --status: the light is no scene, or changed since one was chosen)</extracomment>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -612,3 +612,55 @@ inline constexpr TextConstant kGrundModul{
     "Updates", QT_TRANSLATE_NOOP("Updates", "kGrundModul"),
     "Ein Teil von Lumivar fehlt oder ist beschädigt. Installieren Sie Lumivar neu."};
 } // namespace UpdatesText
+
+namespace AppText {
+// What colour the light really is, and a true white at its temperature.
+//: %1 K, Duv %2, %3 % (an area's measured light, for its tooltip: %1 is the correlated colour
+//: temperature in kelvin, %2 the signed distance from the white of that temperature, +0,004
+//: towards green, -0,004 towards magenta, %3 the brightness in percent of the screen's white)
+inline constexpr TextConstant kMessung{"App", QT_TRANSLATE_NOOP("App", "kMessung"),
+                                       "%1 K, Duv %2, %3 %"};
+//: kein Weiß (an area's measured light when it is black or too coloured to be a white)
+inline constexpr TextConstant kKeinWeiß{"App", QT_TRANSLATE_NOOP("App", "kKeinWeiß"), "kein Weiß"};
+//: Echtes Weiß bei dieser Temperatur (menu item: each area's red, green and blue set so that its
+//: light is the white of its temperature)
+inline constexpr TextConstant kSzenenEchtesWeiß{
+    "App", QT_TRANSLATE_NOOP("App", "kSzenenEchtesWeiß"), "Echtes Weiß bei dieser Temperatur"};
+//: Stellt Rot, Grün und Blau jeder Fläche so ein, dass ihr Licht das Weiß ihrer Farbtemperatur
+//: ist, so hell es geht.
+inline constexpr TextConstant kOptionTrueWhite{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionTrueWhite"),
+    "Stellt Rot, Grün und Blau jeder Fläche so ein, dass ihr Licht das Weiß ihrer Farbtemperatur "
+    "ist, so hell es geht."};
+//: Gibt das Licht beider Flächen (Farbtemperatur, Duv, Helligkeit), ob es an ist, das Randlicht
+//: und die Szene aus: vom laufenden Lumivar oder, läuft keines, wie es gespeichert ist.
+inline constexpr TextConstant kOptionStatus{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionStatus"),
+    "Gibt das Licht beider Flächen (Farbtemperatur, Duv, Helligkeit), ob es an ist, das "
+    "Randlicht und die Szene aus: vom laufenden Lumivar oder, läuft keines, wie es gespeichert "
+    "ist."};
+// The lines --status prints, one fact a line: "Links: 5600 K, Duv +0,001, 85 %".
+//: Links: %1 (a line of --status; %1 is the left area's measured light)
+inline constexpr TextConstant kStatusLinks{"App", QT_TRANSLATE_NOOP("App", "kStatusLinks"),
+                                           "Links: %1"};
+//: Rechts: %1 (a line of --status; %1 is the right area's measured light)
+inline constexpr TextConstant kStatusRechts{"App", QT_TRANSLATE_NOOP("App", "kStatusRechts"),
+                                            "Rechts: %1"};
+//: Licht: %1 (a line of --status; %1 is kStatusAn or kStatusAus)
+inline constexpr TextConstant kStatusLicht{"App", QT_TRANSLATE_NOOP("App", "kStatusLicht"),
+                                           "Licht: %1"};
+//: Randlicht: %1 (a line of --status; %1 is kStatusAn or kStatusAus)
+inline constexpr TextConstant kStatusRandlicht{"App", QT_TRANSLATE_NOOP("App", "kStatusRandlicht"),
+                                               "Randlicht: %1"};
+//: Szene: %1 (a line of --status; %1 is the scene's name as the Szenen menu shows it, or
+//: kStatusKeineSzene)
+inline constexpr TextConstant kStatusSzene{"App", QT_TRANSLATE_NOOP("App", "kStatusSzene"),
+                                           "Szene: %1"};
+//: an (in a line of --status: the light or the edge light is on)
+inline constexpr TextConstant kStatusAn{"App", QT_TRANSLATE_NOOP("App", "kStatusAn"), "an"};
+//: aus (in a line of --status: the light or the edge light is off)
+inline constexpr TextConstant kStatusAus{"App", QT_TRANSLATE_NOOP("App", "kStatusAus"), "aus"};
+//: keine (in the Szene line of --status: the light is no scene, or changed since one was chosen)
+inline constexpr TextConstant kStatusKeineSzene{
+    "App", QT_TRANSLATE_NOOP("App", "kStatusKeineSzene"), "keine"};
+} // namespace AppText

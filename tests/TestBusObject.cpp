@@ -124,7 +124,7 @@ void TestBusObject::introspectionListsTheLight()
     // GetAll gives every property the interface lists.
     const QDBusMessage all = call(kProperties, QStringLiteral("GetAll"), {kLight});
     const QVariantMap values = qdbus_cast<QVariantMap>(all.arguments().value(0));
-    QCOMPARE(values.size(), 14);
+    QCOMPARE(values.size(), 15);
     QCOMPARE(values.value(QStringLiteral("LeftColour")).toString(),
              window()->displayedColour(1).name());
 }

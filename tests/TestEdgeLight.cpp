@@ -22,6 +22,7 @@
 
 #include "edgelight/EdgeLight.h"
 #include "edgelight/EdgeLightWindow.h"
+#include "edgelight/EdgeScreens.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
 #include "support/XServer.h"
@@ -99,10 +100,14 @@ QString mismatches(const QImage& shot, const QList<Expected>& points)
 // The other program: this test in --colour-window mode.
 class ColourWindow {
 public:
-    ColourWindow()
+    // Maximised on the main screen, or on the screen called screen.
+    explicit ColourWindow(const QString& screen = QString())
     {
         m_process.setProcessEnvironment(g_x->environment());
-        m_process.start(QCoreApplication::applicationFilePath(), {"--colour-window"});
+        QStringList arguments{"--colour-window"};
+        if (!screen.isEmpty())
+            arguments << screen;
+        m_process.start(QCoreApplication::applicationFilePath(), arguments);
         waitFor(QStringLiteral("ready "), &m_id);
     }
     ~ColourWindow() { endProcess(m_process); }
@@ -205,8 +210,9 @@ struct Lumivar : WindowFixture {
     // The points that show the band as the window has it now.
     QList<Expected> expected() const
     {
-        return expectedPoints(QGuiApplication::primaryScreen()->size(), lightSystem->edgeLight().shape(),
-                              split(), window->displayedColour(1), window->displayedColour(2));
+        return expectedPoints(QGuiApplication::primaryScreen()->size(),
+                              lightSystem->edgeLight().shape(), split(), window->displayedColour(1),
+                              window->displayedColour(2));
     }
 };
 
@@ -439,11 +445,11 @@ void TestEdgeLight::survivesARestart()
         saved = f.prefs.serialize();
     }
     // After the keys that were there before, in this order, and before the three of the light on
-    // and off by itself and the tray icon's.
+    // and off by itself, the tray icon's and the edge light's screens.
     const QStringList entries = [&] {
         Prefs read(QStringLiteral("\n"));
         read.parse(saved);
-        return storeEntries(read).mid(kStoredKeys - 8, 4);
+        return storeEntries(read).mid(kStoredKeys - 9, 4);
     }();
     QCOMPARE(entries,
              QStringList({"LumivarRandlicht|True", "LumivarRandlichtBreite|2",
@@ -451,7 +457,8 @@ void TestEdgeLight::survivesARestart()
 
     Lumivar again(saved);
     QVERIFY(again.band());
-    QCOMPARE(again.lightSystem->edgeLight().shape(), (edgelight::Shape{2, edgelight::Edges::Sides}));
+    QCOMPARE(again.lightSystem->edgeLight().shape(),
+             (edgelight::Shape{2, edgelight::Edges::Sides}));
     QVERIFY(again.lightSystem->edgeLight().keepsClear());
     QVERIFY(again.item("WindowEdgeLight")->isChecked());
     QVERIFY(again.item("WindowEdgeLightSides")->isChecked());
@@ -623,6 +630,8 @@ class TestEdgeLightScreens : public QObject {
     Q_OBJECT
 private slots:
     void followsItsScreen();
+    void lightsTheChosenScreens();
+    void followsScreensPluggedInAndOut();
 
 private:
     PrivateConfigFolder m_config;
@@ -631,6 +640,7 @@ private:
 namespace {
 const QRect kMain(0, 0, 1280, 1024);     // HDMI-1, the main screen
 const QRect kSecond(1280, 0, 1024, 768); // DP-2
+const QRect kThird(2304, 0, 800, 600);   // DP-3, added by a test
 
 QScreen* screenNamed(const QString& name)
 {
@@ -640,7 +650,126 @@ QScreen* screenNamed(const QString& name)
     }
     return nullptr;
 }
+
+// The screens that carry a band now, by name.
+QStringList bandScreens(const Lumivar& f)
+{
+    QStringList names;
+    for (const edgelight::EdgeLightWindow* band : f.lightSystem->edgeLight().bands())
+        names << band->targetScreen()->name();
+    return names;
+}
+
+// What the screen at rect shows with the band on it, in the screen's own coordinates.
+QList<Expected> bandOn(const Lumivar& f, const QRect& screen)
+{
+    return expectedPoints(screen.size(), f.lightSystem->edgeLight().shape(), f.split(),
+                          f.window->displayedColour(1), f.window->displayedColour(2));
+}
+
+#define VERIFY_SCREEN_SHOWS(name, points)                                                          \
+    do {                                                                                           \
+        QString wrong;                                                                             \
+        const bool shown = QTest::qWaitFor(                                                        \
+            [&] { return (wrong = mismatches(screenshot(screenNamed(name)), points)).isEmpty(); }, \
+            3000);                                                                                 \
+        QVERIFY2(shown, qPrintable(QStringLiteral(name) + u'\n' + wrong));                         \
+    } while (false)
 } // namespace
+
+void TestEdgeLightScreens::lightsTheChosenScreens()
+{
+    if (!g_x->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no private X server: ") + g_x->error()));
+    if (!screenNamed(QStringLiteral("DP-2")))
+        QVERIFY(g_x->addMonitor({QStringLiteral("DP-2"), kSecond}));
+    QTRY_VERIFY(screenNamed(QStringLiteral("DP-2")));
+    ColourWindow onMain;
+    ColourWindow onSecond(QStringLiteral("DP-2"));
+    QTRY_COMPARE(onSecond.geometry().topLeft(), kSecond.topLeft());
+    Lumivar f("LumivarRandlicht=True\n");
+    QCOMPARE(bandScreens(f), QStringList{"HDMI-1"}); // the window's, as before
+
+    CommandLineOptions all;
+    all.edgeScreens = QStringLiteral("all");
+    QCOMPARE(f.lightSystem->ApplyOptions(all), QString());
+    QTRY_COMPARE(bandScreens(f), (QStringList{"HDMI-1", "DP-2"}));
+    VERIFY_SCREEN_SHOWS("HDMI-1", bandOn(f, kMain));
+    VERIFY_SCREEN_SHOWS("DP-2", bandOn(f, kSecond));
+
+    // Off and on again, as the camera, the timer and --off turn it: every band together.
+    f.lightSystem->lightOff();
+    QTRY_COMPARE(bandScreens(f), QStringList());
+    f.lightSystem->lightOn();
+    QTRY_COMPARE(bandScreens(f), (QStringList{"HDMI-1", "DP-2"}));
+
+    // Only the second, by its number in the Bildschirm menu: the window's own screen is unlit.
+    CommandLineOptions second;
+    second.edgeScreens = QStringLiteral("2");
+    QCOMPARE(f.lightSystem->ApplyOptions(second), QString());
+    QTRY_COMPARE(bandScreens(f), QStringList{"DP-2"});
+    VERIFY_SCREEN_SHOWS("DP-2", bandOn(f, kSecond));
+    VERIFY_SCREEN_SHOWS("HDMI-1", middleEverywhere(kMain.size()));
+    QCOMPARE(f.menuBar.item(QStringLiteral("WindowEdgeLightWidth"))->parent(),
+             f.menuBar.menu(QStringLiteral("WindowEdgeLightSettings")));
+
+    // The other program on the second screen gets clicks through its band and in the middle.
+    edgelight::EdgeLightWindow* band = f.lightSystem->edgeLight().bands().front();
+    QVERIFY(QTest::qWaitFor([&] { return framePassesInput(band->winId()); }, 5000));
+    const int b = band->band().width;
+    for (const QPoint at : {QPoint(kSecond.x() + b / 2, kSecond.center().y()),
+                            QPoint(kSecond.center().x(), kSecond.y() + b / 2), kSecond.center()}) {
+        g_x->xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                      "click", "1"});
+        QString press;
+        QVERIFY2(onSecond.waitFor(QStringLiteral("press "), &press),
+                 qPrintable(QString::number(at.x())));
+        QCOMPARE(press, QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
+    }
+
+    // A name that is not connected is refused, naming the screens there are, and changes nothing.
+    CommandLineOptions unknown;
+    unknown.edgeScreens = QStringLiteral("DP-9");
+    const QString refusal = LightSystem::Refusal(unknown);
+    QVERIFY2(refusal.contains(QStringLiteral("HDMI-1")) && refusal.contains(QStringLiteral("DP-2")),
+             qPrintable(refusal));
+    QCOMPARE(bandScreens(f), QStringList{"DP-2"});
+
+    // The choice is kept, and comes back at the next start.
+    f.window->close();
+    const QByteArray saved = f.prefs.serialize();
+    QVERIFY(saved.contains("LumivarRandlichtBildschirme=DP-2\n"));
+    Lumivar again(saved);
+    QTRY_COMPARE(bandScreens(again), QStringList{"DP-2"});
+}
+
+void TestEdgeLightScreens::followsScreensPluggedInAndOut()
+{
+    if (!g_x->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no private X server: ") + g_x->error()));
+    if (!screenNamed(QStringLiteral("DP-2")))
+        QVERIFY(g_x->addMonitor({QStringLiteral("DP-2"), kSecond}));
+    QTRY_VERIFY(screenNamed(QStringLiteral("DP-2")));
+    Lumivar f("LumivarRandlicht=True\nLumivarRandlichtBildschirme=DP-2\n");
+    QTRY_COMPARE(bandScreens(f), QStringList{"DP-2"});
+
+    // Unplugged: its band goes, and its place in the choice stays.
+    QVERIFY(g_x->removeMonitor(QStringLiteral("DP-2")));
+    QTRY_COMPARE(bandScreens(f), QStringList());
+    QVERIFY(!f.lightSystem->edgeLightOn());
+    QCOMPARE(f.lightSystem->edgeLight().choice().names, QStringList{"DP-2"});
+    // Plugged in again: the band is back.
+    QVERIFY(g_x->addMonitor({QStringLiteral("DP-2"), kSecond}));
+    QTRY_COMPARE(bandScreens(f), QStringList{"DP-2"});
+
+    // With all, a screen plugged in gets a band at once, and loses it with the screen.
+    f.lightSystem->setEdgeScreens(edgelight::EdgeScreens::All());
+    QTRY_COMPARE(bandScreens(f), (QStringList{"HDMI-1", "DP-2"}));
+    QVERIFY(g_x->addMonitor({QStringLiteral("DP-3"), kThird}));
+    QTRY_COMPARE_WITH_TIMEOUT(bandScreens(f), (QStringList{"HDMI-1", "DP-2", "DP-3"}), 1000);
+    QVERIFY(g_x->removeMonitor(QStringLiteral("DP-3")));
+    QTRY_COMPARE(bandScreens(f), (QStringList{"HDMI-1", "DP-2"}));
+}
 
 void TestEdgeLightScreens::followsItsScreen()
 {
@@ -698,6 +827,12 @@ int colourWindow(int argc, char* argv[])
     QApplication app(argc, argv);
     ColourWidget window;
     window.setWindowTitle(QStringLiteral("other"));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (argc > 2 && screen->name() == QString::fromLocal8Bit(argv[2])) {
+            window.setScreen(screen);
+            window.move(screen->geometry().topLeft());
+        }
+    }
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -721,7 +856,7 @@ int main(int argc, char* argv[])
     setup.clients =
         QStringList{QStringLiteral("xdotool"), QStringLiteral("xprop"), QStringLiteral("xrandr")};
     if (twoScreens) {
-        setup.size = QSize(2304, 1024);
+        setup.size = QSize(3104, 1024); // room for a third monitor
         setup.monitors = {{QStringLiteral("HDMI-1"), kMain}, {QStringLiteral("DP-2"), kSecond}};
     }
     XServer x(setup);

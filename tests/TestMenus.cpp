@@ -114,7 +114,11 @@ void TestMenus::menus()
                           "WindowEdgeLightNarrower|Schmaler|Ctrl+-|visible", "|||visible",
                           "WindowEdgeLightAllEdges|An allen vier Rändern||visible",
                           "WindowEdgeLightSides|Nur an den Seiten||visible", "|||visible",
-                          "WindowEdgeLightKeepClear|Fenster vom Randlicht fernhalten||visible"}));
+                          "WindowEdgeLightKeepClear|Fenster vom Randlicht fernhalten||visible",
+                          // Its screens: the window's (as at first), all, or each connected one.
+                          "|||visible", "WindowEdgeScreensWindow|Bildschirm des Fensters||visible",
+                          "WindowEdgeScreensAll|Alle Bildschirme||visible",
+                          "WindowEdgeScreen1|1: OffscreenScreen, 1280 × 1024||visible"}));
     QVERIFY(!f.menuBar.item("WindowEdgeLightWidth")->isEnabled());
     for (const char* name : {"WindowEdgeLight", "WindowEdgeLightAllEdges", "WindowEdgeLightSides",
                              "WindowEdgeLightKeepClear"})

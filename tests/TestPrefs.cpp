@@ -199,25 +199,27 @@ void TestPrefs::firstRunWritesEveryKey()
     QVERIFY(f.prefs.SavePrefs(App::PrefsFileName()));
     const QList<QByteArray> lines = readFile(config.prefsPath()).split('\n');
     // The window's fourteen keys, then the screen's, whether the display is kept awake, the
-    // edge light's four, the camera, the timer, full brightness and whether the tray shows an
-    // icon, each line ended; keys new to the file come first, the latest first of all.
+    // edge light's four, the camera, the timer, full brightness, whether the tray shows an icon
+    // and the edge light's screens, each line ended; keys new to the file come first, the latest
+    // first of all.
     QCOMPARE(lines.size(), kStoredKeys + 1);
     QVERIFY(lines.last().isEmpty());
-    QCOMPARE(lines[0], QByteArray("LumivarInfobereich=False"));
-    QCOMPARE(lines[1], QByteArray("LumivarVolleHelligkeit=False"));
-    QCOMPARE(lines[2], QByteArray("LumivarAusschaltenNach=0"));
-    QCOMPARE(lines[3], QByteArray("LumivarMitKamera=False"));
-    QCOMPARE(lines[4], QByteArray("LumivarRandlichtFreihalten=False"));
-    QCOMPARE(lines[5], QByteArray("LumivarRandlichtSeiten=all"));
-    QCOMPARE(lines[6], QByteArray("LumivarRandlichtBreite=8"));
-    QCOMPARE(lines[7], QByteArray("LumivarRandlicht=False"));
-    QCOMPARE(lines[8], QByteArray("LumivarBildschirmWachHalten=True"));
-    QCOMPARE(lines[9], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
-    QCOMPARE(lines[10], QByteArray("LumivarFensterTrennlinie=4000"));
-    QCOMPARE(lines[13], QByteArray("LumivarFensterGrün2=20"));
-    QCOMPARE(lines[19], QByteArray("LumivarErsterAufruf=False"));
-    QCOMPARE(lines[21], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
-    QCOMPARE(lines[23].left(19), QByteArray("LumivarFensterLeft="));
+    QCOMPARE(lines[0], QByteArray("LumivarRandlichtBildschirme=window"));
+    QCOMPARE(lines[1], QByteArray("LumivarInfobereich=False"));
+    QCOMPARE(lines[2], QByteArray("LumivarVolleHelligkeit=False"));
+    QCOMPARE(lines[3], QByteArray("LumivarAusschaltenNach=0"));
+    QCOMPARE(lines[4], QByteArray("LumivarMitKamera=False"));
+    QCOMPARE(lines[5], QByteArray("LumivarRandlichtFreihalten=False"));
+    QCOMPARE(lines[6], QByteArray("LumivarRandlichtSeiten=all"));
+    QCOMPARE(lines[7], QByteArray("LumivarRandlichtBreite=8"));
+    QCOMPARE(lines[8], QByteArray("LumivarRandlicht=False"));
+    QCOMPARE(lines[9], QByteArray("LumivarBildschirmWachHalten=True"));
+    QCOMPARE(lines[10], "LumivarFensterBildschirm=" + f.window->screen()->name().toUtf8());
+    QCOMPARE(lines[11], QByteArray("LumivarFensterTrennlinie=4000"));
+    QCOMPARE(lines[14], QByteArray("LumivarFensterGrün2=20"));
+    QCOMPARE(lines[20], QByteArray("LumivarErsterAufruf=False"));
+    QCOMPARE(lines[22], "LumivarFensterWidth=" + QByteArray::number(f.window->width()));
+    QCOMPARE(lines[24].left(19), QByteArray("LumivarFensterLeft="));
 }
 
 void TestPrefs::fallbackToCurrentFolder()

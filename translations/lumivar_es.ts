@@ -803,6 +803,26 @@
         <extracomment>keine (in the Szene line of --status: the light is no scene, or changed since one was chosen)</extracomment>
         <translation>ninguna</translation>
     </message>
+    <message>
+        <source>kEdgeLightWindowScreen</source>
+        <extracomment>Bildschirm des Fensters (item of &quot;Randlicht einstellen&quot;: the band is on the main window&apos;s screen)</extracomment>
+        <translation>Pantalla de la ventana</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllScreens</source>
+        <extracomment>Alle Bildschirme (item of &quot;Randlicht einstellen&quot;: a band on every connected screen)</extracomment>
+        <translation>Todas las pantallas</translation>
+    </message>
+    <message>
+        <source>kMeldungKeinRandlichtBildschirm</source>
+        <extracomment>Es gibt keinen Bildschirm %1 für das Randlicht; es gibt: %2. (%1 is the name or number given, already quoted; %2 lists the connected screens&apos; names, each with its number)</extracomment>
+        <translation>No hay ninguna pantalla %1 para la luz de borde; hay: %2.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeScreens</source>
+        <extracomment>Bildschirme mit Randlicht: window (der des Fensters), all (alle) oder Namen oder Nummern wie im Menü „Bildschirm“, durch Kommas getrennt. (window and all stay as they are)</extracomment>
+        <translation>Pantallas con luz de borde: window (la de la ventana), all (todas) o nombres o números como en el menú «Pantalla», separados por comas.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

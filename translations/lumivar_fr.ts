@@ -803,6 +803,26 @@
         <extracomment>keine (in the Szene line of --status: the light is no scene, or changed since one was chosen)</extracomment>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>kEdgeLightWindowScreen</source>
+        <extracomment>Bildschirm des Fensters (item of &quot;Randlicht einstellen&quot;: the band is on the main window&apos;s screen)</extracomment>
+        <translation>Écran de la fenêtre</translation>
+    </message>
+    <message>
+        <source>kEdgeLightAllScreens</source>
+        <extracomment>Alle Bildschirme (item of &quot;Randlicht einstellen&quot;: a band on every connected screen)</extracomment>
+        <translation>Tous les écrans</translation>
+    </message>
+    <message>
+        <source>kMeldungKeinRandlichtBildschirm</source>
+        <extracomment>Es gibt keinen Bildschirm %1 für das Randlicht; es gibt: %2. (%1 is the name or number given, already quoted; %2 lists the connected screens&apos; names, each with its number)</extracomment>
+        <translation>Il n’y a pas d’écran %1 pour la lumière de bord ; il y a : %2.</translation>
+    </message>
+    <message>
+        <source>kOptionEdgeScreens</source>
+        <extracomment>Bildschirme mit Randlicht: window (der des Fensters), all (alle) oder Namen oder Nummern wie im Menü „Bildschirm“, durch Kommas getrennt. (window and all stay as they are)</extracomment>
+        <translation>Écrans avec la lumière de bord : window (celui de la fenêtre), all (tous) ou des noms ou numéros comme dans le menu « Écran », séparés par des virgules.</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

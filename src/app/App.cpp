@@ -10,7 +10,11 @@
 #include "app/TrayIcon.h"
 #include "app/Version.h"
 #include "desktop/SingleInstance.h"
+#ifdef LUMIVAR_SESSION_BUS
+#include "desktop/BusObject.h"
+#endif
 #include "edgelight/EdgeLight.h"
+#include "edgelight/EdgeScreens.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Localization.h"
@@ -160,9 +164,11 @@ void App::Start()
                                          m_light->model(), m_light->lightSwitch(), m_scenes.get());
     LumivarFenster* window = m_mainWindow.get();
     m_light->attach(*window, m_scenes.get());
-    if (m_instance)
+    if (m_instance) {
         m_instance->setLight(&m_light->model(), &m_light->lightSwitch(),
                              &edgelight::EdgeLight::Available);
+        exportEdgeScreens();
+    }
     connect(window, &LumivarFenster::aboutWindowRequested, this,
             [this] { m_aboutAtFirstFrame = true; });
     connect(window, &LumivarFenster::closed, this, &App::Quit);
@@ -181,6 +187,28 @@ void App::Start()
     if (QAction* trayIconItem = MenuBar().item(QStringLiteral("WindowTrayIcon")))
         connect(trayIconItem, &QAction::toggled, this, &App::followTrayIconItem);
     m_light->open(m_startOptions);
+}
+
+void App::exportEdgeScreens()
+{
+#ifdef LUMIVAR_SESSION_BUS
+    desktop::BusObject* bus = m_instance->busObject();
+    if (!bus)
+        return;
+    edgelight::EdgeLight& edgeLight = m_light->edgeLight();
+    bus->addProperty({QStringLiteral("EdgeScreens"), QMetaType::QStringList,
+                      [&edgeLight] { return QVariant(edgeLight.choice().list()); },
+                      [this](const QVariant& value) {
+                          QString refusal;
+                          const std::optional<edgelight::EdgeScreens> choice =
+                              edgelight::EdgeScreens::Choose(value.toStringList(),
+                                                             QGuiApplication::screens(), &refusal);
+                          if (choice)
+                              m_light->setEdgeScreens(*choice);
+                          return refusal;
+                      }});
+    connect(&edgeLight, &edgelight::EdgeLight::changed, bus, &desktop::BusObject::noteChanged);
+#endif
 }
 
 void App::SetInstanceChannel(desktop::SingleInstance* channel)
@@ -213,6 +241,9 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
             scenes::ScriptNames());
     if (parsed.action != ParsedCommandLine::Action::Run)
         return {parsed.exitStatus(), parsed.output};
+    // Values only the running program can check (its screens): refused whole, as bad input is.
+    if (const QString refusal = LightSystem::Refusal(parsed.options); !refusal.isEmpty())
+        return {2, refusal};
     return {0, applyRequest(parsed.options)};
 }
 

@@ -109,6 +109,8 @@ private:
     bool edgeLightAction(const QString& name, const QVariantList& parameter);
 
     void afterFirstFrame();
+    // The edge light's screens as a property of the light on the session bus.
+    void exportEdgeScreens();
     // The options of a later start or a desktop action, applied to the running window (brought
     // to the front, or left where it is for a command; quit once the answer is out); the
     // window's message about them.

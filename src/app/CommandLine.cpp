@@ -43,6 +43,7 @@ const QString kEdgeSides = QStringLiteral("edge-sides");
 const QString kEdgeKeepClear = QStringLiteral("edge-keep-clear");
 const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
 const QString kOffAfter = QStringLiteral("off-after");
+const QString kEdgeScreens = QStringLiteral("edge-screens");
 
 // The commands for a key binding, by option name, in the order they are carried out.
 struct CommandOption {
@@ -216,8 +217,8 @@ QString acceptedScenes(const QStringList& names)
 QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
-                 screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear, offAfterMinutes,
-                 commands] = options;
+                 screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear, edgeScreens,
+                 offAfterMinutes, commands] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -246,6 +247,8 @@ QStringList ToArguments(const CommandLineOptions& options)
         add(kEdgeSides, edgelight::EdgesName(*edgeSides));
     if (edgeKeepClear)
         arguments << QStringLiteral("--") + (*edgeKeepClear ? kEdgeKeepClear : kNoEdgeKeepClear);
+    if (!edgeScreens.isEmpty())
+        add(kEdgeScreens, edgeScreens);
     if (offAfterMinutes)
         add(kOffAfter, minutesText(*offAfterMinutes));
     for (const CommandOption& command : kCommandOptions) {
@@ -336,13 +339,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kEdgeSides, AppText::kOptionEdgeSides(), QStringLiteral("all|sides")},
         {kEdgeKeepClear, AppText::kOptionEdgeKeepClear()},
         {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
+        {kEdgeScreens, AppText::kOptionEdgeScreens(), QStringLiteral("window|all|NAME,...")},
         {kOffAfter, AppText::kOptionOffAfter(), AppText::kOptionValueMinutes()},
     });
     for (const CommandOption& command : kCommandOptions)
         parser.addOption({QString::fromLatin1(command.name), command.help()});
     QStringList optionsWithValue{
-        kLeft,        kRight,   kColour, kLeftTemperature, kRightTemperature,
-        kTemperature, kDivider, kScreen, kScene,           kOffAfter};
+        kLeft,    kRight,  kColour, kLeftTemperature, kRightTemperature, kTemperature,
+        kDivider, kScreen, kScene,  kOffAfter,        kEdgeScreens};
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -454,6 +458,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         options.edgeSides = edgelight::EdgesFromName(value);
         if (!options.edgeSides)
             return fail(invalidValue(kEdgeSides, value, AppText::kOptionAcceptsEdges()));
+    }
+    if (parser.isSet(kEdgeScreens)) {
+        // Which screens there are, the running program knows: it checks the names.
+        const QString value = parser.value(kEdgeScreens);
+        if (value.trimmed().isEmpty())
+            return fail(invalidValue(kEdgeScreens, value, AppText::kOptionEdgeScreens()));
+        options.edgeScreens = value;
     }
     if (parser.isSet(kOffAfter)) {
         const QString value = parser.value(kOffAfter);

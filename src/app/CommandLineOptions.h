@@ -49,6 +49,9 @@ struct CommandLineOptions {
     std::optional<int> edgeWidth;
     std::optional<edgelight::Edges> edgeSides;
     std::optional<bool> edgeKeepClear;
+    // The screens with a band: "window", "all", or screens by name or number, separated by ",";
+    // empty when not given. The running program checks them against its screens.
+    QString edgeScreens;
     // Minutes from now until the light goes off (0: it stays on); for the light now on only.
     std::optional<double> offAfterMinutes;
     Commands commands;
@@ -58,7 +61,8 @@ struct CommandLineOptions {
     // later start brings the window to the front.
     bool leavesWindowInPlace() const
     {
-        const bool asksForEdgeLight = edgeLight || edgeWidth || edgeSides || edgeKeepClear;
+        const bool asksForEdgeLight =
+            edgeLight || edgeWidth || edgeSides || edgeKeepClear || !edgeScreens.isEmpty();
         return (commands.any() || asksForEdgeLight) && !commands.show;
     }
 
@@ -71,8 +75,8 @@ struct CommandLineOptions {
                hideControls == other.hideControls && screen == other.screen &&
                scene == other.scene && edgeLight == other.edgeLight &&
                edgeWidth == other.edgeWidth && edgeSides == other.edgeSides &&
-               edgeKeepClear == other.edgeKeepClear && offAfterMinutes == other.offAfterMinutes &&
-               commands == other.commands;
+               edgeKeepClear == other.edgeKeepClear && edgeScreens == other.edgeScreens &&
+               offAfterMinutes == other.offAfterMinutes && commands == other.commands;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

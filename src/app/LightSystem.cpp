@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -15,9 +16,11 @@
 #include "desktop/CameraWatcher.h"
 #include "edgelight/EdgeLight.h"
 #include "edgelight/EdgeLightWindow.h"
+#include "edgelight/EdgeScreens.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Controls.h"
+#include "platform/ScreenChoice.h"
 #include "prefs/Prefs.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
@@ -30,6 +33,7 @@ const QString kCameraOn = QStringLiteral("LumivarMitKamera");
 const QString kOffAfter = QStringLiteral("LumivarAusschaltenNach");
 const QString kFullBrightness = QStringLiteral("LumivarVolleHelligkeit");
 const QString kTrayIcon = QStringLiteral("LumivarInfobereich");
+const QString kEdgeScreens = QStringLiteral("LumivarRandlichtBildschirme");
 
 // A line for stderr, in the user's language.
 QString line(const QString& message)
@@ -39,7 +43,17 @@ QString line(const QString& message)
 
 using edgelight::EdgeLight;
 using edgelight::Edges;
+using edgelight::EdgeScreens;
 using edgelight::Shape;
+
+// The words of a list of screens as the command line writes it.
+QStringList screenWords(const QString& text)
+{
+    QStringList words;
+    for (const QString& word : text.split(u','))
+        words << word.trimmed();
+    return words;
+}
 } // namespace
 
 LightSystem::LightSystem(Prefs& prefs, MenuBar1& menus, QObject* parent)
@@ -70,6 +84,14 @@ LightSystem::LightSystem(Prefs& prefs, MenuBar1& menus, QObject* parent)
 
     wireEdgeLightItems();
     wirePowerItems();
+    m_edgeScreensMenu = m_menus.menu(QStringLiteral("WindowEdgeLightSettings"));
+    if (m_edgeScreensMenu) {
+        connect(qApp, &QGuiApplication::screenAdded, this, [this] { listEdgeScreens(); });
+        connect(qApp, &QGuiApplication::screenRemoved, this,
+                [this](QScreen* leaving) { listEdgeScreens(leaving); });
+        connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { listEdgeScreens(); });
+        listEdgeScreens();
+    }
 }
 
 LightSystem::~LightSystem() = default;
@@ -111,7 +133,7 @@ void LightSystem::open(const CommandLineOptions& options)
 
 void LightSystem::followWindowScreen()
 {
-    m_edgeLight->setScreens({m_window->screen()});
+    m_edgeLight->setWindowScreen(m_window->screen());
     updateBacklight();
 }
 
@@ -127,6 +149,10 @@ void LightSystem::restore()
         m_fullBrightnessItem->setChecked(m_prefs.GetPref(kFullBrightness, false));
     if (m_trayIconItem)
         m_trayIconItem->setChecked(m_prefs.GetPref(kTrayIcon, false));
+    const OrderedDict& stored = m_prefs.PrefsDict();
+    // A choice this build cannot read is the window's screen, as before there was a choice.
+    m_edgeLight->setChoice(EdgeScreens::FromText(stored.value(kEdgeScreens).toString())
+                               .value_or(EdgeScreens::Window()));
     showEdgeLightItems();
 }
 
@@ -138,6 +164,7 @@ void LightSystem::store()
     m_prefs.SetPref(kFullBrightness, m_switch.fullBrightness());
     if (m_trayIconItem)
         m_prefs.SetPref(kTrayIcon, m_trayIconItem->isChecked());
+    m_prefs.SetPref(kEdgeScreens, m_edgeLight->choice().text());
 }
 
 void LightSystem::keepChoice()
@@ -230,6 +257,85 @@ void LightSystem::showEdgeLightItems()
     check(m_edgeItems.keepClear, m_edgeLight->keepsClear());
     if (m_edgeItems.width)
         m_edgeItems.width->setText(AppText::kEdgeLightWidth().arg(shape.percent));
+    const EdgeScreens& choice = m_edgeLight->choice();
+    const QList<QScreen*> lit = m_edgeLight->chosenScreens();
+    for (QAction* item : std::as_const(m_edgeScreenItems)) {
+        const QString name = item->objectName();
+        if (name == QLatin1String("WindowEdgeScreensWindow"))
+            check(item, choice.mode == EdgeScreens::Mode::Window);
+        else if (name == QLatin1String("WindowEdgeScreensAll"))
+            check(item, choice.mode == EdgeScreens::Mode::All);
+        else
+            check(item, lit.contains(static_cast<QScreen*>(item->data().value<void*>())));
+    }
+}
+
+void LightSystem::listEdgeScreens(const QScreen* leaving)
+{
+    qDeleteAll(m_edgeScreenItems);
+    m_edgeScreenItems.clear();
+    const auto add = [this](const QString& name, const QString& text) {
+        auto* item = new QAction(text, m_edgeScreensMenu);
+        item->setObjectName(name);
+        item->setCheckable(true);
+        m_edgeScreensMenu->addAction(item);
+        m_edgeScreenItems << item;
+        return item;
+    };
+    m_edgeScreenItems << m_edgeScreensMenu->addSeparator();
+    connect(add(QStringLiteral("WindowEdgeScreensWindow"), AppText::kEdgeLightWindowScreen()),
+            &QAction::triggered, this, [this] { setEdgeScreens(EdgeScreens::Window()); });
+    connect(add(QStringLiteral("WindowEdgeScreensAll"), AppText::kEdgeLightAllScreens()),
+            &QAction::triggered, this, [this] { setEdgeScreens(EdgeScreens::All()); });
+    // The screens by the names the Bildschirm menu gives them.
+    int number = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == leaving)
+            continue;
+        ++number;
+        QAction* item = add(QStringLiteral("WindowEdgeScreen%1").arg(number),
+                            ScreenChoice::Label(number, *screen));
+        item->setData(QVariant::fromValue(static_cast<void*>(screen))); // compared, never used
+        connect(item, &QAction::toggled, this, [this, chosen = QPointer<QScreen>(screen)](bool on) {
+            if (chosen)
+                edgeScreenToggled(chosen, on);
+        });
+        connect(
+            screen, &QScreen::geometryChanged, this, [this] { listEdgeScreens(); },
+            Qt::UniqueConnection);
+    }
+    showEdgeLightItems();
+}
+
+void LightSystem::edgeScreenToggled(QScreen* screen, bool on)
+{
+    // The screens lit now become the user's own list, with this one in or out.
+    QStringList names;
+    for (const QScreen* lit : m_edgeLight->chosenScreens())
+        names << lit->name();
+    names.removeAll(screen->name());
+    if (on)
+        names << screen->name();
+    if (names.isEmpty()) {
+        showEdgeLightItems(); // the last one stays: Randlicht itself turns the light off
+        return;
+    }
+    // Kept by name, and the names of unplugged screens stay in the list.
+    if (m_edgeLight->choice().mode == EdgeScreens::Mode::Named) {
+        QStringList kept = m_edgeLight->choice().names;
+        kept.removeAll(screen->name());
+        if (on)
+            kept << screen->name();
+        names = kept;
+    }
+    setEdgeScreens(EdgeScreens::Named(names));
+}
+
+void LightSystem::setEdgeScreens(const EdgeScreens& choice)
+{
+    m_edgeLight->setChoice(choice);
+    showEdgeLightItems();
+    keepChoice();
 }
 
 // The camera, the timer, full brightness and the tray's item.
@@ -387,7 +493,25 @@ QString LightSystem::applyEdgeLightOptions(const CommandLineOptions& options)
             setEdgeLightOn(*options.edgeLight);
         }
     }
+    if (!options.edgeScreens.isEmpty()) {
+        QString refusal;
+        if (const std::optional<EdgeScreens> choice = EdgeScreens::Choose(
+                screenWords(options.edgeScreens), QGuiApplication::screens(), &refusal))
+            setEdgeScreens(*choice);
+        else
+            message += line(refusal);
+    }
     if (changesShape || options.edgeKeepClear)
         keepChoice();
     return message;
+}
+
+QString LightSystem::Refusal(const CommandLineOptions& options)
+{
+    QString refusal;
+    if (!options.edgeScreens.isEmpty() &&
+        !EdgeScreens::Choose(screenWords(options.edgeScreens), QGuiApplication::screens(),
+                             &refusal))
+        return line(refusal);
+    return QString();
 }

@@ -21,6 +21,8 @@ class LumivarFenster;
 class MenuBar1;
 class Prefs;
 class QAction;
+class QMenu;
+class QScreen;
 class QTimer;
 namespace desktop {
 class Backlight;
@@ -29,6 +31,7 @@ class CameraWatcher;
 namespace edgelight {
 class EdgeLight;
 class EdgeLightWindow;
+struct EdgeScreens;
 } // namespace edgelight
 namespace scenes {
 class ScenesStore;
@@ -62,6 +65,13 @@ public:
     // Applies options to the running light; the lines for stderr about what could not be done
     // as asked (a screen that is not connected, a scene deleted since), empty when all was.
     QString ApplyOptions(const CommandLineOptions& options);
+    // The line for stderr about options this program cannot take at all (screens for the edge
+    // light that are not connected): the start ends with status 2 and changes nothing. Empty
+    // when it can take them.
+    static QString Refusal(const CommandLineOptions& options);
+
+    // The edge light's screens, as the user chose them (kept at once).
+    void setEdgeScreens(const edgelight::EdgeScreens& choice);
 
     // The light on as it was last on, or off; whether it is on.
     void lightOn() { m_switch.turnOn(); }
@@ -82,6 +92,10 @@ private:
     void showEdgeLightItems();
     void edgeLightChosen(bool on);
     void wirePowerItems();
+    // "Randlicht einstellen"'s screens: the window's, all, and each connected one.
+    void listEdgeScreens(const QScreen* leaving = nullptr);
+    void relistEdgeScreens() { listEdgeScreens(); }
+    void edgeScreenToggled(QScreen* screen, bool on);
     void restore();
     void store();
     // A choice of the user's, kept at once.
@@ -113,4 +127,6 @@ private:
     QAction* m_fullBrightnessItem = nullptr; // "Volle Bildschirmhelligkeit"
     QList<QAction*> m_offAfterItems;         // the items of "Ausschalten nach"
     QAction* m_trayIconItem = nullptr;       // "Im Infobereich anzeigen"
+    QMenu* m_edgeScreensMenu = nullptr;      // "Randlicht einstellen"
+    QList<QAction*> m_edgeScreenItems;       // its items for the screens
 };

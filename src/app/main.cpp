@@ -85,6 +85,12 @@ int main(int argc, char* argv[])
 
     App app(argc, argv);
     display.reset();
+    // The screens are known now: a start that names one for the edge light that is not there
+    // ends as bad input does.
+    if (const QString refusal = LightSystem::Refusal(parsed.options); !refusal.isEmpty()) {
+        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     switch (instance.listen()) {
     case desktop::SingleInstance::Listen::Taken:
         // A start at the same moment became the first.

@@ -141,6 +141,13 @@ void BusObject::buildProperties()
                             [this] { return QVariant(m_model->scene()); }, nullptr});
 }
 
+void BusObject::addProperty(Property property)
+{
+    if (m_model)
+        m_told.insert(property.name, property.read());
+    m_properties.push_back(std::move(property));
+}
+
 QString BusObject::introspect(const QString&) const
 {
     static const QString xml = interfacesXml();

@@ -35,17 +35,6 @@ public:
     // How long changes gather before one PropertiesChanged tells them: a frame.
     static constexpr int kChangesGatherMs = 16;
 
-    BusObject(SingleInstance& instance, const QString& path, QObject* parent = nullptr);
-    ~BusObject() override;
-
-    // The light the properties show and set; until then they answer that the program starts.
-    // edgeLightAvailable tells whether the edge light can be shown here at all.
-    void setLight(light::LightModel* model, light::LightSwitch* lightSwitch,
-                  std::function<bool()> edgeLightAvailable);
-
-    QString introspect(const QString& path) const override;
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
-
     // A property of the light interface: its name, its D-Bus type, how to read it and, for one
     // that can be set, how (the empty text when it was set, else why not).
     struct Property {
@@ -55,10 +44,25 @@ public:
         std::function<QString(const QVariant&)> write;
     };
 
+    BusObject(SingleInstance& instance, const QString& path, QObject* parent = nullptr);
+    ~BusObject() override;
+
+    // The light the properties show and set; until then they answer that the program starts.
+    // edgeLightAvailable tells whether the edge light can be shown here at all.
+    void setLight(light::LightModel* model, light::LightSwitch* lightSwitch,
+                  std::function<bool()> edgeLightAvailable);
+
+    // A property more, beyond the light's own (the edge light's screens, which the application
+    // knows), told in PropertiesChanged with the others.
+    void addProperty(Property property);
+    // Something a property shows may have changed: it is read anew at the next signal.
+    void noteChanged();
+
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
 private:
     void buildProperties();
-    // The light changed: the property names read anew at the next PropertiesChanged.
-    void noteChanged();
     void tellChanges();
     QDBusMessage properties(const QDBusMessage& message) const;
     QDBusMessage application(const QDBusMessage& message) const;

@@ -123,6 +123,8 @@ public:
     // The light the bus object's org.lumivar.Lumivar.Light shows and sets, once it exists.
     void setLight(light::LightModel* model, light::LightSwitch* lightSwitch,
                   std::function<bool()> edgeLightAvailable);
+    // The object on the session bus while this instance listens there, else nullptr.
+    BusObject* busObject() const { return m_busObject; }
     // Whether a later start's request keeps to the bounds: at most kMaxArguments arguments of
     // kMaxRequestBytes in all, the preferences path included.
     static bool WithinBounds(const QString& preferences, const QStringList& arguments);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "edgelight/EdgeLight.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 
 #include "edgelight/EdgeLightWindow.h"
@@ -21,11 +22,14 @@ EdgeLight::EdgeLight(light::LightModel& light, light::LightSwitch& lightSwitch, 
     : QObject(parent), m_light(light), m_switch(lightSwitch)
 {
     connect(&m_light, &light::LightModel::valueChanged, this, &EdgeLight::followLight);
-    connect(&m_switch, &light::LightSwitch::edgeLightChosenChanged, this, &EdgeLight::update);
+    connect(&m_switch, &light::LightSwitch::edgeLightChosenChanged, this, [this] { update(); });
     connect(&m_switch, &light::LightSwitch::changed, this, [this] {
         if (m_switch.isClosed())
             update(); // the bands go with the program
     });
+    connect(qApp, &QGuiApplication::screenAdded, this, [this] { update(); });
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this](QScreen* leaving) { update(leaving); });
 }
 
 EdgeLight::~EdgeLight() = default;
@@ -35,61 +39,86 @@ bool EdgeLight::Available()
     return EdgeLightWindow::platformKeepsWindowsAbove();
 }
 
-void EdgeLight::setScreens(const QList<QScreen*>& screens)
+void EdgeLight::setWindowScreen(QScreen* screen)
 {
-    m_screens.clear();
-    for (QScreen* screen : screens)
-        m_screens.append(screen);
+    m_windowScreen = screen;
     m_started = true;
     update();
+}
+
+void EdgeLight::setChoice(const EdgeScreens& choice)
+{
+    if (choice == m_choice)
+        return;
+    m_choice = choice;
+    update();
+}
+
+QList<QScreen*> EdgeLight::chosenScreens() const
+{
+    return m_choice.resolve(m_windowScreen, QGuiApplication::screens());
 }
 
 void EdgeLight::setShape(Shape shape)
 {
     shape.percent = std::clamp(shape.percent, Shape::kMinPercent, Shape::kMaxPercent);
     m_shape = shape;
-    for (const auto& band : m_bands)
-        band->setShape(shape);
+    for (const ScreenBand& shown : m_bands)
+        shown.band->setShape(shape);
     emit changed();
 }
 
 void EdgeLight::setKeepClear(bool keepClear)
 {
     m_keepClear = keepClear;
-    for (const auto& band : m_bands)
-        band->setKeepClear(keepClear);
+    for (const ScreenBand& shown : m_bands)
+        shown.band->setKeepClear(keepClear);
     emit changed();
 }
 
 QList<EdgeLightWindow*> EdgeLight::bands() const
 {
     QList<EdgeLightWindow*> shown;
-    for (const auto& band : m_bands) {
-        if (band->isVisible())
-            shown.append(band.get());
+    for (const ScreenBand& each : m_bands) {
+        if (each.band->isVisible())
+            shown.append(each.band.get());
     }
     return shown;
 }
 
-void EdgeLight::update()
+EdgeLightWindow* EdgeLight::bandOn(const QScreen* screen) const
+{
+    for (const ScreenBand& each : m_bands) {
+        if (each.screen == screen && each.band->isVisible())
+            return each.band.get();
+    }
+    return nullptr;
+}
+
+void EdgeLight::update(const QScreen* leaving)
 {
     const bool shown =
         m_started && m_switch.edgeLightChosen() && !m_switch.isClosed() && Available();
     QList<QScreen*> screens;
     if (shown) {
-        for (const QPointer<QScreen>& screen : std::as_const(m_screens)) {
-            if (screen)
-                screens.append(screen);
+        screens = chosenScreens();
+        screens.removeAll(leaving);
+    }
+    // The bands of screens no longer chosen (or gone) go; the others stay as they are.
+    for (auto it = m_bands.begin(); it != m_bands.end();) {
+        if (!it->screen || !screens.contains(it->screen.data())) {
+            it->band->hide();
+            it = m_bands.erase(it);
+        } else {
+            ++it;
         }
     }
-    // A band per screen, in the screens' order; those beyond go.
-    while (m_bands.size() > std::size_t(screens.size())) {
-        m_bands.back()->hide();
-        m_bands.pop_back();
-    }
-    for (qsizetype i = 0; i < screens.size(); ++i) {
-        std::unique_ptr<EdgeLightWindow>& band =
-            i < qsizetype(m_bands.size()) ? m_bands[std::size_t(i)] : m_bands.emplace_back();
+    for (QScreen* screen : std::as_const(screens)) {
+        auto it = std::find_if(m_bands.begin(), m_bands.end(),
+                               [screen](const ScreenBand& each) { return each.screen == screen; });
+        if (it == m_bands.end())
+            it = m_bands.insert(m_bands.end(), ScreenBand{screen, nullptr});
+        std::unique_ptr<EdgeLightWindow>& band = it->band;
         // A compositor started or ended since the band was made decides how its middle is left
         // clear.
         if (band && !band->isVisible() &&
@@ -99,21 +128,27 @@ void EdgeLight::update()
             band = std::make_unique<EdgeLightWindow>();
         band->setShape(m_shape);
         band->setKeepClear(m_keepClear);
-        band->placeOn(screens[i]);
+        band->placeOn(screen);
         band->setLight(m_light.displayedColour(1), m_light.displayedColour(2),
                        m_light.dividerFraction());
         band->show();
     }
+    // In the order of the screens.
+    std::stable_sort(
+        m_bands.begin(), m_bands.end(),
+        [order = QGuiApplication::screens()](const ScreenBand& a, const ScreenBand& b) {
+            return order.indexOf(a.screen.data()) < order.indexOf(b.screen.data());
+        });
     m_switch.setEdgeLightLit(!bands().isEmpty());
     emit changed();
 }
 
 void EdgeLight::followLight()
 {
-    for (const auto& band : m_bands) {
-        if (band->isVisible())
-            band->setLight(m_light.displayedColour(1), m_light.displayedColour(2),
-                           m_light.dividerFraction());
+    for (const ScreenBand& each : m_bands) {
+        if (each.band->isVisible())
+            each.band->setLight(m_light.displayedColour(1), m_light.displayedColour(2),
+                                m_light.dividerFraction());
     }
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 // The edge light: a view of the light (light::LightModel) and of its switch
 // (light::LightSwitch). While the switch has the edge light chosen, and the program runs, every
-// screen it is given carries a band (an EdgeLightWindow) of the light; each band takes the light
-// at once, as the model changes. Its width, edges and whether other windows are kept out of its
-// band are the same for every band; they, and the choice itself, are kept in the store.
+// screen of its choice (EdgeScreens: the main window's, all, or those named) carries a band (an
+// EdgeLightWindow) of the light; each band takes the light at once, as the model changes. Screens
+// plugged in or out gain or lose their band at once. Its width, edges and whether other windows
+// are kept out of its bands are the same for every band; they, and the choice to show it, are
+// kept in the store.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "edgelight/EdgeScreens.h"
 #include "edgelight/Shape.h"
 
 class Prefs;
@@ -34,9 +37,13 @@ public:
     // Whether bands can be shown here at all (Wayland lets no window stay above the others).
     static bool Available();
 
-    // The screens that carry a band while the edge light is on. Nothing shows before the first
-    // call.
-    void setScreens(const QList<QScreen*>& screens);
+    // The main window's screen, for the choice of it. Nothing shows before the first call.
+    void setWindowScreen(QScreen* screen);
+    // The screens that carry a band while the edge light is on.
+    void setChoice(const EdgeScreens& choice);
+    const EdgeScreens& choice() const { return m_choice; }
+    // The connected screens the choice lights now.
+    QList<QScreen*> chosenScreens() const;
 
     void setShape(Shape shape);
     Shape shape() const { return m_shape; }
@@ -46,6 +53,8 @@ public:
 
     // The bands shown now, one per screen, in the order of the screens.
     QList<EdgeLightWindow*> bands() const;
+    // The band on screen, or nullptr.
+    EdgeLightWindow* bandOn(const QScreen* screen) const;
 
     // The store's keys: the choice, the width, the edges and keeping clear.
     void restore(const Prefs& prefs);
@@ -56,14 +65,20 @@ signals:
     void changed();
 
 private:
-    void update();
+    // Shows a band on each chosen screen (leaving out one that is going away), and no other.
+    void update(const QScreen* leaving = nullptr);
     void followLight();
 
     light::LightModel& m_light;
     light::LightSwitch& m_switch;
-    QList<QPointer<QScreen>> m_screens;
+    QPointer<QScreen> m_windowScreen;
+    EdgeScreens m_choice;
     bool m_started = false;
-    std::vector<std::unique_ptr<EdgeLightWindow>> m_bands; // made when first shown
+    struct ScreenBand {
+        QPointer<QScreen> screen;
+        std::unique_ptr<EdgeLightWindow> band;
+    };
+    std::vector<ScreenBand> m_bands; // made when first shown
     Shape m_shape;
     bool m_keepClear = false;
 };

@@ -663,4 +663,23 @@ inline constexpr TextConstant kStatusAus{"App", QT_TRANSLATE_NOOP("App", "kStatu
 //: keine (in the Szene line of --status: the light is no scene, or changed since one was chosen)
 inline constexpr TextConstant kStatusKeineSzene{
     "App", QT_TRANSLATE_NOOP("App", "kStatusKeineSzene"), "keine"};
+// The edge light's screens.
+//: Bildschirm des Fensters (item of "Randlicht einstellen": the band is on the main window's
+//: screen)
+inline constexpr TextConstant kEdgeLightWindowScreen{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightWindowScreen"), "Bildschirm des Fensters"};
+//: Alle Bildschirme (item of "Randlicht einstellen": a band on every connected screen)
+inline constexpr TextConstant kEdgeLightAllScreens{
+    "App", QT_TRANSLATE_NOOP("App", "kEdgeLightAllScreens"), "Alle Bildschirme"};
+//: Es gibt keinen Bildschirm %1 für das Randlicht; es gibt: %2. (%1 is the name or number given,
+//: already quoted; %2 lists the connected screens' names, each with its number)
+inline constexpr TextConstant kMeldungKeinRandlichtBildschirm{
+    "App", QT_TRANSLATE_NOOP("App", "kMeldungKeinRandlichtBildschirm"),
+    "Es gibt keinen Bildschirm %1 für das Randlicht; es gibt: %2."};
+//: Bildschirme mit Randlicht: window (der des Fensters), all (alle) oder Namen oder Nummern wie im
+//: Menü „Bildschirm“, durch Kommas getrennt. (window and all stay as they are)
+inline constexpr TextConstant kOptionEdgeScreens{
+    "App", QT_TRANSLATE_NOOP("App", "kOptionEdgeScreens"),
+    "Bildschirme mit Randlicht: window (der des Fensters), all (alle) oder Namen oder Nummern "
+    "wie im Menü „Bildschirm“, durch Kommas getrennt."};
 } // namespace AppText

@@ -96,8 +96,9 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // How many keys a full store holds: the window's fourteen, then those added later (the screen,
 // whether the display is kept awake, the edge light's on/off state, width, edges and keeping its
-// band clear, the camera, the timer and full brightness, whether the tray shows an icon).
-inline constexpr int kStoredKeys = 24;
+// band clear, the camera, the timer and full brightness, whether the tray shows an icon, the edge
+// light's screens).
+inline constexpr int kStoredKeys = 25;
 
 // Counts the events of one type that an object receives, from construction on.
 class EventCounter : public QObject {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The command line's options (at opening, and from later starts) and the screen the window is
-// on: every option that changes the light sets a slider (a scene sets all nine, before the
-// others, and the steps of a key binding's commands come after them), so labels, light and
-// saving follow as for any change by hand.
+// on: every option that changes the light sets a slider (a scene sets all nine), so labels,
+// light and saving follow as for any change by hand. They are carried out in the order of
+// OptionSteps() (app/CommandLine), whatever their order on the command line.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QGuiApplication>
@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "platform/Controls.h"
 #include "platform/ScreenChoice.h"
 #include "scenes/Scene.h"
@@ -48,8 +49,6 @@ QString LumivarFenster::ApplyOptions(const CommandLineOptions& options)
     if (!options.screen.isEmpty())
         MoveToScreen(requestedScreen(options.screen, &message));
     message += applyLight(options);
-    if (options.commands.off)
-        lightOff();
     return message;
 }
 
@@ -61,49 +60,82 @@ void LumivarFenster::applyStartOptions(const CommandLineOptions& options)
 QString LumivarFenster::applyLight(const CommandLineOptions& options)
 {
     QString message;
-    // The scene first, so that the other options change it.
-    if (!options.scene.isEmpty()) {
-        if (const std::optional<scenes::Scene> scene =
-                scenes::FindScene(options.scene, m_scenes->scenes())) {
-            applyScene(*scene);
-        } else {
-            // The start checked the name against the scenes file; a scene deleted since then
-            // leaves the light.
-            message += line(AppText::kMeldungKeineSzene().arg(
-                AppText::Quoted(scenes::EscapeName(options.scene))));
-        }
-    }
-    const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
-    const std::optional<int> temperatures[2] = {options.leftTemperature, options.rightTemperature};
-    for (int i = 0; i < 2; ++i) {
-        const ColourGroup& group = m_groups[i];
-        if (const std::optional<QColor>& colour = colours[i]) {
-            group.slider[ColourGroup::Rot]->setValue(colour->red());
-            group.slider[ColourGroup::Grün]->setValue(colour->green());
-            group.slider[ColourGroup::Blau]->setValue(colour->blue());
-        }
-        if (temperatures[i])
-            group.slider[ColourGroup::Temperatur]->setValue(*temperatures[i]);
-    }
-    if (options.divider)
-        m_TrennSlider->setValue(*options.divider);
-    if (options.hideControls && !m_groups[0].box->isHidden())
-        BedienelementeEinUndAusblenden();
-
-    // The commands of a key binding, as their menu items and keys do.
     const Commands& commands = options.commands;
-    if (commands.brighter)
-        _ScenesBrighter_Action();
-    if (commands.dimmer)
-        _ScenesDimmer_Action();
-    if (commands.warmer)
-        _ScenesWarmer_Action();
-    if (commands.cooler)
-        _ScenesCooler_Action();
-    if (commands.toggleControls)
-        BedienelementeEinUndAusblenden();
-    message += applyEdgeLightOptions(options);
-    applyOffAfter(options); // counted for the light these options leave on
+    for (OptionStep step : OptionSteps()) {
+        switch (step) {
+        case OptionStep::Scene:
+            if (options.scene.isEmpty())
+                break;
+            if (const std::optional<scenes::Scene> scene =
+                    scenes::FindScene(options.scene, m_scenes->scenes())) {
+                applyScene(*scene);
+            } else {
+                // The start checked the name against the scenes file; a scene deleted since
+                // then leaves the light.
+                message += line(AppText::kMeldungKeineSzene().arg(
+                    AppText::Quoted(scenes::EscapeName(options.scene))));
+            }
+            break;
+        case OptionStep::Colours: {
+            const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
+            const std::optional<int> temperatures[2] = {options.leftTemperature,
+                                                        options.rightTemperature};
+            for (int i = 0; i < 2; ++i) {
+                const ColourGroup& group = m_groups[i];
+                if (const std::optional<QColor>& colour = colours[i]) {
+                    group.slider[ColourGroup::Rot]->setValue(colour->red());
+                    group.slider[ColourGroup::Grün]->setValue(colour->green());
+                    group.slider[ColourGroup::Blau]->setValue(colour->blue());
+                }
+                if (temperatures[i])
+                    group.slider[ColourGroup::Temperatur]->setValue(*temperatures[i]);
+            }
+            break;
+        }
+        case OptionStep::Divider:
+            if (options.divider)
+                m_TrennSlider->setValue(*options.divider);
+            break;
+        case OptionStep::HideControls:
+            if (options.hideControls && !m_groups[0].box->isHidden())
+                BedienelementeEinUndAusblenden();
+            break;
+        // The commands of a key binding, as their menu items and keys do.
+        case OptionStep::Brighter:
+            if (commands.brighter)
+                _ScenesBrighter_Action();
+            break;
+        case OptionStep::Dimmer:
+            if (commands.dimmer)
+                _ScenesDimmer_Action();
+            break;
+        case OptionStep::Warmer:
+            if (commands.warmer)
+                _ScenesWarmer_Action();
+            break;
+        case OptionStep::Cooler:
+            if (commands.cooler)
+                _ScenesCooler_Action();
+            break;
+        case OptionStep::ToggleControls:
+            if (commands.toggleControls)
+                BedienelementeEinUndAusblenden();
+            break;
+        case OptionStep::EdgeLight:
+            message += applyEdgeLightOptions(options);
+            break;
+        case OptionStep::OffAfter:
+            applyOffAfter(options);
+            break;
+        case OptionStep::Off:
+            if (commands.off)
+                lightOff();
+            break;
+        case OptionStep::Show:
+        case OptionStep::Quit:
+            break; // the application's, after the window's steps
+        }
+    }
     return message;
 }
 

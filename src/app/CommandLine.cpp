@@ -10,6 +10,7 @@
 #include "app/Version.h"
 #include "platform/StrictInteger.h"
 #include "scenes/ScenesFile.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 namespace {
@@ -109,11 +110,6 @@ QString colourText(const QColor& colour)
     return colour.name(QColor::HexRgb);
 }
 
-QString errorLine(const QString& message)
-{
-    return QStringLiteral("lumivar: ") + message + u'\n';
-}
-
 // A value or name as given, quoted, with the scenes file's escapes for line ends and other
 // controls, so that the message stays one line whatever was given.
 QString quotedValue(const QString& value)
@@ -123,13 +119,13 @@ QString quotedValue(const QString& value)
 
 QString invalidValue(const QString& option, const QString& value, const QString& accepted)
 {
-    return errorLine(AppText::kOptionInvalid().arg(option, quotedValue(value), accepted));
+    return Stderr::Line(AppText::kOptionInvalid().arg(option, quotedValue(value), accepted));
 }
 
 // A mistyped command line: its line, and one that points to the help.
 QString usageError(const QString& message)
 {
-    return errorLine(message) +
+    return Stderr::Line(message) +
            AppText::kOptionHint().arg(AppText::Quoted(QStringLiteral("lumivar --help"))) + u'\n';
 }
 

@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
-#include <cstdio>
 #include <optional>
 
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 #ifdef LUMIVAR_SESSION_BUS
@@ -46,12 +46,6 @@ constexpr qsizetype kMaxAnswerBytes = 256 * 1024;
 constexpr qsizetype kMaxRequestWireBytes =
     8 + 4 * (SingleInstance::kMaxArguments + 1) + SingleInstance::kMaxRequestBytes;
 constexpr qsizetype kMaxAnswerWireBytes = 12 + kMaxAnswerBytes;
-
-// A line for stderr, in the user's language.
-QString line(const QString& message)
-{
-    return QStringLiteral("lumivar: ") + message + u'\n';
-}
 
 QString userId()
 {
@@ -615,7 +609,7 @@ SingleInstance::Listen SingleInstance::listenLocally()
 SingleInstance::Listen SingleInstance::alone(const QString& reason)
 {
     m_lock->unlock();
-    std::fputs(line(AppText::kMeldungOhneKanal().arg(reason)).toLocal8Bit().constData(), stderr);
+    Stderr::Say(AppText::kMeldungOhneKanal().arg(reason));
     return Listen::Alone;
 }
 
@@ -693,11 +687,11 @@ SingleInstance::Answer SingleInstance::takeRequest(const QStringList& arguments,
                                                    const QString& preferences)
 {
     if (preferences != m_preferences) {
-        return {1, line(AppText::kMeldungAndereEinstellungen().arg(AppText::Quoted(m_preferences),
-                                                                   AppText::Quoted(preferences)))};
+        return {1, Stderr::Line(AppText::kMeldungAndereEinstellungen().arg(
+                       AppText::Quoted(m_preferences), AppText::Quoted(preferences)))};
     }
     if (!m_handlers.commandLine)
-        return {1, line(AppText::kMeldungGleichNochmal())};
+        return {1, Stderr::Line(AppText::kMeldungGleichNochmal())};
     return m_handlers.commandLine(arguments);
 }
 

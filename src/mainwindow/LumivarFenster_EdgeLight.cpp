@@ -18,8 +18,9 @@
 
 #include "edgelight/EdgeLightWindow.h"
 #include "prefs/Prefs.h"
-#include "ui/MenuBar1.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
+#include "ui/MenuBar1.h"
 
 namespace {
 const QString kEdgeLight = QStringLiteral("LumivarRandlicht");
@@ -27,8 +28,8 @@ const QString kEdgeWidth = QStringLiteral("LumivarRandlichtBreite");
 const QString kEdgeSides = QStringLiteral("LumivarRandlichtSeiten");
 const QString kEdgeKeepClear = QStringLiteral("LumivarRandlichtFreihalten");
 
-using edgelight::Edges;
 using edgelight::EdgeLightWindow;
+using edgelight::Edges;
 using edgelight::Shape;
 } // namespace
 
@@ -117,7 +118,7 @@ QString LumivarFenster::applyEdgeLightOptions(const CommandLineOptions& options)
     if (options.edgeLight) {
         if (*options.edgeLight && !EdgeLightWindow::platformKeepsWindowsAbove()) {
             // The menu item's message, as the one line for the start's stderr.
-            message += QStringLiteral("lumivar: ") + AppText::kEdgeLightWayland() + u'\n';
+            message += Stderr::Line(AppText::kEdgeLightWayland());
         } else {
             setEdgeLightOn(*options.edgeLight);
         }

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSlider>
-#include <cstdio>
 
 #include "app/CommandLine.h"
 #include "platform/Controls.h"
@@ -16,15 +15,10 @@
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 namespace {
-// A line for stderr, in the user's language.
-QString line(const QString& message)
-{
-    return QStringLiteral("lumivar: ") + message + u'\n';
-}
-
 // The screen the command line names, or the main screen (with a line for stderr in message) when
 // none has that name or number: screens come and go, and the light should still come on.
 QScreen* requestedScreen(const QString& nameOrNumber, QString* message)
@@ -32,14 +26,9 @@ QScreen* requestedScreen(const QString& nameOrNumber, QString* message)
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* screen = ScreenChoice::ByNameOrNumber(screens, nameOrNumber))
         return screen;
-    *message += line(
+    *message += Stderr::Line(
         AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))));
     return QGuiApplication::primaryScreen();
-}
-
-void print(const QString& message)
-{
-    std::fputs(message.toLocal8Bit().constData(), stderr);
 }
 } // namespace
 
@@ -54,7 +43,7 @@ QString LumivarFenster::ApplyOptions(const CommandLineOptions& options)
 
 void LumivarFenster::applyStartOptions(const CommandLineOptions& options)
 {
-    print(applyLight(options));
+    Stderr::Write(applyLight(options));
 }
 
 QString LumivarFenster::applyLight(const CommandLineOptions& options)
@@ -72,7 +61,7 @@ QString LumivarFenster::applyLight(const CommandLineOptions& options)
             } else {
                 // The start checked the name against the scenes file; a scene deleted since
                 // then leaves the light.
-                message += line(AppText::kMeldungKeineSzene().arg(
+                message += Stderr::Line(AppText::kMeldungKeineSzene().arg(
                     AppText::Quoted(scenes::EscapeName(options.scene))));
             }
             break;
@@ -145,7 +134,7 @@ void LumivarFenster::placeOnStartScreen()
     if (!m_startScreen.isEmpty()) {
         QString message;
         target = requestedScreen(m_startScreen, &message);
-        print(message);
+        Stderr::Write(message);
     } else {
         const QString remembered = RememberedScreen();
         if (remembered.isEmpty())

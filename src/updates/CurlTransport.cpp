@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <atomic>
 #include <curl/curl.h>
+#include <limits>
 
+#include "platform/StrictInteger.h"
 #include "updates/UpdatesTransport.h"
 
 Q_LOGGING_CATEGORY(lcUpdatesCurl, "lumivar.updates", QtInfoMsg)
@@ -41,15 +43,9 @@ std::optional<qint64> contentLength(QByteArrayView value)
 {
     std::optional<qint64> length;
     for (const QByteArray& item : value.toByteArray().split(',')) {
-        const QByteArray digits = item.trimmed();
-        if (digits.isEmpty() || digits.size() > 18)
-            return std::nullopt;
-        for (char c : digits) {
-            if (c < '0' || c > '9')
-                return std::nullopt;
-        }
-        const qint64 number = digits.toLongLong();
-        if (length && *length != number)
+        const std::optional<qint64> number =
+            platform::ParseStrictInteger(item.trimmed(), 0, std::numeric_limits<qint64>::max());
+        if (!number || (length && *length != *number))
             return std::nullopt;
         length = number;
     }
@@ -84,7 +80,9 @@ struct Reading {
             // "HTTP/1.1 200 OK", "HTTP/2 200": a new response begins.
             const qsizetype space = line.indexOf(' ');
             const QByteArrayView code = space > 0 ? line.sliced(space + 1) : QByteArrayView();
-            status = code.first(qMin<qsizetype>(3, code.size())).toInt();
+            status = int(
+                platform::ParseStrictInteger(code.first(qMin<qsizetype>(3, code.size())), 100, 999)
+                    .value_or(0));
             http1 = line.startsWith("HTTP/1.");
             headersEnded = redirecting = chunked = false;
             length.reset();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The conversions and helpers the program's code relies on.
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Basic.h"
@@ -8,6 +12,7 @@
 #include "platform/Contrast.h"
 #include "platform/Shortcut.h"
 #include "platform/StrictInteger.h"
+#include "text/Stderr.h"
 
 #include <limits>
 
@@ -18,6 +23,7 @@ private slots:
     void val();
     void strictInteger_data();
     void strictInteger();
+    void stderrLines();
     void round_data();
     void round();
     void shortcut_data();
@@ -106,6 +112,43 @@ void TestPlatform::strictInteger()
     QCOMPARE(platform::ParseStrictInteger(QStringView(text), minimum, maximum), expected);
     QCOMPARE(platform::ParseStrictInteger(QByteArrayView(text.toUtf8()), minimum, maximum),
              expected);
+}
+
+namespace {
+// What code writes on this process's stderr (file descriptor 2) while it runs.
+QByteArray stderrOf(const std::function<void()>& code)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "no temporary file";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    code();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+} // namespace
+
+void TestPlatform::stderrLines()
+{
+    QCOMPARE(stderrOf([] { Stderr::Say(QStringLiteral("Grün")); }), QByteArray("lumivar: Grün\n"));
+    QCOMPARE(stderrOf([] { Stderr::Write(QString()); }), QByteArray());
+    // Once for each tag, for as long as the holder lives.
+    Stderr::Once once;
+    const QByteArray said = stderrOf([&] {
+        QVERIFY(once.Say(QStringLiteral("HDMI-1"), QStringLiteral("eins")));
+        QVERIFY(!once.Say(QStringLiteral("HDMI-1"), QStringLiteral("eins wieder")));
+        QVERIFY(once.Say(QStringLiteral("DP-2"), QStringLiteral("zwei")));
+        QVERIFY(!once.Say(QStringLiteral("DP-2"), QStringLiteral("zwei wieder")));
+    });
+    QCOMPARE(said, QByteArray("lumivar: eins\nlumivar: zwei\n"));
+    Stderr::Once another;
+    QCOMPARE(stderrOf([&] { another.Say(QStringLiteral("HDMI-1"), QStringLiteral("eins")); }),
+             QByteArray("lumivar: eins\n"));
 }
 
 void TestPlatform::round_data()

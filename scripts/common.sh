@@ -8,11 +8,11 @@ LUMIVAR_BUILD="${LUMIVAR_BUILD:-$LUMIVAR_ROOT/build}"
 
 # Packages the build needs; callers append their own. Keeping the display awake on Wayland takes
 # libwayland-client with wayland-scanner, the protocols, and Qt's private Gui headers; the update
-# check libcurl (OpenSSL's flavour) and OpenSSL; the edge light's X11 hints libxcb (found with
+# check libcurl (OpenSSL's flavour); the edge light's X11 hints libxcb (found with
 # pkg-config); DDC/CI for external monitors' brightness libddcutil (optional, loaded at need).
 LUMIVAR_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-translations-l10n libgl-dev libvulkan-dev
-    libwayland-dev wayland-protocols qt6-base-private-dev libcurl4-openssl-dev libssl-dev pkgconf
+    libwayland-dev wayland-protocols qt6-base-private-dev libcurl4-openssl-dev pkgconf
     libxcb1-dev libddcutil-dev)
 
 lumivar_install_missing() {

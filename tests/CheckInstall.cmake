@@ -152,16 +152,15 @@ if(NOT plugins STREQUAL "${UPDATES_PLUGIN}")
     message(FATAL_ERROR "the package's update plug-in is '${plugins}', not '${UPDATES_PLUGIN}'")
 endif()
 # The libraries the program links are the package's dependencies; with the plug-in also those it
-# links, libcurl4 at least in the version whose options the update check needs, and OpenSSL.
+# links, libcurl4 at least in the version whose options the update check needs.
 # Without it the package needs neither.
 execute_process(COMMAND "${DPKG_DEB}" --field "${package}" Depends
     RESULT_VARIABLE result OUTPUT_VARIABLE depends)
 if(NOT result EQUAL 0 OR NOT depends MATCHES "(^|, )libqt6widgets6 ")
     message(FATAL_ERROR "the package's dependencies lack Qt: ${depends}")
 endif()
-if(UPDATES_PLUGIN AND (NOT depends MATCHES "(^|, )libcurl4 \\(>= 7\\.85\\.0\\)" OR
-        NOT depends MATCHES "(^|, )libssl3 "))
-    message(FATAL_ERROR "the package's dependencies lack libcurl4 7.85 or OpenSSL: ${depends}")
+if(UPDATES_PLUGIN AND NOT depends MATCHES "(^|, )libcurl4 \\(>= 7\\.85\\.0\\)")
+    message(FATAL_ERROR "the package's dependencies lack libcurl4 7.85: ${depends}")
 endif()
 if(NOT UPDATES_PLUGIN AND depends MATCHES "libcurl")
     message(FATAL_ERROR "a package without the update plug-in depends on libcurl: ${depends}")

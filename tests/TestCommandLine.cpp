@@ -127,6 +127,9 @@ void TestCommandLine::accepted_data()
         << QStringList{"--divider", "0"} << QStringList{"--divider", "0"};
     QTest::newRow("divider highest, leading zeros")
         << QStringList{"--divider", "0008000"} << QStringList{"--divider", "8000"};
+    QTest::newRow("divider, more leading zeros than an int has digits")
+        << QStringList{"--divider", "000000000000000000000000004000"}
+        << QStringList{"--divider", "4000"};
     QTest::newRow("the last of a repeated option")
         << QStringList{"--divider", "1", "--divider", "2"} << QStringList{"--divider", "2"};
     QTest::newRow("hide controls")
@@ -231,6 +234,14 @@ void TestCommandLine::rejected_data()
         << QStringList{"--divider", "1\n2"} << QStringList{"--divider", "„1\\n2“"};
     number("divider: blank", "--divider", " 40", "0 bis 8000");
     number("divider: too many digits", "--divider", "99999999999999999999", "0 bis 8000");
+    // Ten digits: as an int they would wrap round (to 0, to a value in range).
+    number("divider: ten nines", "--divider", "9999999999", "0 bis 8000");
+    number("divider: 2^32", "--divider", "4294967296", "0 bis 8000");
+    number("divider: 2^32 + 4000", "--divider", "4294971296", "0 bis 8000");
+    number("divider: 2^64 + 1", "--divider", "18446744073709551617", "0 bis 8000");
+    number("divider: leading zeros before a value too high", "--divider",
+           "000000000000000000008001", "0 bis 8000");
+    number("divider: a plus sign", "--divider", "+5", "0 bis 8000");
     number("temperature: below 1000", "--temperature", "999", "1000 bis 10000");
     number("temperature: above 10000", "--left-temperature", "10001", "1000 bis 10000");
     number("temperature: with unit", "--right-temperature", "2700K", "1000 bis 10000");
@@ -261,6 +272,9 @@ void TestCommandLine::rejected_data()
     }
 
     const QString screens = QStringLiteral("ein Bildschirmname oder eine Nummer ab 1");
+    QTest::newRow("screen: a number beyond an int")
+        << QStringList{"--screen", "4294967297"}
+        << QStringList{"--screen", "„4294967297“", screens};
     QTest::newRow("screen: zero") << QStringList{"--screen", "0"}
                                   << QStringList{"--screen", "„0“", screens};
     QTest::newRow("screen: empty")
@@ -289,6 +303,22 @@ void TestCommandLine::rejected_data()
     QTest::newRow("missing value after a value")
         << QStringList{"--left", "#ffffff", "--screen"}
         << QStringList{"Nach „--screen“ fehlt ein Wert.", hint};
+    // Every option that takes a value, alone at the end and before another option.
+    for (const char* option :
+         {"--left", "--right", "--colour", "--left-temperature", "--right-temperature",
+          "--temperature", "--divider", "--screen", "--scene", "--edge-width", "--edge-sides",
+          "--off-after", "-platform"}) {
+        const QString name = QString::fromLatin1(option);
+        QTest::addRow("missing value after %s", option)
+            << QStringList{name}
+            << QStringList{QStringLiteral("Nach „%1“ fehlt ein Wert.").arg(name), hint};
+    }
+    QTest::newRow("missing value after the option that follows a value")
+        << QStringList{"--edge-width=5", "--scene"}
+        << QStringList{"Nach „--scene“ fehlt ein Wert.", hint};
+    QTest::newRow("missing value after the option that follows a value, separately given")
+        << QStringList{"--edge-sides", "all", "--edge-width"}
+        << QStringList{"Nach „--edge-width“ fehlt ein Wert.", hint};
     QTest::newRow("value to a switch") << QStringList{"--hide-controls=yes"}
                                        << QStringList{"„--hide-controls“ nimmt keinen Wert.", hint};
     QTest::newRow("value to a command")

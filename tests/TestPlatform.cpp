@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: MIT
 // The conversions and helpers the program's code relies on.
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Contrast.h"
 #include "platform/Shortcut.h"
+#include "platform/StrictInteger.h"
+#include "text/Stderr.h"
+
+#include <limits>
 
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void val_data();
     void val();
+    void strictInteger_data();
+    void strictInteger();
+    void stderrLines();
     void round_data();
     void round();
     void shortcut_data();
@@ -55,6 +66,89 @@ void TestPlatform::val()
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(platform::Val(text), expected);
+}
+
+void TestPlatform::strictInteger_data()
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("minimum");
+    QTest::addColumn<qint64>("maximum");
+    QTest::addColumn<std::optional<qint64>>("expected");
+    const std::optional<qint64> none;
+    QTest::newRow("plain") << "255" << 0LL << 255LL << std::optional<qint64>(255);
+    QTest::newRow("one above") << "256" << 0LL << 255LL << none;
+    QTest::newRow("one below") << "9" << 10LL << 20LL << none;
+    QTest::newRow("leading zeros")
+        << "0000000000000000000000042" << 0LL << 100LL << std::optional<qint64>(42);
+    QTest::newRow("empty") << "" << 0LL << 9LL << none;
+    QTest::newRow("blank before") << " 1" << 0LL << 9LL << none;
+    QTest::newRow("blank after") << "1 " << 0LL << 9LL << none;
+    QTest::newRow("line end after") << "1\n" << 0LL << 9LL << none;
+    QTest::newRow("plus") << "+1" << 0LL << 9LL << none;
+    QTest::newRow("minus where the range has no negatives") << "-0" << 0LL << 9LL << none;
+    QTest::newRow("minus where it has") << "-5" << -9LL << 9LL << std::optional<qint64>(-5);
+    QTest::newRow("minus alone") << "-" << -9LL << 9LL << none;
+    QTest::newRow("minus twice") << "--1" << -9LL << 9LL << none;
+    QTest::newRow("fraction") << "1.0" << 0LL << 9LL << none;
+    QTest::newRow("Arabic-Indic digit") << QString(QChar(0x0663)) << 0LL << 9LL << none;
+    QTest::newRow("fullwidth digit") << QString(QChar(0xFF13)) << 0LL << 9LL << none;
+    QTest::newRow("largest") << "9223372036854775807" << 0LL << kMax << std::optional<qint64>(kMax);
+    QTest::newRow("one beyond the largest") << "9223372036854775808" << 0LL << kMax << none;
+    QTest::newRow("2^64, 0 as it wraps") << "18446744073709551616" << 0LL << kMax << none;
+    QTest::newRow("smallest") << "-9223372036854775808" << kMin << 0LL
+                              << std::optional<qint64>(kMin);
+    QTest::newRow("one beyond the smallest") << "-9223372036854775809" << kMin << 0LL << none;
+    QTest::newRow("2^32 into an int's range") << "4294967296" << 0LL << 2147483647LL << none;
+}
+
+void TestPlatform::strictInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, minimum);
+    QFETCH(qint64, maximum);
+    QFETCH(std::optional<qint64>, expected);
+    QCOMPARE(platform::ParseStrictInteger(QStringView(text), minimum, maximum), expected);
+    QCOMPARE(platform::ParseStrictInteger(QByteArrayView(text.toUtf8()), minimum, maximum),
+             expected);
+}
+
+namespace {
+// What code writes on this process's stderr (file descriptor 2) while it runs.
+QByteArray stderrOf(const std::function<void()>& code)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "no temporary file";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    code();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+} // namespace
+
+void TestPlatform::stderrLines()
+{
+    QCOMPARE(stderrOf([] { Stderr::Say(QStringLiteral("Grün")); }), QByteArray("lumivar: Grün\n"));
+    QCOMPARE(stderrOf([] { Stderr::Write(QString()); }), QByteArray());
+    // Once for each tag, for as long as the holder lives.
+    Stderr::Once once;
+    const QByteArray said = stderrOf([&] {
+        QVERIFY(once.Say(QStringLiteral("HDMI-1"), QStringLiteral("eins")));
+        QVERIFY(!once.Say(QStringLiteral("HDMI-1"), QStringLiteral("eins wieder")));
+        QVERIFY(once.Say(QStringLiteral("DP-2"), QStringLiteral("zwei")));
+        QVERIFY(!once.Say(QStringLiteral("DP-2"), QStringLiteral("zwei wieder")));
+    });
+    QCOMPARE(said, QByteArray("lumivar: eins\nlumivar: zwei\n"));
+    Stderr::Once another;
+    QCOMPARE(stderrOf([&] { another.Say(QStringLiteral("HDMI-1"), QStringLiteral("eins")); }),
+             QByteArray("lumivar: eins\n"));
 }
 
 void TestPlatform::round_data()

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <optional>
 
+#include "app/CommandLine.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -47,6 +48,8 @@ private slots:
     void optionFromALaterStart();
     void timeUpTurnsTheLightOff();
     void edgeLightIsLightToo();
+    void offAfterWhatTurnsLightOn_data();
+    void offAfterWhatTurnsLightOn();
     void storedChoice_data();
     void storedChoice();
 
@@ -177,6 +180,31 @@ void TestPower::edgeLightIsLightToo()
     QTRY_VERIFY_WITH_TIMEOUT(!f.lightSystem->edgeLightOn(), 3000);
     QVERIFY(f.window->isMinimized());
     QVERIFY(!f.lightSystem->lightIsOn());
+    QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
+}
+
+void TestPower::offAfterWhatTurnsLightOn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("the edge light on, then off") << QStringList{"--edge-light", "--off"};
+    QTest::newRow("off, then the edge light on") << QStringList{"--off", "--edge-light"};
+    QTest::newRow("a time, then off") << QStringList{"--off-after", "5", "--off"};
+    QTest::newRow("off, then a time and the edge light")
+        << QStringList{"--off", "--off-after", "5", "--edge-light", "--brighter", "--toggle"};
+}
+
+void TestPower::offAfterWhatTurnsLightOn()
+{
+    // However a later start orders its options, --off leaves no light on and nothing counting.
+    QFETCH(QStringList, arguments);
+    WindowFixture f;
+    f.open();
+    const ParsedCommandLine parsed = ParseCommandLine(QStringList{"lumivar"} + arguments);
+    QCOMPARE(parsed.action, ParsedCommandLine::Action::Run);
+    QCOMPARE(f.lightSystem->ApplyOptions(parsed.options), QString());
+    QTRY_VERIFY(!f.lightSystem->lightIsOn());
+    QVERIFY(!f.lightSystem->edgeLightOn());
+    QVERIFY(f.window->isMinimized());
     QVERIFY(!f.lightSystem->lightSwitch().offTimerRunning());
 }
 

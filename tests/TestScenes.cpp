@@ -19,8 +19,8 @@
 #include "scenes/ScenesStore.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
-#include "ui/SceneDialogs.h"
 #include "text/Texts.h"
+#include "ui/SceneDialogs.h"
 
 using scenes::Scene;
 Q_DECLARE_METATYPE(CommandLineOptions)
@@ -223,6 +223,9 @@ void TestScenes::damagedLineIsSkipped_data()
     row("blank in a value", line("x", " 25\t20\t20\t6600\t20\t20\t255\t6600\t4000"));
     row("empty value", line("x", "\t20\t20\t6600\t20\t20\t255\t6600\t4000"));
     row("huge number", line("x", "99999999999\t20\t20\t6600\t20\t20\t255\t6600\t4000"));
+    // As an int it would wrap round to 100.
+    row("2^32 + 100", line("x", "4294967396\t20\t20\t6600\t20\t20\t255\t6600\t4000"));
+    row("plus sign", line("x", "+25\t20\t20\t6600\t20\t20\t255\t6600\t4000"));
     row("empty name", line(""));
     row("unknown escape", line("a\\qb"));
     row("trailing backslash", line("ab\\"));

@@ -292,6 +292,11 @@ void TestScreens::commandLineScreen_data()
                                                << "HDMI-1";
     QTest::newRow("no such screen: the main one") << "VGA-9"
                                                   << "HDMI-1";
+    // A number is digits alone; 2^32 + 2 is no screen's, though an int would wrap round to 2.
+    QTest::newRow("a sign before the number: a name, no such screen") << "+2"
+                                                                      << "HDMI-1";
+    QTest::newRow("a number beyond an int: no such screen") << "4294967298"
+                                                            << "HDMI-1";
 }
 
 void TestScreens::commandLineScreen()

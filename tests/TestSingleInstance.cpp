@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -19,6 +20,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -135,6 +137,29 @@ QDBusMessage callOnBus(const QString& address, const QString& interface, const Q
     return reply;
 }
 
+// The local channel's message kinds, as the header gives them.
+constexpr quint32 kRequestKind = 0x4c4d5633;
+constexpr quint32 kAnswerKind = 0x4c4d5641;
+
+// A message of the local channel put together field by field, as the header describes it.
+struct Wire {
+    Wire& u32(quint32 value)
+    {
+        out << value;
+        return *this;
+    }
+    Wire& text(const QByteArray& utf8)
+    {
+        out << quint32(utf8.size());
+        out.writeRawData(utf8.constData(), int(utf8.size()));
+        return *this;
+    }
+    operator QByteArray() const { return bytes; }
+
+    QByteArray bytes;
+    QDataStream out{&bytes, QIODevice::WriteOnly};
+};
+
 // A raw client of the local channel, for what no start of the program sends: it gathers the
 // answer while the event loop runs and notes when the server closes the connection.
 class RawClient {
@@ -161,6 +186,15 @@ private:
     QLocalSocket m_socket;
 };
 
+sockaddr_un unixAddress(const QString& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    return address;
+}
+
 // A listener at path on a plain Unix socket that, on a thread of its own, takes one connection,
 // reads the request and then answers late, or does what a running instance must not.
 class Peer {
@@ -169,10 +203,8 @@ public:
 
     Peer(const QString& path, Kind kind)
     {
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
+        const sockaddr_un address = unixAddress(path);
         const QByteArray bytes = QFile::encodeName(path);
-        std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
         m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         m_path = bytes;
         if (::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
@@ -247,14 +279,40 @@ private:
 
 // A listener of another user's (a child process that has become nobody) at path: it takes one
 // connection and answers as a running instance would, and tells how many bytes it was sent.
-class ForeignListener {
+// A child process that has become another user (nobody), and the pipe it reports on; it is
+// ended with its owner.
+class AsNobody {
+protected:
+    AsNobody() = default;
+    ~AsNobody()
+    {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        for (int fd : m_report) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+    // In the child, with only calls that are safe in the child of a process with threads.
+    static bool becomeNobody()
+    {
+        return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    }
+
+    pid_t m_child = -1;
+    int m_report[2] = {-1, -1};
+};
+
+class ForeignListener : AsNobody {
 public:
     explicit ForeignListener(const QString& path)
     {
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        const QByteArray bytes = QFile::encodeName(path);
-        std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+        const sockaddr_un address = unixAddress(path);
         int ready[2];
         if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_report, O_CLOEXEC) != 0)
             return;
@@ -264,8 +322,7 @@ public:
             // Only calls that are safe in the child of a process with threads.
             char status = 'n';
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 &&
-                fd >= 0 &&
+            if (becomeNobody() && fd >= 0 &&
                 ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
                 ::listen(fd, 8) == 0)
                 status = 'y';
@@ -296,20 +353,6 @@ public:
         m_listening = m_child > 0 && ::read(ready[0], &status, 1) == 1 && status == 'y';
         ::close(ready[0]);
     }
-    ~ForeignListener()
-    {
-        if (m_child > 0) {
-            ::kill(m_child, SIGKILL);
-            ::waitpid(m_child, nullptr, 0);
-        }
-        for (int fd : m_report) {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-    ForeignListener(const ForeignListener&) = delete;
-    ForeignListener& operator=(const ForeignListener&) = delete;
-
     bool listening() const { return m_listening; }
     // The bytes it was sent before it gave up waiting (which ends it).
     int bytesReceived()
@@ -323,9 +366,61 @@ public:
     }
 
 private:
-    pid_t m_child = -1;
-    int m_report[2] = {-1, -1};
     bool m_listening = false;
+};
+
+// A client of another user's (a child process that has become nobody): it connects to path,
+// sends request and counts the bytes of the answer until the connection ends or 3 s pass.
+class ForeignClient : AsNobody {
+public:
+    ForeignClient(const QString& path, const QByteArray& request)
+    {
+        const sockaddr_un address = unixAddress(path);
+        if (::pipe2(m_report, O_CLOEXEC) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            unsigned char report[2] = {'n', 0};
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (becomeNobody() && fd >= 0 &&
+                ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+                report[0] = 'y';
+                (void)::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+                char buffer[4096];
+                pollfd in = {fd, POLLIN, 0};
+                while (::poll(&in, 1, 3000) == 1) {
+                    const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+                    if (got <= 0)
+                        break;
+                    report[1] =
+                        report[1] + got > 255 ? 255 : static_cast<unsigned char>(report[1] + got);
+                }
+            }
+            (void)::write(m_report[1], report, 2);
+            ::_exit(0);
+        }
+        ::close(m_report[1]);
+        m_report[1] = -1;
+    }
+    bool started() const { return m_child > 0; }
+    // Whether it has reported (which it does as it ends).
+    bool ended()
+    {
+        pollfd entry = {m_report[0], POLLIN, 0};
+        if (m_got < 0 && ::poll(&entry, 1, 0) == 1) {
+            m_got = ::read(m_report[0], m_result, 2) == 2 ? 1 : 0;
+            ::waitpid(m_child, nullptr, 0);
+            m_child = -1;
+        }
+        return m_got >= 0;
+    }
+    bool connected() const { return m_got == 1 && m_result[0] == 'y'; }
+    int bytesReceived() const { return m_got == 1 ? m_result[1] : -1; }
+
+private:
+    int m_got = -1;
+    unsigned char m_result[2] = {0, 0};
 };
 
 // Points an environment variable somewhere else (or nowhere: a null value) for the object's
@@ -354,6 +449,27 @@ private:
     const char* m_name;
     bool m_had;
     QByteArray m_previous;
+};
+
+// Whatever owns a program's name on the bus, answering every command line the same.
+class Squatter : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.lumivar.Lumivar")
+public:
+    Squatter(int status, const QString& message) : m_status(status), m_message(message) {}
+
+public slots:
+    int CommandLine(const QStringList& arguments, const QVariantMap& platformData, QString& message)
+    {
+        Q_UNUSED(arguments)
+        Q_UNUSED(platformData)
+        message = m_message;
+        return m_status;
+    }
+
+private:
+    int m_status;
+    QString m_message;
 };
 
 // A local-channel instance whose later starts get a fixed answer and are counted.
@@ -409,6 +525,8 @@ private slots:
     void commandLineBounds_data();
     void commandLineBounds();
     void busStartsTheProgram();
+    void squattersAnswerIsBounded_data();
+    void squattersAnswerIsBounded();
 
     // The local channel.
     void wire_data();
@@ -420,6 +538,7 @@ private slots:
     void requests_data();
     void requests();
     void connectionsAreBounded();
+    void anotherUsersClientGetsNothing();
     void badAnswerFailsTheLaterStart_data();
     void badAnswerFailsTheLaterStart();
     void silentInstanceFailsTheLaterStart();
@@ -794,6 +913,59 @@ void TestSingleInstance::busStartsTheProgram()
     QVERIFY(readFileBytes(prefs).contains("LumivarFensterFarbtemperatur1=3200\n"));
 }
 
+void TestSingleInstance::squattersAnswerIsBounded_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the highest status a program can end with") << 125 << "ok\n" << true << "ok\n";
+    QTest::newRow("a status the shell keeps for itself") << 126 << "" << false << "";
+    QTest::newRow("a negative status") << -1 << "" << false << "";
+    QTest::newRow("a terminal's escapes, shown as text")
+        << 0 << "\x1b]0;owned\x07\x1b[2J\rgone\n"
+        << true << "\\u001b]0;owned\\u0007\\u001b[2J\\u000dgone\n";
+    QTest::newRow("as long as an answer may be")
+        << 0 << QString(256 * 1024, u'x') << true << QString(256 * 1024, u'x');
+    QTest::newRow("ten megabytes") << 0 << QString(10 * 1024 * 1024, u'x') << false << "";
+}
+
+void TestSingleInstance::squattersAnswerIsBounded()
+{
+    // Whoever owns the name answers a later start: what it says reaches the terminal only as
+    // text, and only so much of it.
+    requireBus();
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(bool, delivered);
+    QFETCH(QString, shown);
+    const QString appId = QStringLiteral("org.lumivar.Squatted");
+    QThread thread;
+    thread.start();
+    const auto stopped = qScopeGuard([&] {
+        thread.quit();
+        thread.wait();
+    });
+    auto* squatter = new Squatter(status, message);
+    squatter->moveToThread(&thread);
+    connect(&thread, &QThread::finished, squatter, &QObject::deleteLater);
+    const QString connection = QStringLiteral("squatter");
+    const auto disconnected = qScopeGuard([&] { QDBusConnection::disconnectFromBus(connection); });
+    QDBusConnection bus = QDBusConnection::connectToBus(m_bus, connection);
+    QVERIFY(bus.registerObject(SingleInstance::objectPath(appId), squatter,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(appId));
+
+    SingleInstance later(appId, App::InstanceKey(), SingleInstance::Channel::SessionBus);
+    const SingleInstance::HandOff handOff = later.handOff({"--divider", "5"});
+    QCOMPARE(handOff,
+             delivered ? SingleInstance::HandOff::Delivered : SingleInstance::HandOff::Failed);
+    QCOMPARE(later.answer(),
+             (delivered ? SingleInstance::Answer{status, shown} : SingleInstance::Answer{}));
+    if (!delivered)
+        QCOMPARE(later.errorString(), QStringLiteral("an answer of another kind"));
+}
+
 void TestSingleInstance::wire_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -801,40 +973,50 @@ void TestSingleInstance::wire_data()
     QTest::addColumn<QString>("preferences");
     QTest::addColumn<QStringList>("arguments");
     using D = SingleInstance::Decoded;
-    const QByteArray threeTexts("LUMIVAR 2 15\n/p\0--divider\0"
-                                "5\0",
-                                28);
+    const QByteArray threeTexts =
+        Wire().u32(kRequestKind).u32(2).text("/p").text("--divider").text("5");
 
-    QTest::newRow("no arguments") << QByteArray("LUMIVAR 2 3\n/p\0", 15) << D::Complete << "/p"
-                                  << QStringList{};
+    QTest::newRow("no arguments") << Wire().u32(kRequestKind).u32(0).text("/p").bytes << D::Complete
+                                  << "/p" << QStringList{};
     QTest::newRow("two arguments")
         << threeTexts << D::Complete << "/p" << QStringList{"--divider", "5"};
-    QTest::newRow("an empty argument")
-        << QByteArray("LUMIVAR 2 4\n/p\0\0", 16) << D::Complete << "/p" << QStringList{""};
-    QTest::newRow("UTF-8 texts") << SingleInstance::encodeRequest("/ü", {"Bildschirm ü"})
-                                 << D::Complete << "/ü" << QStringList{"Bildschirm ü"};
+    QTest::newRow("an empty argument") << Wire().u32(kRequestKind).u32(1).text("/p").text("").bytes
+                                       << D::Complete << "/p" << QStringList{""};
+    QTest::newRow("UTF-8 texts")
+        << Wire().u32(kRequestKind).u32(1).text("/ü").text("Bildschirm ü").bytes << D::Complete
+        << "/ü" << QStringList{"Bildschirm ü"};
     QTest::newRow("nothing yet") << QByteArray() << D::Incomplete << "" << QStringList{};
-    QTest::newRow("header in part")
-        << QByteArray("LUMIVAR 2 1") << D::Incomplete << "" << QStringList{};
+    QTest::newRow("its kind in part") << threeTexts.left(3) << D::Incomplete << "" << QStringList{};
     QTest::newRow("texts in part") << threeTexts.left(20) << D::Incomplete << "" << QStringList{};
+    QTest::newRow("fewer texts than counted")
+        << Wire().u32(kRequestKind).u32(2).text("/p").text("x").bytes << D::Incomplete << ""
+        << QStringList{};
     QTest::newRow("another protocol")
         << QByteArray("GET / HTTP/1.0\r\n") << D::Malformed << "" << QStringList{};
-    QTest::newRow("the earlier version")
-        << QByteArray("LUMIVAR 1 0\n") << D::Malformed << "" << QStringList{};
-    QTest::newRow("endless header")
-        << QByteArray("LUMIVAR 2 ") + QByteArray(40, '1') << D::Malformed << "" << QStringList{};
-    QTest::newRow("length above the bound")
-        << QByteArray("LUMIVAR 2 99999\n") << D::Malformed << "" << QStringList{};
-    QTest::newRow("length not a number")
-        << QByteArray("LUMIVAR 2 -1\n") << D::Malformed << "" << QStringList{};
-    QTest::newRow("no preferences path")
-        << QByteArray("LUMIVAR 2 0\n") << D::Malformed << "" << QStringList{};
-    QTest::newRow("bytes after the request")
-        << QByteArray("LUMIVAR 2 3\n/p\0x", 16) << D::Malformed << "" << QStringList{};
-    QTest::newRow("text without its end")
-        << QByteArray("LUMIVAR 2 2\nab") << D::Malformed << "" << QStringList{};
-    QTest::newRow("not UTF-8") << QByteArray("LUMIVAR 2 5\n/p\0\xff\0", 17) << D::Malformed << ""
+    QTest::newRow("an earlier version")
+        << QByteArray("LUMIVAR 2 3\n/p\0", 15) << D::Malformed << "" << QStringList{};
+    QTest::newRow("an answer") << SingleInstance::encodeAnswer({0, ""}) << D::Malformed << ""
                                << QStringList{};
+    // Refused as soon as the length is there, before its bytes come.
+    QTest::newRow("a text longer than the bound")
+        << Wire().u32(kRequestKind).u32(0).u32(SingleInstance::kMaxRequestBytes + 1).bytes
+        << D::Malformed << "" << QStringList{};
+    QTest::newRow("a length no text can have")
+        << Wire().u32(kRequestKind).u32(0).u32(0xffffffff).bytes << D::Malformed << ""
+        << QStringList{};
+    QTest::newRow("more arguments counted than there may be")
+        << Wire().u32(kRequestKind).u32(SingleInstance::kMaxArguments + 1).bytes << D::Malformed
+        << "" << QStringList{};
+    QTest::newRow("a byte after the request")
+        << threeTexts + QByteArray("x") << D::Malformed << "" << QStringList{};
+    QTest::newRow("a text after the request")
+        << threeTexts + Wire().text("--hide-controls").bytes << D::Malformed << "" << QStringList{};
+    QTest::newRow("two requests") << threeTexts + threeTexts << D::Malformed << "" << QStringList{};
+    QTest::newRow("not UTF-8") << Wire().u32(kRequestKind).u32(1).text("/p").text("\xff").bytes
+                               << D::Malformed << "" << QStringList{};
+    QTest::newRow("as many arguments as there may be")
+        << SingleInstance::encodeRequest("/p", QStringList(SingleInstance::kMaxArguments, "x"))
+        << D::Complete << "/p" << QStringList(SingleInstance::kMaxArguments, "x");
     QTest::newRow("one argument too many")
         << SingleInstance::encodeRequest("/p", QStringList(SingleInstance::kMaxArguments + 1, "x"))
         << D::Malformed << "" << QStringList{};
@@ -843,6 +1025,9 @@ void TestSingleInstance::wire_data()
         << D::Complete << "/p" << QStringList{QString(SingleInstance::kMaxRequestBytes - 2, 'x')};
     QTest::newRow("one byte too many")
         << SingleInstance::encodeRequest("/p", {QString(SingleInstance::kMaxRequestBytes - 1, 'x')})
+        << D::Malformed << "" << QStringList{};
+    QTest::newRow("one byte too many, in the preferences path")
+        << SingleInstance::encodeRequest(QString(SingleInstance::kMaxRequestBytes, 'p'), {"x"})
         << D::Malformed << "" << QStringList{};
 }
 
@@ -868,19 +1053,29 @@ void TestSingleInstance::answers_data()
     QTest::addColumn<SingleInstance::Answer>("answer");
     using D = SingleInstance::Decoded;
     using A = SingleInstance::Answer;
-    QTest::newRow("done, nothing to say") << QByteArray("0 0\n") << D::Complete << A{0, ""};
-    QTest::newRow("refused, with a line")
-        << QByteArray("2 5\nnein\n") << D::Complete << A{2, "nein\n"};
-    QTest::newRow("UTF-8") << SingleInstance::encodeAnswer({1, "für\n"}) << D::Complete
-                           << A{1, "für\n"};
-    QTest::newRow("in part") << QByteArray("2 5\nne") << D::Incomplete << A{};
-    QTest::newRow("no line yet") << QByteArray("2") << D::Incomplete << A{};
-    QTest::newRow("the earlier answer") << QByteArray("OK\n") << D::Malformed << A{};
-    QTest::newRow("a status no exit can have") << QByteArray("256 0\n") << D::Malformed << A{};
-    QTest::newRow("a negative status") << QByteArray("-1 0\n") << D::Malformed << A{};
-    QTest::newRow("more than it said") << QByteArray("0 1\nab") << D::Malformed << A{};
-    QTest::newRow("not UTF-8") << QByteArray("0 1\n\xff") << D::Malformed << A{};
-    QTest::newRow("endless") << QByteArray(64, '1') << D::Malformed << A{};
+    const auto answer = [](qint64 status, const QByteArray& message) {
+        return Wire().u32(kAnswerKind).u32(quint32(status)).text(message).bytes;
+    };
+    QTest::newRow("done, nothing to say") << answer(0, "") << D::Complete << A{0, ""};
+    QTest::newRow("refused, with a line") << answer(2, "nein\n") << D::Complete << A{2, "nein\n"};
+    QTest::newRow("UTF-8") << answer(1, "für\n") << D::Complete << A{1, "für\n"};
+    QTest::newRow("the highest status a program can end with")
+        << answer(125, "") << D::Complete << A{125, ""};
+    QTest::newRow("a status the shell keeps for itself") << answer(126, "") << D::Malformed << A{};
+    QTest::newRow("a status no exit can have") << answer(256, "") << D::Malformed << A{};
+    QTest::newRow("a negative status") << answer(-1, "") << D::Malformed << A{};
+    QTest::newRow("a terminal's escapes, shown as text")
+        << answer(0, "\x1b]0;owned\x07\x1b[2J\rgone\x7f\t|\xc2\x9b\n") << D::Complete
+        << A{0, "\\u001b]0;owned\\u0007\\u001b[2J\\u000dgone\\u007f\\u0009|\\u009b\n"};
+    QTest::newRow("as long as it may be")
+        << answer(0, QByteArray(256 * 1024, 'x')) << D::Complete << A{0, QString(256 * 1024, u'x')};
+    QTest::newRow("one byte longer")
+        << answer(0, QByteArray(256 * 1024 + 1, 'x')) << D::Malformed << A{};
+    QTest::newRow("in part") << answer(2, "nein\n").chopped(2) << D::Incomplete << A{};
+    QTest::newRow("no status yet") << answer(2, "nein\n").left(6) << D::Incomplete << A{};
+    QTest::newRow("an earlier answer") << QByteArray("0 0\n") << D::Malformed << A{};
+    QTest::newRow("more than it said") << answer(0, "a") + "b" << D::Malformed << A{};
+    QTest::newRow("not UTF-8") << answer(0, "\xff") << D::Malformed << A{};
 }
 
 void TestSingleInstance::answers()
@@ -892,8 +1087,12 @@ void TestSingleInstance::answers()
     QCOMPARE(SingleInstance::decodeAnswer(bytes, &read), decoded);
     QCOMPARE(read.status, answer.status);
     QCOMPARE(read.message, answer.message);
-    if (decoded == SingleInstance::Decoded::Complete)
-        QCOMPARE(SingleInstance::encodeAnswer(read), bytes);
+    if (decoded == SingleInstance::Decoded::Complete) {
+        SingleInstance::Answer again;
+        QCOMPARE(SingleInstance::decodeAnswer(SingleInstance::encodeAnswer(read), &again),
+                 SingleInstance::Decoded::Complete);
+        QCOMPARE(again, read);
+    }
 }
 
 void TestSingleInstance::withoutBusTheLocalChannelServes_data()
@@ -950,11 +1149,15 @@ void TestSingleInstance::requests_data()
                                  << true << 1000;
     QTest::newRow("another protocol, dropped at once")
         << QByteArray("GET / HTTP/1.0\r\n\r\n") << false << 1000;
-    QTest::newRow("too long, dropped at once") << QByteArray("LUMIVAR 2 99999\n") << false << 1000;
+    QTest::newRow("too long, dropped at once")
+        << Wire().u32(kRequestKind).u32(0).u32(99999).bytes << false << 1000;
+    QTest::newRow("bytes after the request, dropped at once")
+        << SingleInstance::encodeRequest("requests", {"--divider", "5"}) + "x" << false << 1000;
     QTest::newRow("on another preferences file")
         << SingleInstance::encodeRequest("elsewhere", {}) << true << 1000;
     QTest::newRow("never finished, dropped at the deadline")
-        << QByteArray("LUMIVAR 2 10\nab") << false << SingleInstance::kRequestTimeoutMs + 1000;
+        << SingleInstance::encodeRequest("requests", {"--divider", "5"}).chopped(3) << false
+        << SingleInstance::kRequestTimeoutMs + 1000;
     QTest::newRow("nothing sent, dropped at the deadline")
         << QByteArray() << false << SingleInstance::kRequestTimeoutMs + 1000;
 }
@@ -989,6 +1192,8 @@ void TestSingleInstance::requests()
 
 void TestSingleInstance::connectionsAreBounded()
 {
+    // As many idle connections as are served at a time: a later start waits for its turn, which
+    // comes when they end at their deadline, within its own wait for the answer.
     LocalServer server(QStringLiteral("bounded"));
     QCOMPARE(server.instance.listen(), SingleInstance::Listen::Listening);
     const QString name = server.instance.serverName();
@@ -998,20 +1203,51 @@ void TestSingleInstance::connectionsAreBounded()
         QVERIFY(idle.back()->connected);
     }
     QTest::qWait(200);
-    RawClient oneTooMany(name);
-    QVERIFY(oneTooMany.write(SingleInstance::encodeRequest("bounded", {})));
-    QTRY_VERIFY_WITH_TIMEOUT(oneTooMany.dropped, 1000);
-    QCOMPARE(oneTooMany.answer, QByteArray());
+    SingleInstance later(App::AppId(), QStringLiteral("bounded"),
+                         SingleInstance::Channel::LocalSocket);
+    std::atomic<int> outcome{-1};
+    std::thread start([&] { outcome = int(later.handOff({QStringLiteral("later")})); });
+    const auto joined = qScopeGuard([&] { start.join(); });
+    // Not served beside them.
+    QTest::qWait(300);
+    QVERIFY(server.received.isEmpty());
     QVERIFY(std::none_of(idle.begin(), idle.end(), [](const auto& c) { return c->dropped; }));
 
-    // Once the idle ones are gone (at their deadline), requests are answered again.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(idle.begin(), idle.end(), [](const auto& c) { return c->dropped; }),
-        SingleInstance::kRequestTimeoutMs + 1000);
-    RawClient later(name);
-    QVERIFY(later.write(SingleInstance::encodeRequest("bounded", {"later"})));
-    QTRY_COMPARE(later.answer, SingleInstance::encodeAnswer(kTaken));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome != -1, SingleInstance::kAnswerTimeoutMs + 1000);
+    QCOMPARE(outcome.load(), int(SingleInstance::HandOff::Delivered));
+    QCOMPARE(later.answer(), kTaken);
     QCOMPARE(server.received, (QList<QStringList>{QStringList{"later"}}));
+    QVERIFY(std::all_of(idle.begin(), idle.end(), [](const auto& c) { return c->dropped; }));
+    QVERIFY(
+        std::all_of(idle.begin(), idle.end(), [](const auto& c) { return c->answer.isEmpty(); }));
+}
+
+void TestSingleInstance::anotherUsersClientGetsNothing()
+{
+    // Another user's process that reaches the socket (its folder opened up after the check) is
+    // neither heard nor answered.
+    if (::geteuid() != 0)
+        QSKIP("needs root, to be another user");
+    QTemporaryDir base;
+    QVERIFY(setMode(base.path(), 0755));
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(setMode(folder, 0700));
+    std::optional<LocalServer> server;
+    {
+        const EnvironmentVariable runtime("XDG_RUNTIME_DIR", folder);
+        server.emplace(QStringLiteral("foreign client"));
+    }
+    QCOMPARE(server->instance.listen(), SingleInstance::Listen::Listening);
+    QVERIFY(setMode(folder, 0755));
+    QVERIFY(setMode(server->instance.serverName(), 0777));
+    ForeignClient client(server->instance.serverName(),
+                         SingleInstance::encodeRequest("foreign client", {"--divider", "5"}));
+    QVERIFY(client.started());
+    QVERIFY(QTest::qWaitFor([&] { return client.ended(); }, 10000));
+    QCOMPARE(client.connected(), true);
+    QCOMPARE(client.bytesReceived(), 0);
+    QVERIFY(server->received.isEmpty());
 }
 
 void TestSingleInstance::badAnswerFailsTheLaterStart_data()
@@ -1163,6 +1399,7 @@ void TestSingleInstance::unsafeFolderFailsClosed_data()
     QTest::newRow("a folder everybody may write") << "own 1777" << false;
     QTest::newRow("a folder the group may enter") << "own 0750" << false;
     QTest::newRow("a link to another user's folder") << "link nobody 0700" << false;
+    QTest::newRow("a runtime folder named but missing: made as Qt makes it") << "missing" << true;
     QTest::newRow("no runtime folder: one made in the temporary folder") << "unset" << true;
     QTest::newRow("no runtime folder: another user made ours first") << "unset nobody" << false;
     QTest::newRow("no runtime folder: ours made open to all") << "unset own 0777" << false;
@@ -1187,6 +1424,8 @@ void TestSingleInstance::unsafeFolderFailsClosed()
             if (setup.contains(u"nobody"))
                 QVERIFY(setOwner(folder, kNobody));
         }
+    } else if (setup == u"missing") {
+        runtime.emplace("XDG_RUNTIME_DIR", folder);
     } else {
         const QStringList parts = setup.split(u' ');
         const QString target = QDir(base.path()).filePath(QStringLiteral("target"));

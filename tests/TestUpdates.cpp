@@ -214,6 +214,7 @@ public:
     QByteArray body;
     int redirects = 1;        // Redirect: how often
     QByteArray firstRedirect; // Redirect: where the first one goes, if not to /moved1
+    int redirectPadding = 0;  // Redirect: bytes of a header line more in each redirect
     QByteArray raw;           // Raw: the whole response
     bool cleanClose = true;   // Raw: the TLS session closed with close_notify, or the TCP
                               // connection closed without it
@@ -304,8 +305,11 @@ private:
                 const QByteArray location = hop == 0 && !firstRedirect.isEmpty()
                                                 ? firstRedirect
                                                 : "/moved" + QByteArray::number(hop + 1);
-                socket->write("HTTP/1.1 301 Moved Permanently\r\nLocation: " + location +
-                              "\r\nContent-Length: 0\r\n\r\n");
+                const QByteArray padding =
+                    redirectPadding > 0 ? "X-Padding: " + QByteArray(redirectPadding, 'a') + "\r\n"
+                                        : QByteArray();
+                socket->write("HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\n" +
+                              padding + "Content-Length: 0\r\n\r\n");
                 return; // kept open: the client must not wait for it
             }
             respond(socket);
@@ -670,7 +674,8 @@ void TestUpdates::onlyDigits()
 }
 
 // Responses as a server may send them, each followed by the end of the connection, cleanly
-// (close_notify) or not, read by the connection itself: what it delivers, or why it fails.
+// (close_notify) or not, read by the connection itself: what it delivers, or why it fails. How
+// the connection ends never proves a body's end.
 void TestUpdates::answersAsTheyCome_data()
 {
     QTest::addColumn<QByteArray>("raw");
@@ -693,9 +698,10 @@ void TestUpdates::answersAsTheyCome_data()
         false, delivered, 200, "hello");
     row("length, cut off in the body", ok + "Content-Length: 5\r\n\r\nhel", true, bad);
     row("cut off in the headers", ok + "Content-Le", true, bad);
-    row("until the server closes, with close_notify", ok + "\r\nhello", true, delivered, 200,
-        "hello");
-    row("until the server closes, without close_notify", ok + "\r\nhello", false, bad);
+    // Without a length or chunks its end cannot be told from a connection cut off.
+    row("no length, until the server closes, with close_notify", ok + "\r\nhello", true, bad);
+    row("no length, until the server closes, without close_notify", ok + "\r\nhello", false, bad);
+    row("HTTP/1.0, no length", "HTTP/1.0 200 OK\r\n\r\nhello", true, bad);
     row("chunked, with extension and trailer",
         ok + "Transfer-Encoding: chunked\r\n\r\n3;a=b\r\nhel\r\n2\r\nlo\r\n0\r\nX: 1\r\n\r\n",
         false, delivered, 200, "hello");
@@ -732,7 +738,9 @@ void TestUpdates::answersAsTheyCome_data()
         ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(big.size() + 1, 16) +
             "\r\n" + big + "x\r\n0\r\n\r\n",
         true, bad);
-    row("body at its bound", ok + "\r\n" + big, true, delivered, 200, big);
+    row("body at its bound",
+        ok + "Content-Length: " + QByteArray::number(big.size()) + "\r\n\r\n" + big, true,
+        delivered, 200, big);
 }
 
 void TestUpdates::answersAsTheyCome()
@@ -831,10 +839,14 @@ void TestUpdates::newerOnRequestOpensBrowser_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("redirects");
     QTest::addColumn<int>("requests");
-    QTest::newRow("with length") << int(ManifestServer::Mode::Answer) << 0 << 1;
-    QTest::newRow("chunked") << int(ManifestServer::Mode::Chunked) << 0 << 1;
-    QTest::newRow("after a redirect") << int(ManifestServer::Mode::Redirect) << 1 << 2;
-    QTest::newRow("after five redirects") << int(ManifestServer::Mode::Redirect) << 5 << 6;
+    QTest::addColumn<int>("padding"); // in each redirect's headers
+    QTest::newRow("with length") << int(ManifestServer::Mode::Answer) << 0 << 1 << 0;
+    QTest::newRow("chunked") << int(ManifestServer::Mode::Chunked) << 0 << 1 << 0;
+    QTest::newRow("after a redirect") << int(ManifestServer::Mode::Redirect) << 1 << 2 << 0;
+    QTest::newRow("after five redirects") << int(ManifestServer::Mode::Redirect) << 5 << 6 << 0;
+    // 50 KiB of the 64 KiB that all the responses' headers may have together.
+    QTest::newRow("after five redirects with 10 KiB of headers each")
+        << int(ManifestServer::Mode::Redirect) << 5 << 6 << 10 * 1024;
 }
 
 void TestUpdates::newerOnRequestOpensBrowser()
@@ -842,9 +854,11 @@ void TestUpdates::newerOnRequestOpensBrowser()
     QFETCH(int, mode);
     QFETCH(int, redirects);
     QFETCH(int, requests);
+    QFETCH(int, padding);
     Check c;
     c.server.mode = ManifestServer::Mode(mode);
     c.server.redirects = redirects;
+    c.server.redirectPadding = padding;
     c.server.body = line("Linux", "1.1.1.0", "https://www.example.com/").toUtf8();
     c.onRequest();
     // The request has ended when the call returns.
@@ -894,6 +908,8 @@ void TestUpdates::failureOnRequestSaysWhy_data()
                                            << "Dem Zertifikat des Servers wird nicht vertraut.";
     QTest::newRow("cut off in the body") << "cut" << badAnswer;
     QTest::newRow("body without end") << "flood" << badAnswer;
+    // Each under the bound, all together over it.
+    QTest::newRow("five redirects with 20 KiB of headers each") << "padded" << badAnswer;
     const QString refusedRedirect =
         QStringLiteral("Der Server leitete die Anfrage weiter, wohin Lumivar nicht folgt (nur "
                        "https-Adressen, höchstens fünf Weiterleitungen).");
@@ -915,6 +931,11 @@ void TestUpdates::failureOnRequestSaysWhy()
         c.server.mode = ManifestServer::Mode::CutOff;
     if (failure == u"flood")
         c.server.mode = ManifestServer::Mode::BodyFlood;
+    if (failure == u"padded") {
+        c.server.mode = ManifestServer::Mode::Redirect;
+        c.server.redirects = 5;
+        c.server.redirectPadding = 20 * 1024;
+    }
     if (failure == u"http" || failure == u"sixth") {
         c.server.mode = ManifestServer::Mode::Redirect;
         c.server.redirects = failure == u"http" ? 1 : 6;

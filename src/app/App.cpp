@@ -22,6 +22,7 @@
 #include "prefs/Prefs.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesStore.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
@@ -230,7 +231,7 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
 {
     LumivarFenster* window = m_mainWindow.get();
     if (!window || m_closingDone)
-        return {1, QStringLiteral("lumivar: ") + AppText::kMeldungGleichNochmal() + u'\n'};
+        return {1, Stderr::Line(AppText::kMeldungGleichNochmal())};
     // The later start checked its scene against the scenes file in its own language; this
     // program's menu may list other names (another language, a scene deleted since). The names
     // for scripts are the same in every language.

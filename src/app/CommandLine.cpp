@@ -5,9 +5,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
+#include <limits>
 
 #include "app/Version.h"
+#include "platform/StrictInteger.h"
 #include "scenes/ScenesFile.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 namespace {
@@ -45,21 +48,22 @@ const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
 const QString kOffAfter = QStringLiteral("off-after");
 const QString kEdgeScreens = QStringLiteral("edge-screens");
 
-// The commands for a key binding, by option name, in the order they are carried out.
+// The commands for a key binding, by option name.
 struct CommandOption {
     const char* name;
     bool Commands::*flag;
+    OptionStep step;
     const TextConstant& help;
 };
 const CommandOption kCommandOptions[] = {
-    {"brighter", &Commands::brighter, AppText::kOptionBrighter},
-    {"dimmer", &Commands::dimmer, AppText::kOptionDimmer},
-    {"warmer", &Commands::warmer, AppText::kOptionWarmer},
-    {"cooler", &Commands::cooler, AppText::kOptionCooler},
-    {"toggle", &Commands::toggleControls, AppText::kOptionToggle},
-    {"show", &Commands::show, AppText::kOptionShow},
-    {"off", &Commands::off, AppText::kOptionOff},
-    {"quit", &Commands::quit, AppText::kOptionQuit},
+    {"brighter", &Commands::brighter, OptionStep::Brighter, AppText::kOptionBrighter},
+    {"dimmer", &Commands::dimmer, OptionStep::Dimmer, AppText::kOptionDimmer},
+    {"warmer", &Commands::warmer, OptionStep::Warmer, AppText::kOptionWarmer},
+    {"cooler", &Commands::cooler, OptionStep::Cooler, AppText::kOptionCooler},
+    {"toggle", &Commands::toggleControls, OptionStep::ToggleControls, AppText::kOptionToggle},
+    {"off", &Commands::off, OptionStep::Off, AppText::kOptionOff},
+    {"show", &Commands::show, OptionStep::Show, AppText::kOptionShow},
+    {"quit", &Commands::quit, OptionStep::Quit, AppText::kOptionQuit},
 };
 
 bool allDigits(QStringView text)
@@ -76,17 +80,9 @@ bool allDigits(QStringView text)
 // A whole number of plain ASCII digits from minimum to maximum; no sign, no blanks.
 std::optional<int> parseNumber(QStringView text, int minimum, int maximum)
 {
-    if (!allDigits(text))
-        return std::nullopt;
-    // Leading zeros are harmless, but a long run of digits must not overflow.
-    while (text.size() > 1 && text.front() == u'0')
-        text = text.mid(1);
-    if (text.size() > 9)
-        return std::nullopt;
-    const int value = text.toInt();
-    if (value < minimum || value > maximum)
-        return std::nullopt;
-    return value;
+    if (const std::optional<qint64> value = platform::ParseStrictInteger(text, minimum, maximum))
+        return int(*value);
+    return std::nullopt;
 }
 
 // Minutes as plain decimal digits with an optional fraction after a point ("30", "0.05"), from
@@ -115,11 +111,6 @@ QString colourText(const QColor& colour)
     return colour.name(QColor::HexRgb);
 }
 
-QString errorLine(const QString& message)
-{
-    return QStringLiteral("lumivar: ") + message + u'\n';
-}
-
 // A value or name as given, quoted, with the scenes file's escapes for line ends and other
 // controls, so that the message stays one line whatever was given.
 QString quotedValue(const QString& value)
@@ -129,13 +120,13 @@ QString quotedValue(const QString& value)
 
 QString invalidValue(const QString& option, const QString& value, const QString& accepted)
 {
-    return errorLine(AppText::kOptionInvalid().arg(option, quotedValue(value), accepted));
+    return Stderr::Line(AppText::kOptionInvalid().arg(option, quotedValue(value), accepted));
 }
 
 // A mistyped command line: its line, and one that points to the help.
 QString usageError(const QString& message)
 {
-    return errorLine(message) +
+    return Stderr::Line(message) +
            AppText::kOptionHint().arg(AppText::Quoted(QStringLiteral("lumivar --help"))) + u'\n';
 }
 
@@ -258,11 +249,27 @@ QStringList ToArguments(const CommandLineOptions& options)
     return arguments;
 }
 
+const QList<OptionStep>& OptionSteps()
+{
+    static const QList<OptionStep> steps{
+        OptionStep::Scene,        OptionStep::Colours,  OptionStep::Divider,
+        OptionStep::HideControls, OptionStep::Brighter, OptionStep::Dimmer,
+        OptionStep::Warmer,       OptionStep::Cooler,   OptionStep::ToggleControls,
+        OptionStep::EdgeLight,    OptionStep::OffAfter, OptionStep::Off,
+        OptionStep::Show,         OptionStep::Quit,
+    };
+    return steps;
+}
+
 QStringList CommandNames()
 {
     QStringList names;
-    for (const CommandOption& command : kCommandOptions)
-        names << QString::fromLatin1(command.name);
+    for (OptionStep step : OptionSteps()) {
+        for (const CommandOption& command : kCommandOptions) {
+            if (command.step == step)
+                names << QString::fromLatin1(command.name);
+        }
+    }
     return names;
 }
 
@@ -320,7 +327,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
                                      AppText::kOptionVersion());
     const QString colourValue = AppText::kOptionValueColour();
     const QString kelvinValue = AppText::kOptionValueKelvin();
-    parser.addOptions({
+    QList<QCommandLineOption> definitions{
         help,
         version,
         {kLeft, AppText::kOptionLeft(), colourValue},
@@ -341,22 +348,25 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
         {kEdgeScreens, AppText::kOptionEdgeScreens(), QStringLiteral("window|all|NAME,...")},
         {kOffAfter, AppText::kOptionOffAfter(), AppText::kOptionValueMinutes()},
-    });
+    };
     for (const CommandOption& command : kCommandOptions)
-        parser.addOption({QString::fromLatin1(command.name), command.help()});
-    QStringList optionsWithValue{
-        kLeft,    kRight,  kColour, kLeftTemperature, kRightTemperature, kTemperature,
-        kDivider, kScreen, kScene,  kOffAfter,        kEdgeScreens};
-    for (const char* name : kQtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        definitions.append({QString::fromLatin1(command.name), command.help()});
+    const auto qtOption = [&definitions](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-        optionsWithValue << option.names();
-    }
-    for (const char* name : kQtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        definitions.append(option);
+    };
+    for (const char* name : kQtOptionsWithValue)
+        qtOption(name, QStringLiteral("value"));
+    for (const char* name : kQtFlags)
+        qtOption(name, QString());
+    parser.addOptions(definitions);
+    // Which options take a value, from their own definitions: the check of a mistyped command
+    // line must not take one option's value for the next option.
+    QStringList optionsWithValue;
+    for (const QCommandLineOption& option : std::as_const(definitions)) {
+        if (!option.valueName().isEmpty())
+            optionsWithValue << option.names();
     }
 
     ParsedCommandLine result;
@@ -426,7 +436,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
     if (parser.isSet(kScreen)) {
         const QString value = parser.value(kScreen);
         // A number counts from 1, as the Bildschirm menu does; any other text is a name.
-        if (value.isEmpty() || (allDigits(value) && !parseNumber(value, 1, 999999999)))
+        if (value.isEmpty() ||
+            (allDigits(value) && !parseNumber(value, 1, std::numeric_limits<int>::max())))
             return fail(invalidValue(kScreen, value, AppText::kOptionAcceptsScreen()));
         options.screen = value;
     }

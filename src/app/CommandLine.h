@@ -47,6 +47,29 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
 // The options as arguments (without the program's name) that parse back to the same value.
 QStringList ToArguments(const CommandLineOptions& options);
 
+// What a start's options do, one step after another in the order of OptionSteps(), whatever
+// their order on the command line: the scene first, so that the other light options change it;
+// the commands after the light options; --off after every step that can turn a light on, and
+// the steps of the application (--show, --quit) once the window's are done. (A running window
+// moves to the screen asked for before all of them.)
+enum class OptionStep {
+    Scene,
+    Colours, // both sides' colours and temperatures
+    Divider,
+    HideControls,
+    Brighter,
+    Dimmer,
+    Warmer,
+    Cooler,
+    ToggleControls,
+    EdgeLight, // on or off, its shape and whether it is kept clear
+    OffAfter,  // counted for the light the steps before leave on
+    Off,
+    Show,
+    Quit,
+};
+const QList<OptionStep>& OptionSteps();
+
 // The commands' option names ("brighter", ..., "quit"; the desktop's actions and scripts name
 // them so too), in the order they are carried out.
 QStringList CommandNames();

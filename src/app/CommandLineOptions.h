@@ -11,8 +11,9 @@
 #include "edgelight/Shape.h"
 
 // Commands for a key binding or a script, each what the menu item of the same name does, carried
-// out after the light options in this order. Only --show brings the window to the front: the
-// others act on the light where it is, behind a call's window, minimised or in the tray.
+// out after the light options in the order of OptionSteps() (app/CommandLine). Only --show
+// brings the window to the front: the others act on the light where it is, behind a call's
+// window, minimised or in the tray.
 struct Commands {
     bool brighter = false;       // Heller
     bool dimmer = false;         // Dunkler

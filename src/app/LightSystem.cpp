@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/LightSystem.h"
 
+#include "app/CommandLine.h"
+
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 #include "ui/MenuBar1.h"
 
@@ -34,12 +37,6 @@ const QString kOffAfter = QStringLiteral("LumivarAusschaltenNach");
 const QString kFullBrightness = QStringLiteral("LumivarVolleHelligkeit");
 const QString kTrayIcon = QStringLiteral("LumivarInfobereich");
 const QString kEdgeScreens = QStringLiteral("LumivarRandlichtBildschirme");
-
-// A line for stderr, in the user's language.
-QString line(const QString& message)
-{
-    return QStringLiteral("lumivar: ") + message + u'\n';
-}
 
 using edgelight::EdgeLight;
 using edgelight::Edges;
@@ -128,7 +125,7 @@ void LightSystem::open(const CommandLineOptions& options)
     followWindowScreen();
     m_switch.setReady(true);
     const QString message = applyLight(options);
-    std::fputs(message.toLocal8Bit().constData(), stderr);
+    Stderr::Write(message);
 }
 
 void LightSystem::followWindowScreen()
@@ -418,59 +415,91 @@ QString LightSystem::ApplyOptions(const CommandLineOptions& options)
     if (!options.screen.isEmpty())
         m_window->MoveToScreen(LumivarFenster::RequestedScreen(options.screen, &message));
     message += applyLight(options);
-    if (options.commands.off)
-        m_switch.turnOff();
     return message;
 }
 
 QString LightSystem::applyLight(const CommandLineOptions& options)
 {
-    QString message;
-    // The scene first, so that the other options change it.
-    if (!options.scene.isEmpty()) {
-        const QList<scenes::Scene> own = m_scenes ? m_scenes->scenes() : QList<scenes::Scene>();
-        if (const std::optional<scenes::Scene> scene = scenes::FindScene(options.scene, own)) {
-            m_window->applyScene(*scene);
-        } else {
-            // The start checked the name against the scenes file; a scene deleted since then
-            // leaves the light.
-            message += line(AppText::kMeldungKeineSzene().arg(
-                AppText::Quoted(scenes::EscapeName(options.scene))));
-        }
-    }
     using light::LightModel;
-    const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
-    const std::optional<int> temperatures[2] = {options.leftTemperature, options.rightTemperature};
-    for (int area = 1; area <= 2; ++area) {
-        if (const std::optional<QColor>& colour = colours[area - 1]) {
-            m_model.setValue(LightModel::RedIndex(area), colour->red());
-            m_model.setValue(LightModel::GreenIndex(area), colour->green());
-            m_model.setValue(LightModel::BlueIndex(area), colour->blue());
-        }
-        if (temperatures[area - 1])
-            m_model.setValue(LightModel::TemperatureIndex(area), *temperatures[area - 1]);
-    }
-    if (options.divider)
-        m_model.setValue(scenes::Trennlinie, *options.divider);
-    if (options.hideControls && !m_window->GroupBox1()->isHidden())
-        m_window->BedienelementeEinUndAusblenden();
-
-    // The commands of a key binding, as their menu items and keys do.
+    QString message;
     const Commands& commands = options.commands;
-    if (commands.brighter)
-        m_window->_ScenesBrighter_Action();
-    if (commands.dimmer)
-        m_window->_ScenesDimmer_Action();
-    if (commands.warmer)
-        m_window->_ScenesWarmer_Action();
-    if (commands.cooler)
-        m_window->_ScenesCooler_Action();
-    if (commands.toggleControls)
-        m_window->BedienelementeEinUndAusblenden();
-    message += applyEdgeLightOptions(options);
-    // Counted for the light these options leave on.
-    if (options.offAfterMinutes)
-        m_switch.offAfterOnce(*options.offAfterMinutes);
+    for (OptionStep step : OptionSteps()) {
+        switch (step) {
+        case OptionStep::Scene: {
+            if (options.scene.isEmpty())
+                break;
+            const QList<scenes::Scene> own = m_scenes ? m_scenes->scenes() : QList<scenes::Scene>();
+            if (const std::optional<scenes::Scene> scene = scenes::FindScene(options.scene, own)) {
+                m_window->applyScene(*scene);
+            } else {
+                // The start checked the name against the scenes file; a scene deleted since
+                // then leaves the light.
+                message += Stderr::Line(AppText::kMeldungKeineSzene().arg(
+                    AppText::Quoted(scenes::EscapeName(options.scene))));
+            }
+            break;
+        }
+        case OptionStep::Colours: {
+            const std::optional<QColor> colours[2] = {options.leftColour, options.rightColour};
+            const std::optional<int> temperatures[2] = {options.leftTemperature,
+                                                        options.rightTemperature};
+            for (int area = 1; area <= 2; ++area) {
+                if (const std::optional<QColor>& colour = colours[area - 1]) {
+                    m_model.setValue(LightModel::RedIndex(area), colour->red());
+                    m_model.setValue(LightModel::GreenIndex(area), colour->green());
+                    m_model.setValue(LightModel::BlueIndex(area), colour->blue());
+                }
+                if (temperatures[area - 1])
+                    m_model.setValue(LightModel::TemperatureIndex(area), *temperatures[area - 1]);
+            }
+            break;
+        }
+        case OptionStep::Divider:
+            if (options.divider)
+                m_model.setValue(scenes::Trennlinie, *options.divider);
+            break;
+        case OptionStep::HideControls:
+            if (options.hideControls && !m_window->GroupBox1()->isHidden())
+                m_window->BedienelementeEinUndAusblenden();
+            break;
+        // The commands of a key binding, as their menu items and keys do.
+        case OptionStep::Brighter:
+            if (commands.brighter)
+                m_window->_ScenesBrighter_Action();
+            break;
+        case OptionStep::Dimmer:
+            if (commands.dimmer)
+                m_window->_ScenesDimmer_Action();
+            break;
+        case OptionStep::Warmer:
+            if (commands.warmer)
+                m_window->_ScenesWarmer_Action();
+            break;
+        case OptionStep::Cooler:
+            if (commands.cooler)
+                m_window->_ScenesCooler_Action();
+            break;
+        case OptionStep::ToggleControls:
+            if (commands.toggleControls)
+                m_window->BedienelementeEinUndAusblenden();
+            break;
+        case OptionStep::EdgeLight:
+            message += applyEdgeLightOptions(options);
+            break;
+        case OptionStep::OffAfter:
+            // Counted for the light the steps before leave on.
+            if (options.offAfterMinutes)
+                m_switch.offAfterOnce(*options.offAfterMinutes);
+            break;
+        case OptionStep::Off:
+            if (commands.off)
+                m_switch.turnOff();
+            break;
+        case OptionStep::Show:
+        case OptionStep::Quit:
+            break; // the application's, once these are done
+        }
+    }
     return message;
 }
 
@@ -488,7 +517,7 @@ QString LightSystem::applyEdgeLightOptions(const CommandLineOptions& options)
     if (options.edgeLight) {
         if (*options.edgeLight && !EdgeLight::Available()) {
             // The menu item's message, as the one line for the start's stderr.
-            message += line(AppText::kEdgeLightWayland());
+            message += Stderr::Line(AppText::kEdgeLightWayland());
         } else {
             setEdgeLightOn(*options.edgeLight);
         }
@@ -499,7 +528,7 @@ QString LightSystem::applyEdgeLightOptions(const CommandLineOptions& options)
                 screenWords(options.edgeScreens), QGuiApplication::screens(), &refusal))
             setEdgeScreens(*choice);
         else
-            message += line(refusal);
+            message += Stderr::Line(refusal);
     }
     if (changesShape || options.edgeKeepClear)
         keepChoice();
@@ -512,6 +541,6 @@ QString LightSystem::Refusal(const CommandLineOptions& options)
     if (!options.edgeScreens.isEmpty() &&
         !EdgeScreens::Choose(screenWords(options.edgeScreens), QGuiApplication::screens(),
                              &refusal))
-        return line(refusal);
+        return Stderr::Line(refusal);
     return QString();
 }

@@ -11,6 +11,7 @@
 #include "platform/DisplayGuard.h"
 #include "platform/Localization.h"
 #include "scenes/ScenesStore.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 namespace {
@@ -24,8 +25,10 @@ std::optional<int> printedInUserLanguage()
         ParseCommandLine(QCoreApplication::arguments(), scenes::ListedNames());
     if (parsed.action == ParsedCommandLine::Action::Run)
         return std::nullopt;
-    std::FILE* out = parsed.action == ParsedCommandLine::Action::Error ? stderr : stdout;
-    std::fputs(parsed.output.toLocal8Bit().constData(), out);
+    if (parsed.action == ParsedCommandLine::Action::Error)
+        Stderr::Write(parsed.output);
+    else
+        std::fputs(parsed.output.toLocal8Bit().constData(), stdout);
     return parsed.exitStatus();
 }
 
@@ -35,17 +38,13 @@ std::optional<int> handedOver(desktop::SingleInstance& instance, const CommandLi
 {
     switch (instance.handOff(ToArguments(options))) {
     case desktop::SingleInstance::HandOff::Delivered:
-        std::fputs(instance.answer().message.toLocal8Bit().constData(), stderr);
+        Stderr::Write(instance.answer().message);
         return instance.answer().status;
     case desktop::SingleInstance::HandOff::Failed: {
         // In the user's language (there is an application object, but maybe no translator yet).
         const platform::InstalledTranslations translations =
             platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
-        std::fputs((QStringLiteral("lumivar: ") +
-                    AppText::kMeldungNichtÜbernommen().arg(instance.errorString()) + u'\n')
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+        Stderr::Say(AppText::kMeldungNichtÜbernommen().arg(instance.errorString()));
         return 1;
     }
     case desktop::SingleInstance::HandOff::NoInstance:
@@ -88,7 +87,7 @@ int main(int argc, char* argv[])
     // The screens are known now: a start that names one for the edge light that is not there
     // ends as bad input does.
     if (const QString refusal = LightSystem::Refusal(parsed.options); !refusal.isEmpty()) {
-        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        Stderr::Write(refusal);
         return 2;
     }
     switch (instance.listen()) {

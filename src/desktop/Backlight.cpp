@@ -9,11 +9,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <atomic>
-#include <cstdio>
 #include <memory>
 
 #include "desktop/DdcMonitors.h"
 #include "platform/SafeFile.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 #if defined(Q_OS_LINUX)
@@ -81,13 +81,6 @@ bool plainName(const QString& name)
            !name.contains(u'/') && !name.contains(u'\t') && !name.contains(u'\n');
 }
 
-// One line on stderr, in the user's language.
-void say(const QString& message)
-{
-    const QString line = QStringLiteral("lumivar: ") + message + u'\n';
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-}
-
 // A screen as the stderr line names it: its name, or its number as the Bildschirm menu counts.
 QString screenText(const QScreen* screen)
 {
@@ -147,7 +140,8 @@ Backlight::Backlight(QString levelsFile, QObject* parent)
     const platform::ReadStatus status =
         platform::ReadRegularFile(m_levelsFile, kMaxLevelsBytes, &content, &reason);
     if (status == platform::ReadStatus::Unreadable) {
-        say(AppText::kMeldungHelligkeitUnlesbar().arg(AppText::Quoted(m_levelsFile), reason));
+        Stderr::Say(
+            AppText::kMeldungHelligkeitUnlesbar().arg(AppText::Quoted(m_levelsFile), reason));
         return;
     }
     for (const Level& level : ParseLevels(content)) {
@@ -196,19 +190,15 @@ void Backlight::saveLevels()
         return;
     }
     QString reason;
-    if (!platform::SaveFileAtomically(m_levelsFile, LevelsText(levels), &reason) &&
-        !m_reported.contains(m_levelsFile)) {
-        m_reported << m_levelsFile;
-        say(AppText::kMeldungHelligkeitNichtGemerkt().arg(AppText::Quoted(m_levelsFile), reason));
+    if (!platform::SaveFileAtomically(m_levelsFile, LevelsText(levels), &reason)) {
+        m_said.Say(m_levelsFile, AppText::kMeldungHelligkeitNichtGemerkt().arg(
+                                     AppText::Quoted(m_levelsFile), reason));
     }
 }
 
 void Backlight::cannotSet(const QString& screen, const QString& why)
 {
-    if (m_reported.contains(screen))
-        return;
-    m_reported << screen;
-    say(AppText::kMeldungHelligkeit().arg(AppText::Quoted(screen), why));
+    m_said.Say(screen, AppText::kMeldungHelligkeit().arg(AppText::Quoted(screen), why));
 }
 
 void Backlight::cannotPutBack(const Level& level, const QString& why)
@@ -216,10 +206,7 @@ void Backlight::cannotPutBack(const Level& level, const QString& why)
     // A panel by its name in /sys/class/backlight; a monitor has no name of its own but its EDID.
     const QString what =
         level.kind == kPanel ? AppText::Quoted(level.name) : QStringLiteral("DDC/CI");
-    if (m_reported.contains(what))
-        return;
-    m_reported << what;
-    say(AppText::kMeldungHelligkeitNichtZurück().arg(what).arg(level.old).arg(why));
+    m_said.Say(what, AppText::kMeldungHelligkeitNichtZurück().arg(what).arg(level.old).arg(why));
 }
 
 void Backlight::restoreAllBut(const QString& kind, const QString& name)

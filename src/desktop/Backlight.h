@@ -21,6 +21,8 @@
 #include <QThreadPool>
 #include <functional>
 
+#include "text/Stderr.h"
+
 class QScreen;
 
 namespace desktop {
@@ -94,7 +96,7 @@ private:
     bool m_asked = false;       // setFullFor() has been called
     QString m_targetKind;       // what lights that screen, when known
     QString m_targetName;
-    QStringList m_reported; // screens and devices whose stderr line has been written
+    Stderr::Once m_said; // a stderr line for each screen, device and levels file, said once
 
     QString m_sessionPath;
     bool m_askingSession = false;

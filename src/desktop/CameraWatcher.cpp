@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/CameraWatcher.h"
 
-#include <cstdio>
-
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 #if defined(Q_OS_MACOS)
@@ -72,11 +71,7 @@ void CameraWatcher::report(bool inUse)
 
 void CameraWatcher::cannotWatch(const QString& why)
 {
-    if (m_reported)
-        return;
-    m_reported = true;
-    const QString line = QStringLiteral("lumivar: ") + AppText::kMeldungKameras().arg(why) + u'\n';
-    std::fputs(line.toLocal8Bit().constData(), stderr);
+    m_said.Say(QStringLiteral("cameras"), AppText::kMeldungKameras().arg(why));
 }
 
 #if defined(Q_OS_LINUX)

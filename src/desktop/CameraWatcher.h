@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "text/Stderr.h"
+
 class QSocketNotifier;
 class QTimer;
 
@@ -89,7 +91,7 @@ private:
 #endif
     bool m_active = false;
     bool m_inUse = false;
-    bool m_reported = false; // the stderr line has been written
+    Stderr::Once m_said; // the stderr line, said once
 };
 
 } // namespace desktop

@@ -2,9 +2,9 @@
 #include "desktop/DisplayAwake.h"
 
 #include <QWindow>
-#include <cstdio>
 
 #include "desktop/DisplayAwakeWayland.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 #if defined(Q_OS_MACOS)
@@ -74,10 +74,7 @@ void DisplayAwake::hold()
         m_active = true;
         emit holdTaken(QStringLiteral("system"));
     } else {
-        const QString line = QStringLiteral("lumivar: ") +
-                             AppText::kMeldungNichtWach().arg(QStringLiteral("IOPMAssertion")) +
-                             u'\n';
-        std::fputs(line.toLocal8Bit().constData(), stderr);
+        Stderr::Say(AppText::kMeldungNichtWach().arg(QStringLiteral("IOPMAssertion")));
     }
     CFRelease(reason);
 }
@@ -98,10 +95,7 @@ void DisplayAwake::hold()
         m_active = true;
         emit holdTaken(QStringLiteral("system"));
     } else {
-        const QString line =
-            QStringLiteral("lumivar: ") +
-            AppText::kMeldungNichtWach().arg(QStringLiteral("SetThreadExecutionState")) + u'\n';
-        std::fputs(line.toLocal8Bit().constData(), stderr);
+        Stderr::Say(AppText::kMeldungNichtWach().arg(QStringLiteral("SetThreadExecutionState")));
     }
 }
 
@@ -295,12 +289,7 @@ void DisplayAwake::release()
 void DisplayAwake::reportUnavailable(const QString& why)
 {
     emit holdFailed(why);
-    if (m_reported)
-        return;
-    m_reported = true;
-    const QString line =
-        QStringLiteral("lumivar: ") + AppText::kMeldungNichtWach().arg(why) + u'\n';
-    std::fputs(line.toLocal8Bit().constData(), stderr);
+    m_said.Say(QStringLiteral("not awake"), AppText::kMeldungNichtWach().arg(why));
 }
 
 #endif

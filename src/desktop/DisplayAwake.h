@@ -18,6 +18,8 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "text/Stderr.h"
+
 class QDBusPendingCallWatcher;
 class QWindow;
 
@@ -76,7 +78,7 @@ private:
     uint m_portalRequests = 0; // numbers the handle tokens
     QString m_portalRefusal;   // why the portal's back end refused the last request
     uint m_cookie = 0;         // the screen saver's cookie while held through it
-    bool m_reported = false;   // the one stderr line has been written
+    Stderr::Once m_said;       // the one stderr line
 #elif defined(Q_OS_MACOS)
     unsigned int m_assertion = 0; // IOPMAssertionID
 #endif

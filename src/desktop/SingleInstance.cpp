@@ -2,6 +2,7 @@
 #include "desktop/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -11,9 +12,9 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
-#include <cstdio>
 #include <optional>
 
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 #ifdef LUMIVAR_SESSION_BUS
@@ -35,17 +36,17 @@
 namespace desktop {
 
 namespace {
-const QByteArray kRequestHeader = QByteArrayLiteral("LUMIVAR 2 ");
-// The header line of either direction, with its length.
-constexpr qsizetype kMaxHeaderBytes = 32;
+// The local channel's messages, each a QDataStream of a kind, the texts as UTF-8 with their
+// lengths (see the header).
+constexpr quint32 kRequestKind = 0x4c4d5633; // "LMV3"
+constexpr quint32 kAnswerKind = 0x4c4d5641;  // "LMVA"
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 // The longest answer a later start reads: the accepted scenes' names can make a long line.
 constexpr qsizetype kMaxAnswerBytes = 256 * 1024;
-
-// A line for stderr, in the user's language.
-QString line(const QString& message)
-{
-    return QStringLiteral("lumivar: ") + message + u'\n';
-}
+// The most a request or an answer can take on the wire, with the kind and the lengths.
+constexpr qsizetype kMaxRequestWireBytes =
+    8 + 4 * (SingleInstance::kMaxArguments + 1) + SingleInstance::kMaxRequestBytes;
+constexpr qsizetype kMaxAnswerWireBytes = 12 + kMaxAnswerBytes;
 
 QString userId()
 {
@@ -71,11 +72,12 @@ QString channelName(const QString& preferences)
 QString privateFolder(QString* problem)
 {
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty()) {
+    if (folder.isEmpty())
         folder = QDir(QDir::tempPath()).filePath(QStringLiteral("lumivar-") + userId());
-        // Made with mode 0700, or already there: either way it is checked below.
-        (void)QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    // Made with mode 0700, or already there: either way it is checked below. A runtime folder
+    // that is named but missing is made as Qt makes it on its first use, so that a start before
+    // that and one after it meet in the same folder.
+    (void)QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfo info(QFileInfo(folder).canonicalFilePath());
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -124,31 +126,6 @@ bool SingleInstance::WithinBounds(const QString& preferences, const QStringList&
 
 namespace {
 
-// A whole number of at most digits plain digits, or -1.
-qsizetype number(const QByteArray& text, int digits)
-{
-    if (text.isEmpty() || text.size() > digits)
-        return -1;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-    }
-    return qsizetype(text.toLongLong());
-}
-
-// The header line of bytes up to its line end: Incomplete while it may still come.
-SingleInstance::Decoded headerLine(const QByteArray& bytes, QByteArray* line)
-{
-    const qsizetype end = bytes.indexOf('\n');
-    if (end < 0)
-        return bytes.size() < kMaxHeaderBytes ? SingleInstance::Decoded::Incomplete
-                                              : SingleInstance::Decoded::Malformed;
-    if (end >= kMaxHeaderBytes)
-        return SingleInstance::Decoded::Malformed;
-    *line = bytes.left(end);
-    return SingleInstance::Decoded::Complete;
-}
-
 std::optional<QString> utf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -156,6 +133,116 @@ std::optional<QString> utf8(const QByteArray& bytes)
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+// An answer as a later start prints it: an exit status it can end with (a shell takes 126 and
+// above for itself) and a message of a bounded length, its controls but the line ends escaped,
+// so that whoever answers cannot reach the terminal; nullopt for anything else.
+std::optional<SingleInstance::Answer> shownAnswer(qint64 status, const QString& message)
+{
+    if (status < 0 || status > 125 || message.size() > kMaxAnswerBytes ||
+        message.toUtf8().size() > kMaxAnswerBytes)
+        return std::nullopt;
+    QString shown;
+    shown.reserve(message.size());
+    for (QChar c : message) {
+        if (c.category() == QChar::Other_Control && c != u'\n')
+            shown += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return SingleInstance::Answer{int(status), shown};
+}
+
+void writeText(QDataStream& out, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    out << quint32(bytes.size());
+    out.writeRawData(bytes.constData(), int(bytes.size()));
+}
+
+// A text of at most *budget bytes of UTF-8, taken from the budget. What is wrong is in the
+// stream's status: ReadPastEnd while the text may still come, ReadCorruptData when it is none.
+QString readText(QDataStream& in, qsizetype* budget)
+{
+    quint32 size = 0;
+    in >> size;
+    if (in.status() != QDataStream::Ok)
+        return QString();
+    if (qsizetype(size) > *budget) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return QString();
+    }
+    *budget -= qsizetype(size);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (in.readRawData(bytes.data(), int(size)) != int(size)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return QString();
+    }
+    const std::optional<QString> text = utf8(bytes);
+    if (!text)
+        in.setStatus(QDataStream::ReadCorruptData);
+    return text.value_or(QString());
+}
+
+// The message's kind, read first: another one is no message of ours.
+void readKind(QDataStream& in, quint32 expected)
+{
+    quint32 kind = 0;
+    in >> kind;
+    if (in.status() == QDataStream::Ok && kind != expected)
+        in.setStatus(QDataStream::ReadCorruptData);
+}
+
+// What the stream's status says of the message read from it; one message per connection, so
+// bytes after it make it none.
+SingleInstance::Decoded decodedFrom(const QDataStream& in)
+{
+    switch (in.status()) {
+    case QDataStream::Ok:
+        return in.atEnd() ? SingleInstance::Decoded::Complete : SingleInstance::Decoded::Malformed;
+    case QDataStream::ReadPastEnd:
+        return SingleInstance::Decoded::Incomplete;
+    default:
+        return SingleInstance::Decoded::Malformed;
+    }
+}
+
+SingleInstance::Decoded readRequest(QDataStream& in, QString* preferences, QStringList* arguments)
+{
+    readKind(in, kRequestKind);
+    quint32 count = 0;
+    in >> count;
+    if (in.status() == QDataStream::Ok && count > quint32(SingleInstance::kMaxArguments))
+        in.setStatus(QDataStream::ReadCorruptData);
+    qsizetype budget = SingleInstance::kMaxRequestBytes;
+    const QString path = readText(in, &budget);
+    QStringList texts;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i)
+        texts << readText(in, &budget);
+    const SingleInstance::Decoded decoded = decodedFrom(in);
+    if (decoded == SingleInstance::Decoded::Complete) {
+        *preferences = path;
+        *arguments = texts;
+    }
+    return decoded;
+}
+
+SingleInstance::Decoded readAnswer(QDataStream& in, SingleInstance::Answer* answer)
+{
+    readKind(in, kAnswerKind);
+    qint32 status = 0;
+    in >> status;
+    qsizetype budget = kMaxAnswerBytes;
+    const QString message = readText(in, &budget);
+    const SingleInstance::Decoded decoded = decodedFrom(in);
+    if (decoded != SingleInstance::Decoded::Complete)
+        return decoded;
+    const std::optional<SingleInstance::Answer> shown = shownAnswer(status, message);
+    if (!shown)
+        return SingleInstance::Decoded::Malformed;
+    *answer = *shown;
+    return decoded;
 }
 } // namespace
 
@@ -259,11 +346,18 @@ SingleInstance::HandOff SingleInstance::handOffOnBus(const QStringList& argument
                  << QVariantMap{{QStringLiteral("preferences"), QVariant(m_preferences)}};
             const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
             const QString error = reply.errorName();
-            if (reply.type() == QDBusMessage::ReplyMessage &&
-                reply.signature() == QLatin1String("is") && reply.arguments().at(0).toInt() >= 0 &&
-                reply.arguments().at(0).toInt() <= 125) {
-                m_answer = {reply.arguments().at(0).toInt(), reply.arguments().at(1).toString()};
+            const std::optional<Answer> answer =
+                reply.type() == QDBusMessage::ReplyMessage &&
+                        reply.signature() == QLatin1String("is")
+                    ? shownAnswer(reply.arguments().at(0).toInt(),
+                                  reply.arguments().at(1).toString())
+                    : std::nullopt;
+            if (answer) {
+                m_answer = *answer;
                 result = HandOff::Delivered;
+            } else if (reply.type() == QDBusMessage::ReplyMessage) {
+                m_error = QStringLiteral("an answer of another kind");
+                result = HandOff::Failed;
             } else if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
                        error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
                 result = HandOff::NoInstance;
@@ -313,14 +407,21 @@ SingleInstance::HandOff SingleInstance::handOffLocally(const QStringList& argume
         return HandOff::NoInstance;
     }
     socket.write(encodeRequest(m_preferences, arguments));
-    QByteArray bytes;
+    QDataStream in(&socket);
+    in.setVersion(kStreamVersion);
     Decoded decoded = Decoded::Incomplete;
     while (decoded == Decoded::Incomplete && !deadline.hasExpired()) {
         const bool progress = socket.bytesToWrite() > 0
                                   ? socket.waitForBytesWritten(int(deadline.remainingTime()))
                                   : socket.waitForReadyRead(int(deadline.remainingTime()));
-        bytes += socket.read(kMaxHeaderBytes + kMaxAnswerBytes + 1 - bytes.size());
-        decoded = decodeAnswer(bytes, &m_answer);
+        in.startTransaction();
+        decoded = readAnswer(in, &m_answer);
+        if (decoded == Decoded::Incomplete && socket.bytesAvailable() > kMaxAnswerWireBytes)
+            decoded = Decoded::Malformed;
+        if (decoded == Decoded::Incomplete)
+            in.rollbackTransaction();
+        else
+            in.commitTransaction();
         if (!progress)
             break;
     }
@@ -425,7 +526,7 @@ SingleInstance::Listen SingleInstance::listenLocally()
 SingleInstance::Listen SingleInstance::alone(const QString& reason)
 {
     m_lock->unlock();
-    std::fputs(line(AppText::kMeldungOhneKanal().arg(reason)).toLocal8Bit().constData(), stderr);
+    Stderr::Say(AppText::kMeldungOhneKanal().arg(reason));
     return Listen::Alone;
 }
 
@@ -436,14 +537,24 @@ bool SingleInstance::isListening() const
 
 void SingleInstance::acceptConnections()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (m_connections >= kMaxConnections || !peerIsThisUser(socket->socketDescriptor())) {
+    // Beyond the bound, connections wait their turn (in the server's queue, then the system's)
+    // rather than being turned away: idle ones end at their deadline and cannot starve a later
+    // start that waits for its answer.
+    while (m_connections < kMaxConnections) {
+        QLocalSocket* socket = m_server->nextPendingConnection();
+        if (!socket)
+            return;
+        if (!peerIsThisUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
         ++m_connections;
-        connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
+        connect(socket, &QObject::destroyed, this, [this] {
+            --m_connections;
+            QMetaObject::invokeMethod(this, &SingleInstance::acceptConnections,
+                                      Qt::QueuedConnection);
+        });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // A request that is not complete in time is dropped unanswered.
         QTimer::singleShot(kRequestTimeoutMs, Qt::PreciseTimer, socket, [socket] {
@@ -457,17 +568,25 @@ void SingleInstance::acceptConnections()
 
 void SingleInstance::readFrom(QLocalSocket* socket)
 {
-    const QByteArray bytes = socket->peek(kMaxHeaderBytes + kMaxRequestBytes + 1);
+    QDataStream in(socket);
+    in.setVersion(kStreamVersion);
+    in.startTransaction();
     QString preferences;
     QStringList arguments;
-    switch (decodeRequest(bytes, &preferences, &arguments)) {
+    Decoded decoded = readRequest(in, &preferences, &arguments);
+    if (decoded == Decoded::Incomplete && socket->bytesAvailable() > kMaxRequestWireBytes)
+        decoded = Decoded::Malformed;
+    switch (decoded) {
     case Decoded::Incomplete:
+        in.rollbackTransaction();
         return;
     case Decoded::Malformed:
+        in.abortTransaction();
         socket->abort();
         socket->deleteLater();
         return;
     case Decoded::Complete:
+        in.commitTransaction();
         break;
     }
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr); // one request per connection
@@ -485,11 +604,11 @@ SingleInstance::Answer SingleInstance::takeRequest(const QStringList& arguments,
                                                    const QString& preferences)
 {
     if (preferences != m_preferences) {
-        return {1, line(AppText::kMeldungAndereEinstellungen().arg(AppText::Quoted(m_preferences),
-                                                                   AppText::Quoted(preferences)))};
+        return {1, Stderr::Line(AppText::kMeldungAndereEinstellungen().arg(
+                       AppText::Quoted(m_preferences), AppText::Quoted(preferences)))};
     }
     if (!m_handlers.commandLine)
-        return {1, line(AppText::kMeldungGleichNochmal())};
+        return {1, Stderr::Line(AppText::kMeldungGleichNochmal())};
     return m_handlers.commandLine(arguments);
 }
 
@@ -515,78 +634,39 @@ QString SingleInstance::activateAction(const QString& name, const QVariantList& 
 
 QByteArray SingleInstance::encodeRequest(const QString& preferences, const QStringList& arguments)
 {
-    QByteArray payload = preferences.toUtf8() + '\0';
-    for (const QString& text : arguments)
-        payload += text.toUtf8() + '\0';
-    return kRequestHeader + QByteArray::number(payload.size()) + '\n' + payload;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kRequestKind << quint32(arguments.size());
+    writeText(out, preferences);
+    for (const QString& argument : arguments)
+        writeText(out, argument);
+    return bytes;
 }
 
 SingleInstance::Decoded SingleInstance::decodeRequest(const QByteArray& bytes, QString* preferences,
                                                       QStringList* arguments)
 {
-    QByteArray line;
-    const Decoded header = headerLine(bytes, &line);
-    if (header == Decoded::Incomplete)
-        return kRequestHeader.startsWith(bytes.left(kRequestHeader.size())) ? Decoded::Incomplete
-                                                                            : Decoded::Malformed;
-    if (header == Decoded::Malformed || !line.startsWith(kRequestHeader))
-        return Decoded::Malformed;
-    const qsizetype size = number(line.mid(kRequestHeader.size()), 5);
-    // The texts' bytes, the preferences path's and each argument's end among them.
-    if (size < 1 || size > kMaxRequestBytes + kMaxArguments + 1)
-        return Decoded::Malformed;
-    const qsizetype end = line.size() + 1 + size;
-    if (bytes.size() < end)
-        return Decoded::Incomplete;
-    if (bytes.size() > end)
-        return Decoded::Malformed; // one request per connection, nothing after it
-    const QByteArray payload = bytes.mid(line.size() + 1);
-    if (!payload.endsWith('\0'))
-        return Decoded::Malformed;
-    QStringList texts;
-    for (const QByteArray& part : payload.chopped(1).split('\0')) {
-        const std::optional<QString> text = utf8(part);
-        if (!text)
-            return Decoded::Malformed;
-        texts << *text;
-    }
-    const QString path = texts.takeFirst();
-    if (!WithinBounds(path, texts))
-        return Decoded::Malformed;
-    *preferences = path;
-    *arguments = texts;
-    return Decoded::Complete;
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    return readRequest(in, preferences, arguments);
 }
 
 QByteArray SingleInstance::encodeAnswer(const Answer& answer)
 {
-    const QByteArray message = answer.message.toUtf8();
-    return QByteArray::number(answer.status) + ' ' + QByteArray::number(message.size()) + '\n' +
-           message;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kAnswerKind << qint32(answer.status);
+    writeText(out, answer.message);
+    return bytes;
 }
 
 SingleInstance::Decoded SingleInstance::decodeAnswer(const QByteArray& bytes, Answer* answer)
 {
-    QByteArray line;
-    const Decoded header = headerLine(bytes, &line);
-    if (header != Decoded::Complete)
-        return header;
-    const QList<QByteArray> fields = line.split(' ');
-    const qsizetype status = fields.size() == 2 ? number(fields.at(0), 3) : -1;
-    const qsizetype size = fields.size() == 2 ? number(fields.at(1), 6) : -1;
-    // An exit status the later start can end with; a message it reads whole.
-    if (status < 0 || status > 125 || size < 0 || size > kMaxAnswerBytes)
-        return Decoded::Malformed;
-    const qsizetype end = line.size() + 1 + size;
-    if (bytes.size() < end)
-        return Decoded::Incomplete;
-    if (bytes.size() > end)
-        return Decoded::Malformed;
-    const std::optional<QString> message = utf8(bytes.mid(line.size() + 1));
-    if (!message)
-        return Decoded::Malformed;
-    *answer = {int(status), *message};
-    return Decoded::Complete;
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    return readAnswer(in, answer);
 }
 
 } // namespace desktop

@@ -24,8 +24,9 @@
 //
 // Bounds, on both channels: at most kMaxArguments texts of at most kMaxRequestBytes in all
 // (with the preferences path); the local channel takes a request within kRequestTimeoutMs and
-// serves at most kMaxConnections at a time, and drops anything else unanswered; the bus
-// refuses an oversized call with an error reply. A later start waits at most timeoutMs.
+// serves at most kMaxConnections at a time (more wait for their turn), and drops anything else
+// unanswered; the bus refuses an oversized call with an error reply. A later start waits at
+// most timeoutMs, and takes an answer of at most 256 KiB.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -101,9 +102,7 @@ public:
     Listen listen();
     bool isListening() const;
 
-    // The bus name (and the object's path) or the local socket's full name, for messages and
-    // tests.
-    QString busName() const { return m_appId; }
+    // The object's path on the bus, and the local socket's full name, for messages and tests.
     static QString objectPath(const QString& appId);
     QString serverName() const { return m_socketName; }
     // Why the local channel cannot be had (the folder is not the user's alone, say); empty
@@ -135,9 +134,12 @@ public:
     // Why an action cannot run ("" when it ran).
     QString activateAction(const QString& name, const QVariantList& parameter);
 
-    // The local channel's wire: a request is the line "LUMIVAR 2 <n>\n" and n bytes of UTF-8,
-    // the preferences path and then each argument, each ended by a NUL; an answer is the line
-    // "<status> <n>\n" and the message in n bytes of UTF-8.
+    // The local channel's wire, in QDataStream's form (Qt 6.4), each text as a quint32 length
+    // and that many bytes of UTF-8: a request is the quint32 0x4c4d5633, the number of
+    // arguments (quint32), the preferences path and then each argument; an answer is the
+    // quint32 0x4c4d5641, the exit status (qint32, 0 to 125) and the message. One message each
+    // way per connection, nothing after it. A decoded answer has its controls but the line ends
+    // escaped, as an answer on the bus has.
     static QByteArray encodeRequest(const QString& preferences, const QStringList& arguments);
     enum class Decoded { Complete, Incomplete, Malformed };
     static Decoded decodeRequest(const QByteArray& bytes, QString* preferences,

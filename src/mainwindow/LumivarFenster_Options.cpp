@@ -5,11 +5,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstdio>
 
 #include "platform/Controls.h"
 #include "platform/ScreenChoice.h"
 #include "scenes/ScenesFile.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 QScreen* LumivarFenster::RequestedScreen(const QString& nameOrNumber, QString* message)
@@ -17,10 +17,8 @@ QScreen* LumivarFenster::RequestedScreen(const QString& nameOrNumber, QString* m
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* screen = ScreenChoice::ByNameOrNumber(screens, nameOrNumber))
         return screen;
-    *message +=
-        QStringLiteral("lumivar: ") +
-        AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))) +
-        u'\n';
+    *message += Stderr::Line(
+        AppText::kMeldungKeinBildschirm().arg(AppText::Quoted(scenes::EscapeName(nameOrNumber))));
     return QGuiApplication::primaryScreen();
 }
 
@@ -30,7 +28,7 @@ void LumivarFenster::placeOnStartScreen()
     if (!m_startScreen.isEmpty()) {
         QString message;
         target = RequestedScreen(m_startScreen, &message);
-        std::fputs(message.toLocal8Bit().constData(), stderr);
+        Stderr::Write(message);
     } else {
         const QString remembered = RememberedScreen();
         if (remembered.isEmpty())

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/Localization.h"
+#include "text/Stderr.h"
 #include "text/Texts.h"
 
 namespace platform {
@@ -30,13 +31,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         // is half made, far enough to read the user's language.
         if (QCoreApplication::instance())
             InstallTranslations(TranslationFolders(), QLocale::system());
-        const QString line =
-            QStringLiteral("lumivar: ") +
-            AppText::kMeldungKeineAnzeige().arg(DisplayGuard::reason(
-                qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"))) +
-            u'\n';
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
+        Stderr::Say(AppText::kMeldungKeineAnzeige().arg(DisplayGuard::reason(
+            qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"))));
         std::_Exit(1);
     }
     g_held->append({type, QByteArray(context.category), text});

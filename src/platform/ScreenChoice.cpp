@@ -2,6 +2,9 @@
 #include "platform/ScreenChoice.h"
 
 #include <QScreen>
+#include <optional>
+
+#include "platform/StrictInteger.h"
 
 namespace ScreenChoice {
 
@@ -18,9 +21,9 @@ QScreen* ByNameOrNumber(const QList<QScreen*>& screens, const QString& nameOrNum
 {
     if (QScreen* named = ByName(screens, nameOrNumber))
         return named;
-    bool isNumber = false;
-    const int number = nameOrNumber.toInt(&isNumber);
-    return isNumber && number >= 1 && number <= screens.size() ? screens.at(number - 1) : nullptr;
+    const std::optional<qint64> number =
+        platform::ParseStrictInteger(nameOrNumber, 1, screens.size());
+    return number ? screens.at(*number - 1) : nullptr;
 }
 
 QString Label(int number, const QScreen& screen)

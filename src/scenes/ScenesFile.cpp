@@ -5,7 +5,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "platform/StrictInteger.h"
 
 namespace scenes {
 
@@ -69,14 +72,11 @@ bool isHexDigit(QChar c)
 
 bool parseValue(const QString& field, int index, int* value)
 {
-    if (field.isEmpty() || field.size() > 5)
-        return false;
-    for (QChar c : field) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    *value = field.toInt();
-    return *value >= Minimum(index) && *value <= Maximum(index);
+    const std::optional<qint64> parsed =
+        platform::ParseStrictInteger(field, Minimum(index), Maximum(index));
+    if (parsed)
+        *value = int(*parsed);
+    return parsed.has_value();
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The update check's HTTPS on libcurl: the plug-in liblumivar_updates, which the program loads at
-// its first check (updates/UpdatesPlugin.h). It links libcurl and OpenSSL, and takes nothing from
-// the program but the inline interface of updates/UpdatesTransport.h.
+// its first check (updates/UpdatesPlugin.h). It links libcurl, and takes nothing from the program
+// but the inline interface of updates/UpdatesTransport.h.
 //
 // Each request is a GET made by a worker thread of its own with its own curl handles, so no
 // connection of an earlier request is ever reused, and the GUI thread never waits for the
@@ -13,8 +13,9 @@
 #include <QTimer>
 #include <atomic>
 #include <curl/curl.h>
-#include <openssl/ssl.h>
+#include <limits>
 
+#include "platform/StrictInteger.h"
 #include "updates/UpdatesTransport.h"
 
 Q_LOGGING_CATEGORY(lcUpdatesCurl, "lumivar.updates", QtInfoMsg)
@@ -42,15 +43,9 @@ std::optional<qint64> contentLength(QByteArrayView value)
 {
     std::optional<qint64> length;
     for (const QByteArray& item : value.toByteArray().split(',')) {
-        const QByteArray digits = item.trimmed();
-        if (digits.isEmpty() || digits.size() > 18)
-            return std::nullopt;
-        for (char c : digits) {
-            if (c < '0' || c > '9')
-                return std::nullopt;
-        }
-        const qint64 number = digits.toLongLong();
-        if (length && *length != number)
+        const std::optional<qint64> number =
+            platform::ParseStrictInteger(item.trimmed(), 0, std::numeric_limits<qint64>::max());
+        if (!number || (length && *length != *number))
             return std::nullopt;
         length = number;
     }
@@ -63,11 +58,10 @@ std::optional<qint64> contentLength(QByteArrayView value)
 //
 // The rest is about the latest response, for telling whether its end was proven. curl takes a
 // body that runs until the connection closes as whole also when the TCP connection closed under
-// the TLS session without its close_notify, as a network attacker can cut it; and it takes
-// headers cut off by a clean close as complete.
+// the TLS session, as a network attacker can cut it, so a body must have its length or come in
+// chunks; and curl takes headers cut off by a clean close as complete.
 struct Reading {
-    CURL* easy = nullptr;
-    qsizetype headerBytes = 0;
+    qsizetype headerBytes = 0;    // of all the request's responses together
     bool refused = false;         // over a bound, or its length in doubt
     int status = 0;               // of the latest response whose status line arrived
     bool http1 = false;           // HTTP/1.x: a body may run until the connection closes
@@ -75,8 +69,6 @@ struct Reading {
     bool redirecting = false;     // the latest response sends the request elsewhere
     std::optional<qint64> length; // its Content-Length
     bool chunked = false;
-    const void* session = nullptr; // the TLS session (OpenSSL's SSL) that brought it
-    bool closeNotified = false;    // that session was closed by the server's close_notify
     QByteArray body;
 
     bool header(QByteArrayView line)
@@ -88,13 +80,12 @@ struct Reading {
             // "HTTP/1.1 200 OK", "HTTP/2 200": a new response begins.
             const qsizetype space = line.indexOf(' ');
             const QByteArrayView code = space > 0 ? line.sliced(space + 1) : QByteArrayView();
-            status = code.first(qMin<qsizetype>(3, code.size())).toInt();
+            status = int(
+                platform::ParseStrictInteger(code.first(qMin<qsizetype>(3, code.size())), 100, 999)
+                    .value_or(0));
             http1 = line.startsWith("HTTP/1.");
-            headersEnded = redirecting = chunked = closeNotified = false;
+            headersEnded = redirecting = chunked = false;
             length.reset();
-            curl_tlssessioninfo* tls = nullptr;
-            if (curl_easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &tls) == CURLE_OK && tls)
-                session = tls->internals;
             return true;
         }
         if (line == "\r\n" || line == "\n") {
@@ -138,45 +129,15 @@ struct Reading {
 
     // The response ended where its sender meant it to: the headers ended, and the body had no
     // length to reach, or reached its length (curl fails a shorter one), or its last chunk
-    // (likewise), or ran until the TLS session closed cleanly.
+    // (likewise). A body that runs until the connection closes is never taken: a manifest
+    // server can always give its length.
     bool endProven() const
     {
         if (!headersEnded)
             return false;
-        if (!http1 || length || chunked || status < 200 || status == 204 || status == 304)
-            return true;
-        return closeNotified;
+        return !http1 || length || chunked || status < 200 || status == 204 || status == 304;
     }
 };
-
-// OpenSSL's report of each TLS message: the server's close_notify alert, on the session that
-// brought the response, proves that a body running until the close is whole.
-void onTlsMessage(int written, int, int type, const void* data, size_t size, SSL* ssl,
-                  void* reading)
-{
-    auto* r = static_cast<Reading*>(reading);
-    const auto* alert = static_cast<const unsigned char*>(data);
-    if (!written && type == SSL3_RT_ALERT && size == 2 && alert[1] == SSL_AD_CLOSE_NOTIFY &&
-        ssl == r->session)
-        r->closeNotified = true;
-}
-
-// Called by curl with each TLS context it sets up (OpenSSL's SSL_CTX).
-CURLcode onTlsContext(CURL*, void* context, void* reading)
-{
-    auto* ctx = static_cast<SSL_CTX*>(context);
-    SSL_CTX_set_msg_callback(ctx, onTlsMessage);
-    SSL_CTX_set_msg_callback_arg(ctx, reading);
-    return CURLE_OK;
-}
-
-// Whether curl speaks TLS through OpenSSL, whose contexts onTlsContext understands. With another
-// TLS library no close_notify is seen, so a body that runs until the close is never taken.
-bool curlUsesOpenSsl()
-{
-    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-    return info && info->ssl_version && QByteArrayView(info->ssl_version).startsWith("OpenSSL/");
-}
 
 size_t onHeader(char* data, size_t size, size_t count, void* reading)
 {
@@ -211,8 +172,8 @@ UpdateFailure failureFor(CURLcode code, const Reading& reading)
         return reading.redirecting ? UpdateFailure::RefusedRedirect : UpdateFailure::BadAnswer;
     case CURLE_GOT_NOTHING:
     case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_PARTIAL_FILE:      // the length or the last chunk not reached
-    case CURLE_RECV_ERROR:        // among others a TLS session ended without close_notify
+    case CURLE_PARTIAL_FILE: // the length or the last chunk not reached
+    case CURLE_RECV_ERROR:
     case CURLE_FILESIZE_EXCEEDED: // a declared length over the bound
     case CURLE_WRITE_ERROR:
     case CURLE_BAD_CONTENT_ENCODING:
@@ -324,12 +285,6 @@ std::optional<UpdateFailure> CurlTransfer::setUp(const UpdatesRequest& request)
             << "cannot check for updates: libcurl" << curl_version_info(CURLVERSION_NOW)->version
             << "refuses an option:" << curl_easy_strerror(taken);
         return UpdateFailure::NoConnection;
-    }
-    m_reading.easy = easy;
-    // Without it no close_notify is seen, and a body that runs until the close is never taken.
-    if (curlUsesOpenSsl()) {
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, onTlsContext);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &m_reading);
     }
     return std::nullopt;
 }

@@ -61,10 +61,10 @@ public:
     // Every request is bounded: https only, for the request and each of at most kMaxRedirects
     // redirects; its time-out covers the whole request, redirects included; the headers of all
     // its responses together at most kMaxHeaderBytes, the body at most kMaxBodyBytes. A body
-    // counts as whole only when its end is proven: its Content-Length reached, its last chunk
-    // read, or the TLS session closed cleanly (close_notify); conflicting Content-Length headers
-    // fail the request. The system's certificates are trusted, and the environment's proxy
-    // settings (https_proxy, no_proxy) are used.
+    // counts as whole only when its end is proven: its Content-Length reached or its last chunk
+    // read (a body that runs until the connection closes fails the request); conflicting
+    // Content-Length headers fail the request. The system's certificates are trusted, and the
+    // environment's proxy settings (https_proxy, no_proxy) are used.
     virtual std::unique_ptr<QObject> Start(const UpdatesRequest& request, Done done) = 0;
 };
 

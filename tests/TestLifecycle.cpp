@@ -245,12 +245,14 @@ void TestLifecycle::sizeTest_data()
     QTest::addColumn<QSize>("stored");
     QTest::addColumn<bool>("fits");
     const QSize a = available();
-    // A size that fits is applied, and left and top without a check against the screens.
+    // A size within the main screen's available area, equality allowed, is applied as it is
+    // (the frame does not count), and left and top without a check against the screens.
     QTest::newRow("smaller") << QSize(700, 500) << true;
     QTest::newRow("the available area less 100") << a - QSize(100, 100) << true;
-    // A larger one, with the window's frame, is reduced to the area and the window moved onto it.
-    QTest::newRow("equal to the available area") << a << false;
-    QTest::newRow("one wider") << a + QSize(1, 0) << false;
+    QTest::newRow("equal to the available area") << a << true;
+    QTest::newRow("the available width, lower") << QSize(a.width(), 500) << true;
+    // A larger one is ignored as a whole: the window keeps its first size, and left and top.
+    QTest::newRow("one wider") << QSize(a.width() + 1, 500) << false;
     QTest::newRow("height one more") << QSize(600, a.height() + 1) << false;
     QTest::newRow("from a far larger screen") << QSize(7680, 4320) << false;
 }
@@ -266,26 +268,12 @@ void TestLifecycle::sizeTest()
     QRect atFirstFrame;
     connect(f.window.get(), &LumivarFenster::firstFramePainted, f.window.get(),
             [&] { atFirstFrame = f.window->geometry(); });
+    const QSize first = f.window->size(); // the light's 804 x 578 and the menu bar
     f.open();
     QTRY_VERIFY(atFirstFrame.isValid());
     LumivarFenster& w = *f.window;
     QCOMPARE(atFirstFrame, w.geometry());
-    if (fits) {
-        QCOMPARE(w.geometry(), QRect(QPoint(40, 30), stored));
-        return;
-    }
-    const QMargins frame = w.windowHandle()->frameMargins();
-    const QSize room = availableArea().marginsRemoved(frame).size();
-    QCOMPARE(w.size(), stored.boundedTo(room));
-    QVERIFY2(availableArea().contains(w.frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(w.frameGeometry().x())
-                            .arg(w.frameGeometry().y())
-                            .arg(w.frameGeometry().width())
-                            .arg(w.frameGeometry().height())));
-    // Where it fits in one direction it stays where it was stored in that direction.
-    if (stored.width() < room.width())
-        QCOMPARE(w.geometry().x(), 40);
+    QCOMPARE(w.geometry(), QRect(QPoint(40, 30), fits ? stored : first));
 }
 
 void TestLifecycle::closingInFullScreenKeepsBounds()

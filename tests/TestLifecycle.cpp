@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -57,23 +58,57 @@ struct RunResult {
     QByteArray stderrText;
 };
 
-// Starts the program with its preferences in configHome (as the user uid, when given), waits
-// until it can take signals, sends the signal and waits for the end.
+// A copy of file that every user can reach, in a folder of its own: the checkout may lie in a
+// folder that only its owner can enter (a home folder of mode 0700, the suite run as root), and
+// another user cannot run the build's program there. Empty when it cannot be made.
+QString reachableCopy(const QTemporaryDir& folder, const QString& file)
+{
+    const QString copy = folder.filePath(QFileInfo(file).fileName());
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther;
+    if (!folder.isValid() || !QFile::setPermissions(folder.path(), everyone) ||
+        !QFile::copy(file, copy) || !QFile::setPermissions(copy, everyone))
+        return QString();
+    return copy;
+}
+
+// Starts the program with its preferences in configHome (as the user uid, when given, from a
+// copy that user can reach), waits until it can take signals, sends the signal and waits for the
+// end.
 RunResult runAndSignal(const QString& configHome, int signal, std::optional<uid_t> uid = {})
 {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", configHome);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QString program = QStringLiteral(LUMIVAR_EXECUTABLE);
+    QTemporaryDir reachable(QDir::temp().filePath(QStringLiteral("lumivar-program-XXXXXX")));
+    RunResult result;
     if (uid) {
         process.setChildProcessModifier([uid] {
             if (::setgid(*uid) != 0 || ::setuid(*uid) != 0)
                 ::_exit(99);
         });
+        program = reachableCopy(reachable, program);
+        // The sanitizers' suppressions, which a sanitizer build reads at its start, likewise.
+        const QString leaks = env.value(QStringLiteral("LSAN_OPTIONS"));
+        static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+        const QRegularExpressionMatch named = suppressions.match(leaks);
+        if (named.hasMatch()) {
+            const QString copy = reachableCopy(reachable, named.captured(1));
+            env.insert(
+                QStringLiteral("LSAN_OPTIONS"),
+                QString(leaks).replace(named.capturedStart(1), named.capturedLength(1), copy));
+        }
+        if (program.isEmpty()) {
+            result.stderrText = "no copy of the program in " + reachable.path().toLocal8Bit();
+            return result;
+        }
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", configHome);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
-    RunResult result;
+    process.start(program, {});
     if (!process.waitForStarted(10000))
         return result;
     if (!QTest::qWaitFor([&] { return catchesSignal(process.processId(), signal); }, 20000))

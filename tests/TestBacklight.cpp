@@ -24,6 +24,7 @@
 
 #include "app/App.h"
 #include "desktop/Backlight.h"
+#include "desktop/DdcMonitors.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
@@ -87,6 +88,8 @@ private slots:
     void whichPanel_data();
     void whichPanel();
     void externalScreenIsNotThePanel();
+    void monitorRaisedAndPutBack_data();
+    void monitorRaisedAndPutBack();
     void windowWhileLit();
     void programQuitKilledAndStarted_data();
     void programQuitKilledAndStarted();
@@ -431,6 +434,73 @@ void TestBacklight::externalScreenIsNotThePanel()
     QVERIFY(g_x->removeMonitor(QStringLiteral("HDMI-1")));
     QTRY_COMPARE(QGuiApplication::screens().size(), 1);
     QCOMPARE(m_logind->count(QStringLiteral("SetBrightness")), 2);
+}
+
+void TestBacklight::monitorRaisedAndPutBack_data()
+{
+    // The monitor of the stand-in libddcutil's beside the laptop's panel, at its maximum of 1000.
+    QTest::addColumn<QByteArray>("levels"); // left by a crash: "old set", for the monitor
+    QTest::addColumn<int>("now");           // the monitor's level at the start
+    QTest::addColumn<bool>("full");         // full brightness wanted for its screen
+    QTest::addColumn<QList<int>>("set");    // the levels set, in order
+    QTest::newRow("raised and put back") << QByteArray() << 300 << true << QList<int>{1000, 300};
+    QTest::newRow("a crash's level, the monitor still at the raised one")
+        << QByteArray("300\t1000") << 1000 << false << QList<int>{300};
+    QTest::newRow("a crash's level, the user's since, raised again: theirs comes back")
+        << QByteArray("100\t1000") << 400 << true << QList<int>{1000, 400};
+    QTest::newRow("a crash's 0 is not put back")
+        << QByteArray("0\t1000") << 1000 << false << QList<int>();
+    QTest::newRow("a crash's level beyond the maximum is not put back")
+        << QByteArray("70000\t1000") << 1000 << false << QList<int>();
+}
+
+void TestBacklight::monitorRaisedAndPutBack()
+{
+    QFETCH(QByteArray, levels);
+    QFETCH(int, now);
+    QFETCH(bool, full);
+    QFETCH(QList<int>, set);
+    const QString monitors = QDir(m_config->path()).filePath("monitors");
+    const QString log = QDir(m_config->path()).filePath("ddc.log");
+    QVERIFY(writeFileBytes(monitors, "LV27\tA1\t" + QByteArray::number(now) + "\t1000\n"));
+    qputenv("LUMIVAR_FAKE_DDC", QFile::encodeName(monitors));
+    qputenv("LUMIVAR_FAKE_DDC_LOG", QFile::encodeName(log));
+    const struct Unset {
+        ~Unset()
+        {
+            qunsetenv("LUMIVAR_FAKE_DDC");
+            qunsetenv("LUMIVAR_FAKE_DDC_LOG");
+        }
+    } unset;
+    QString why;
+    const QString edid = desktop::DdcMonitors::Find(QString(), QString(), true, &why);
+    QVERIFY2(!edid.isEmpty(), qPrintable(why));
+    if (!levels.isEmpty())
+        QVERIFY(writeFileBytes(levelsFile(), "ddc\t" + edid.toLatin1() + '\t' + levels + '\n'));
+    const auto level = [&] { return readFileBytes(monitors).split('\t').value(2).toInt(); };
+
+    QVERIFY(g_x->addMonitor({QStringLiteral("HDMI-1"), QRect(1280, 0, 1024, 768)}));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+    {
+        desktop::Backlight backlight(levelsFile());
+        if (full) {
+            backlight.setFullFor(QGuiApplication::screens().at(1));
+            QTRY_COMPARE(level(), 1000);
+            QTRY_VERIFY(QFile::exists(levelsFile()));
+        }
+        backlight.setFullFor(nullptr);
+        QTRY_VERIFY(!QFile::exists(levelsFile()));
+    }
+    QVERIFY(g_x->removeMonitor(QStringLiteral("HDMI-1")));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+    QList<int> made;
+    const QByteArray calls = QFile::exists(log) ? readFileBytes(log) : QByteArray();
+    for (const QByteArray& line : calls.split('\n')) {
+        if (!line.isEmpty())
+            made << line.split(' ').value(2).toInt();
+    }
+    QCOMPARE(made, set);
+    QCOMPARE(level(), set.isEmpty() ? now : set.last());
 }
 
 void TestBacklight::windowWhileLit()

@@ -24,6 +24,7 @@
 
 #include "app/App.h"
 #include "desktop/Backlight.h"
+#include "desktop/DdcMonitors.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
 #include "support/FullTmpfs.h"
@@ -74,16 +75,21 @@ private slots:
     void raisedAndPutBack();
     void atItsMaximumAlready();
     void userLevelIsTheirs();
+    void restoreNowWaits_data();
     void restoreNowWaits();
+    void foundAtZero();
     void leftOverFromACrash_data();
     void leftOverFromACrash();
     void levelsFileNotOurs_data();
     void levelsFileNotOurs();
+    void levelsFileTooLarge();
     void logindSaysNo_data();
     void logindSaysNo();
     void whichPanel_data();
     void whichPanel();
     void externalScreenIsNotThePanel();
+    void monitorRaisedAndPutBack_data();
+    void monitorRaisedAndPutBack();
     void windowWhileLit();
     void programQuitKilledAndStarted_data();
     void programQuitKilledAndStarted();
@@ -196,12 +202,28 @@ void TestBacklight::userLevelIsTheirs()
     QVERIFY(!QFile::exists(levelsFile()));
 }
 
+void TestBacklight::restoreNowWaits_data()
+{
+    QTest::addColumn<bool>("destroyed"); // gone without restoreNow(), as at a shutdown
+    QTest::newRow("restoreNow") << false;
+    QTest::newRow("destroyed") << true;
+}
+
 void TestBacklight::restoreNowWaits()
 {
-    desktop::Backlight backlight(levelsFile());
-    backlight.setFullFor(screen());
-    // Put back at once, before the answer to raising it has come.
-    backlight.restoreNow();
+    QFETCH(bool, destroyed);
+    auto backlight = std::make_unique<desktop::Backlight>(levelsFile());
+    backlight->setFullFor(screen());
+    if (destroyed) {
+        // Lit, and gone without the window's closing steps.
+        QVERIFY(m_logind->waitForCount(setCall(kMax), 1));
+        QTest::qWait(100);
+        QCOMPARE(brightness(), kMax);
+        backlight.reset();
+    } else {
+        // Put back at once, before the answer to raising it has come.
+        backlight->restoreNow();
+    }
     QCOMPARE(brightness(), kOld);
     QVERIFY(!QFile::exists(levelsFile()));
     // Nothing raised on its way comes after it.
@@ -210,16 +232,36 @@ void TestBacklight::restoreNowWaits()
     QVERIFY(m_logind->calls().last() == setCall(kOld));
 }
 
+void TestBacklight::foundAtZero()
+{
+    // A panel the user had turned all the way down: 0 is a level of theirs like any other.
+    QVERIFY(writeFileBytes(panelFile(kPanel, "brightness"), "0\n"));
+    desktop::Backlight backlight(levelsFile());
+    backlight.setFullFor(screen());
+    QVERIFY(m_logind->waitForCount(setCall(kMax), 1));
+    QTest::qWait(100);
+    backlight.setFullFor(nullptr);
+    QVERIFY(m_logind->waitForCount(setCall(0), 1));
+    QTRY_VERIFY(!QFile::exists(levelsFile()));
+    QCOMPARE(brightness(), 0);
+}
+
 void TestBacklight::leftOverFromACrash_data()
 {
     QTest::addColumn<int>("now");   // the panel's level at the next start
     QTest::addColumn<bool>("full"); // full brightness wanted at that start
     QTest::addColumn<QStringList>("calls");
-    QTest::addColumn<int>("after"); // the level once full brightness is no longer wanted
-    QTest::newRow("put back") << kMax << false << QStringList{setCall(kOld)} << kOld;
+    QTest::addColumn<int>("after");       // the level once full brightness is no longer wanted
+    QTest::addColumn<QByteArray>("kept"); // the file while it is raised
+    QTest::newRow("put back") << kMax << false << QStringList{setCall(kOld)} << kOld
+                              << QByteArray();
     QTest::newRow("still wanted: raised, and later put back to the level before the crash")
-        << kMax << true << QStringList{setCall(kMax), setCall(kOld)} << kOld;
-    QTest::newRow("the user's level since") << 500 << false << QStringList() << 500;
+        << kMax << true << QStringList{setCall(kMax), setCall(kOld)} << kOld
+        << QByteArray("backlight\tlumivar_panel\t300\t937\n");
+    QTest::newRow("the user's level since") << 500 << false << QStringList() << 500 << QByteArray();
+    QTest::newRow("the user's level since, then raised: theirs comes back, not the crash's")
+        << 500 << true << QStringList{setCall(kMax), setCall(500)} << 500
+        << QByteArray("backlight\tlumivar_panel\t500\t937\n");
 }
 
 void TestBacklight::leftOverFromACrash()
@@ -228,6 +270,7 @@ void TestBacklight::leftOverFromACrash()
     QFETCH(bool, full);
     QFETCH(QStringList, calls);
     QFETCH(int, after);
+    QFETCH(QByteArray, kept);
     QVERIFY(writeFileBytes(levelsFile(), "backlight\tlumivar_panel\t300\t937\n"));
     QVERIFY(writeFileBytes(panelFile(kPanel, "brightness"), QByteArray::number(now) + '\n'));
     desktop::Backlight backlight(levelsFile());
@@ -235,7 +278,7 @@ void TestBacklight::leftOverFromACrash()
         backlight.setFullFor(screen());
         QVERIFY(m_logind->waitForCount(setCall(kMax), 1));
         QTest::qWait(100);
-        QCOMPARE(readFileBytes(levelsFile()), QByteArray("backlight\tlumivar_panel\t300\t937\n"));
+        QCOMPARE(readFileBytes(levelsFile()), kept);
     }
     backlight.setFullFor(nullptr);
     QTRY_COMPARE(brightness(), after);
@@ -254,6 +297,17 @@ void TestBacklight::levelsFileNotOurs_data()
     QTest::newRow("another subsystem") << QByteArray("leds\tlumivar_panel\t300\t937\n");
     QTest::newRow("a negative level") << QByteArray("backlight\tlumivar_panel\t-1\t937\n");
     QTest::newRow("binary") << QByteArray("\x00\xff\t\t\t\n", 7);
+    // Levels the panel cannot be at, or one that would leave it dark.
+    QTest::newRow("0") << QByteArray("backlight\tlumivar_panel\t0\t937\n");
+    QTest::newRow("one above the maximum") << QByteArray("backlight\tlumivar_panel\t938\t937\n");
+    QTest::newRow("the largest int") << QByteArray("backlight\tlumivar_panel\t2147483647\t937\n");
+    QTest::newRow("beyond an int") << QByteArray("backlight\tlumivar_panel\t4294967596\t937\n");
+    // Not the file's own format.
+    QTest::newRow("spaces") << QByteArray("backlight\tlumivar_panel\t 300 \t937\n");
+    QTest::newRow("a CR") << QByteArray("backlight\tlumivar_panel\t300\t937\r\n");
+    QTest::newRow("a sign") << QByteArray("backlight\tlumivar_panel\t+300\t937\n");
+    QTest::newRow("a space in the name") << QByteArray("backlight\tlumivar_panel \t300\t937\n");
+    QTest::newRow("no LF at its end") << QByteArray("backlight\tlumivar_panel\t300\t937");
 }
 
 void TestBacklight::levelsFileNotOurs()
@@ -267,6 +321,26 @@ void TestBacklight::levelsFileNotOurs()
     QCOMPARE(m_logind->calls(), QStringList());
     QCOMPARE(brightness(), kMax);
     QVERIFY(!QFile::exists(levelsFile()));
+}
+
+void TestBacklight::levelsFileTooLarge()
+{
+    // Refused for its size, and said to be kept as it is: raising and putting back leave it so.
+    QByteArray content = "backlight\tlumivar_panel\t300\t937\n";
+    content += QByteArray(64 * 1024 + 1 - content.size(), '\n');
+    QVERIFY(writeFileBytes(levelsFile(), content));
+    {
+        desktop::Backlight backlight(levelsFile());
+        backlight.setFullFor(screen());
+        QVERIFY(m_logind->waitForCount(setCall(kMax), 1));
+        QTest::qWait(100);
+        QCOMPARE(readFileBytes(levelsFile()), content);
+        backlight.setFullFor(nullptr);
+        QVERIFY(m_logind->waitForCount(setCall(kOld), 1));
+        QTest::qWait(100);
+    }
+    QCOMPARE(readFileBytes(levelsFile()), content);
+    QCOMPARE(brightness(), kOld);
 }
 
 void TestBacklight::logindSaysNo_data()
@@ -360,6 +434,73 @@ void TestBacklight::externalScreenIsNotThePanel()
     QVERIFY(g_x->removeMonitor(QStringLiteral("HDMI-1")));
     QTRY_COMPARE(QGuiApplication::screens().size(), 1);
     QCOMPARE(m_logind->count(QStringLiteral("SetBrightness")), 2);
+}
+
+void TestBacklight::monitorRaisedAndPutBack_data()
+{
+    // The monitor of the stand-in libddcutil's beside the laptop's panel, at its maximum of 1000.
+    QTest::addColumn<QByteArray>("levels"); // left by a crash: "old set", for the monitor
+    QTest::addColumn<int>("now");           // the monitor's level at the start
+    QTest::addColumn<bool>("full");         // full brightness wanted for its screen
+    QTest::addColumn<QList<int>>("set");    // the levels set, in order
+    QTest::newRow("raised and put back") << QByteArray() << 300 << true << QList<int>{1000, 300};
+    QTest::newRow("a crash's level, the monitor still at the raised one")
+        << QByteArray("300\t1000") << 1000 << false << QList<int>{300};
+    QTest::newRow("a crash's level, the user's since, raised again: theirs comes back")
+        << QByteArray("100\t1000") << 400 << true << QList<int>{1000, 400};
+    QTest::newRow("a crash's 0 is not put back")
+        << QByteArray("0\t1000") << 1000 << false << QList<int>();
+    QTest::newRow("a crash's level beyond the maximum is not put back")
+        << QByteArray("70000\t1000") << 1000 << false << QList<int>();
+}
+
+void TestBacklight::monitorRaisedAndPutBack()
+{
+    QFETCH(QByteArray, levels);
+    QFETCH(int, now);
+    QFETCH(bool, full);
+    QFETCH(QList<int>, set);
+    const QString monitors = QDir(m_config->path()).filePath("monitors");
+    const QString log = QDir(m_config->path()).filePath("ddc.log");
+    QVERIFY(writeFileBytes(monitors, "LV27\tA1\t" + QByteArray::number(now) + "\t1000\n"));
+    qputenv("LUMIVAR_FAKE_DDC", QFile::encodeName(monitors));
+    qputenv("LUMIVAR_FAKE_DDC_LOG", QFile::encodeName(log));
+    const struct Unset {
+        ~Unset()
+        {
+            qunsetenv("LUMIVAR_FAKE_DDC");
+            qunsetenv("LUMIVAR_FAKE_DDC_LOG");
+        }
+    } unset;
+    QString why;
+    const QString edid = desktop::DdcMonitors::Find(QString(), QString(), true, &why);
+    QVERIFY2(!edid.isEmpty(), qPrintable(why));
+    if (!levels.isEmpty())
+        QVERIFY(writeFileBytes(levelsFile(), "ddc\t" + edid.toLatin1() + '\t' + levels + '\n'));
+    const auto level = [&] { return readFileBytes(monitors).split('\t').value(2).toInt(); };
+
+    QVERIFY(g_x->addMonitor({QStringLiteral("HDMI-1"), QRect(1280, 0, 1024, 768)}));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+    {
+        desktop::Backlight backlight(levelsFile());
+        if (full) {
+            backlight.setFullFor(QGuiApplication::screens().at(1));
+            QTRY_COMPARE(level(), 1000);
+            QTRY_VERIFY(QFile::exists(levelsFile()));
+        }
+        backlight.setFullFor(nullptr);
+        QTRY_VERIFY(!QFile::exists(levelsFile()));
+    }
+    QVERIFY(g_x->removeMonitor(QStringLiteral("HDMI-1")));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+    QList<int> made;
+    const QByteArray calls = QFile::exists(log) ? readFileBytes(log) : QByteArray();
+    for (const QByteArray& line : calls.split('\n')) {
+        if (!line.isEmpty())
+            made << line.split(' ').value(2).toInt();
+    }
+    QCOMPARE(made, set);
+    QCOMPARE(level(), set.isEmpty() ? now : set.last());
 }
 
 void TestBacklight::windowWhileLit()

@@ -5,11 +5,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "desktop/CameraWatcher.h"
 #include "support/Desktop.h"
@@ -34,6 +36,8 @@ private slots:
     void ownOpensDoNotCount();
     void otherNamesDoNotCount();
     void quietWhileNothingHappens();
+    void seenDuringAFlood();
+    void looksLeaveNoFolderOpen();
     void stoppedWatcherIsSilent();
     void missingFolderIsQuiet();
 
@@ -178,6 +182,83 @@ void TestCameraWatcher::quietWhileNothingHappens()
     QTest::qWait(kQuietMs);
     for (const QTimer* timer : m_watcher->findChildren<QTimer*>())
         QVERIFY(!timer->isActive());
+}
+
+// Shells that open and close the node as fast as they can, as a program probing a camera in a
+// loop does.
+class Flood {
+public:
+    Flood(const QString& node, int loops)
+    {
+        for (int i = 0; i < loops; ++i) {
+            auto shell = std::make_unique<QProcess>();
+            shell->start(QStringLiteral("/bin/sh"),
+                         {QStringLiteral("-c"), QStringLiteral("while :; do : < \"$1\"; done"),
+                          QStringLiteral("sh"), node});
+            m_shells.push_back(std::move(shell));
+        }
+    }
+    ~Flood()
+    {
+        for (const auto& shell : m_shells) {
+            shell->kill();
+            shell->waitForFinished(5000);
+        }
+    }
+    bool isRunning() const
+    {
+        for (const auto& shell : m_shells) {
+            if (!shell->waitForStarted(5000))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_shells;
+};
+
+void TestCameraWatcher::seenDuringAFlood()
+{
+    // Events without a pause on another node: the look they call for is not put off by the next
+    // one, so a camera opened meanwhile is seen as soon as ever.
+    QVERIFY(makeNode(QStringLiteral("video1")));
+    m_watcher->setActive(true);
+    Flood flood(node(QStringLiteral("video1")), 2);
+    QVERIFY(flood.isRunning());
+    QTest::qWait(kQuietMs);
+    FileHolder holder(node(QStringLiteral("video0")));
+    QVERIFY(holder.isHolding());
+    QTRY_VERIFY_WITH_TIMEOUT(m_watcher->isInUse(), kWithinMs);
+}
+
+namespace {
+// The folders of /proc/PID/fd this process holds open.
+int procFdFoldersHeld()
+{
+    int held = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    static const QRegularExpression procFd(QStringLiteral("^/proc/\\d+/fd$"));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (procFd.match(QFile::symLinkTarget(fds.filePath(fd))).hasMatch())
+            ++held;
+    }
+    return held;
+}
+} // namespace
+
+void TestCameraWatcher::looksLeaveNoFolderOpen()
+{
+    // Every look reads the fd folder of every process it may: each is closed again.
+    m_watcher->setActive(true);
+    for (int i = 0; i < 3; ++i) {
+        FileHolder holder(node(QStringLiteral("video0")));
+        QVERIFY(holder.isHolding());
+        QTRY_COMPARE_WITH_TIMEOUT(m_inUse->count(), i + 1, kWithinMs);
+        QVERIFY(holder.close());
+        QTRY_COMPARE_WITH_TIMEOUT(m_notInUse->count(), i + 1, kWithinMs);
+    }
+    QCOMPARE(procFdFoldersHeld(), 0);
 }
 
 void TestCameraWatcher::stoppedWatcherIsSilent()

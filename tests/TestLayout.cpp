@@ -526,6 +526,8 @@ void TestLayout::followsTheFont_data()
     QTest::newRow("7 pt") << 7.0;
     QTest::newRow("9 pt") << 9.0;
     QTest::newRow("13 pt") << 13.0;
+    // A line of 18 pixels: the factor is about 1.5, and many places fall on a half unit.
+    QTest::newRow("13.5 pt") << 13.5;
     QTest::newRow("16 pt") << 16.0;
 }
 
@@ -566,6 +568,17 @@ void TestLayout::followsTheFont()
     const QRect inside(QPoint(), content(w)->size());
     const QMap<QString, QRect> places = placesOf(w);
     QCOMPARE(places.keys(), table.keys());
+    // At the first size each place and size is the table's times the factor, rounded to the
+    // nearest unit on its own.
+    if (content(w)->size() == initial) {
+        const auto times = [&](int units) { return int(std::lround(units * w.layoutScale())); };
+        for (auto place = table.cbegin(); place != table.cend(); ++place) {
+            const QRect r = place.value();
+            if (place.key() != u"HintergrundCanvas")
+                QCOMPARE(places.value(place.key()),
+                         QRect(times(r.x()), times(r.y()), times(r.width()), times(r.height())));
+        }
+    }
     for (auto place = places.cbegin(); place != places.cend(); ++place) {
         if (place.key() != u"HintergrundCanvas")
             QVERIFY2(inside.contains(place.value()), qPrintable(place.key()));

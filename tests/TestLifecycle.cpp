@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -57,23 +58,57 @@ struct RunResult {
     QByteArray stderrText;
 };
 
-// Starts the program with its preferences in configHome (as the user uid, when given), waits
-// until it can take signals, sends the signal and waits for the end.
+// A copy of file that every user can reach, in a folder of its own: the checkout may lie in a
+// folder that only its owner can enter (a home folder of mode 0700, the suite run as root), and
+// another user cannot run the build's program there. Empty when it cannot be made.
+QString reachableCopy(const QTemporaryDir& folder, const QString& file)
+{
+    const QString copy = folder.filePath(QFileInfo(file).fileName());
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther;
+    if (!folder.isValid() || !QFile::setPermissions(folder.path(), everyone) ||
+        !QFile::copy(file, copy) || !QFile::setPermissions(copy, everyone))
+        return QString();
+    return copy;
+}
+
+// Starts the program with its preferences in configHome (as the user uid, when given, from a
+// copy that user can reach), waits until it can take signals, sends the signal and waits for the
+// end.
 RunResult runAndSignal(const QString& configHome, int signal, std::optional<uid_t> uid = {})
 {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", configHome);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QString program = QStringLiteral(LUMIVAR_EXECUTABLE);
+    QTemporaryDir reachable(QDir::temp().filePath(QStringLiteral("lumivar-program-XXXXXX")));
+    RunResult result;
     if (uid) {
         process.setChildProcessModifier([uid] {
             if (::setgid(*uid) != 0 || ::setuid(*uid) != 0)
                 ::_exit(99);
         });
+        program = reachableCopy(reachable, program);
+        // The sanitizers' suppressions, which a sanitizer build reads at its start, likewise.
+        const QString leaks = env.value(QStringLiteral("LSAN_OPTIONS"));
+        static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+        const QRegularExpressionMatch named = suppressions.match(leaks);
+        if (named.hasMatch()) {
+            const QString copy = reachableCopy(reachable, named.captured(1));
+            env.insert(
+                QStringLiteral("LSAN_OPTIONS"),
+                QString(leaks).replace(named.capturedStart(1), named.capturedLength(1), copy));
+        }
+        if (program.isEmpty()) {
+            result.stderrText = "no copy of the program in " + reachable.path().toLocal8Bit();
+            return result;
+        }
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", configHome);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LUMIVAR_EXECUTABLE), {});
-    RunResult result;
+    process.start(program, {});
     if (!process.waitForStarted(10000))
         return result;
     if (!QTest::qWaitFor([&] { return catchesSignal(process.processId(), signal); }, 20000))
@@ -245,12 +280,14 @@ void TestLifecycle::sizeTest_data()
     QTest::addColumn<QSize>("stored");
     QTest::addColumn<bool>("fits");
     const QSize a = available();
-    // A size that fits is applied, and left and top without a check against the screens.
+    // A size within the main screen's available area, equality allowed, is applied as it is
+    // (the frame does not count), and left and top without a check against the screens.
     QTest::newRow("smaller") << QSize(700, 500) << true;
     QTest::newRow("the available area less 100") << a - QSize(100, 100) << true;
-    // A larger one, with the window's frame, is reduced to the area and the window moved onto it.
-    QTest::newRow("equal to the available area") << a << false;
-    QTest::newRow("one wider") << a + QSize(1, 0) << false;
+    QTest::newRow("equal to the available area") << a << true;
+    QTest::newRow("the available width, lower") << QSize(a.width(), 500) << true;
+    // A larger one is ignored as a whole: the window keeps its first size, and left and top.
+    QTest::newRow("one wider") << QSize(a.width() + 1, 500) << false;
     QTest::newRow("height one more") << QSize(600, a.height() + 1) << false;
     QTest::newRow("from a far larger screen") << QSize(7680, 4320) << false;
 }
@@ -266,26 +303,12 @@ void TestLifecycle::sizeTest()
     QRect atFirstFrame;
     connect(f.window.get(), &LumivarFenster::firstFramePainted, f.window.get(),
             [&] { atFirstFrame = f.window->geometry(); });
+    const QSize first = f.window->size(); // the light's 804 x 578 and the menu bar
     f.open();
     QTRY_VERIFY(atFirstFrame.isValid());
     LumivarFenster& w = *f.window;
     QCOMPARE(atFirstFrame, w.geometry());
-    if (fits) {
-        QCOMPARE(w.geometry(), QRect(QPoint(40, 30), stored));
-        return;
-    }
-    const QMargins frame = w.windowHandle()->frameMargins();
-    const QSize room = availableArea().marginsRemoved(frame).size();
-    QCOMPARE(w.size(), stored.boundedTo(room));
-    QVERIFY2(availableArea().contains(w.frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(w.frameGeometry().x())
-                            .arg(w.frameGeometry().y())
-                            .arg(w.frameGeometry().width())
-                            .arg(w.frameGeometry().height())));
-    // Where it fits in one direction it stays where it was stored in that direction.
-    if (stored.width() < room.width())
-        QCOMPARE(w.geometry().x(), 40);
+    QCOMPARE(w.geometry(), QRect(QPoint(40, 30), fits ? stored : first));
 }
 
 void TestLifecycle::closingInFullScreenKeepsBounds()

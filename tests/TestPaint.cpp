@@ -89,6 +89,16 @@ QImage painted(QWidget* control, const QColor& light)
     return image;
 }
 
+// Where a group box's style puts one of its parts (its title, the inside of its frame).
+QRect partOf(const QGroupBox* box, QStyle::SubControl part)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, part, box);
+}
+
 // The columns [from, to) of image.
 QImage columns(const QImage& image, int from, int to)
 {
@@ -169,6 +179,8 @@ private slots:
     void screenMatchesFullRepaint();
     void controlsAreTheStylesOwn_data();
     void controlsAreTheStylesOwn();
+    void lightIsExactWhereNoControlIs_data();
+    void lightIsExactWhereNoControlIs();
     void splitInkIsEachSidesOwn_data();
     void splitInkIsEachSidesOwn();
     void textsReadOnEveryLight_data();
@@ -298,7 +310,8 @@ void TestPaint::screenMatchesFullRepaint()
 
 // A group box or label in one ink is what the style paints for a QGroupBox or QLabel with that
 // ink in its palette, in every style Qt has here: its frame, title and text where the style puts
-// them.
+// them. Inside a group box's frame the light shows as it is, where a style (Fusion) fills it
+// with a faint panel.
 void TestPaint::controlsAreTheStylesOwn_data()
 {
     QTest::addColumn<QString>("style");
@@ -342,7 +355,84 @@ void TestPaint::controlsAreTheStylesOwn()
     Twins t = twins(kind, text, size, ink);
     t.ours->setStyle(drawing.get());
     t.stock->setStyle(drawing.get());
-    QCOMPARE(painted(t.ours.get(), light), painted(t.stock.get(), light));
+    const QImage ours = painted(t.ours.get(), light);
+    const QImage stock = painted(t.stock.get(), light);
+    auto* box = qobject_cast<QGroupBox*>(t.stock.get());
+    if (!box) {
+        QCOMPARE(ours, stock);
+        return;
+    }
+    const QRect inside = partOf(box, QStyle::SC_GroupBoxContents);
+    QCOMPARE(pixel(ours, inside.center().x(), inside.center().y()), light);
+    // Where the two differ, ours is the light, inside the frame.
+    int differ = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            if (ours.pixel(x, y) == stock.pixel(x, y))
+                continue;
+            ++differ;
+            QVERIFY2(pixel(ours, x, y) == light && inside.adjusted(-2, -2, 2, 2).contains(x, y),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    // The stock one's panel, if its style has one, is all that is gone.
+    if (differ > 0)
+        QVERIFY(differ >= inside.width() * inside.height());
+}
+
+// With the controls shown, every pixel of the light that no control covers, the inside of the
+// group boxes' frames included, is the colour of its side.
+void TestPaint::lightIsExactWhereNoControlIs_data()
+{
+    QTest::addColumn<int>("divider");
+    QTest::newRow("the divider between the groups") << 4000;
+    QTest::newRow("the divider through the left group") << 2200;
+}
+
+void TestPaint::lightIsExactWhereNoControlIs()
+{
+    QFETCH(int, divider);
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    setLights(w, QColor(255, 20, 20), QColor(20, 20, 255));
+    w.TrennSlider()->setValue(divider);
+    QCoreApplication::processEvents();
+    const QWidget* canvas = w.HintergrundCanvas();
+    const QImage shot = f.light().convertToFormat(QImage::Format_RGB32);
+    const int split = w.splitPosition(canvas->width());
+    const QColor lights[2] = {w.displayedColour(1), w.displayedColour(2)};
+    // The light: the canvas less its controls; of a group box only its frame and title cover it.
+    QRegion light(canvas->rect());
+    const QList<QWidget*> controls = canvas->findChildren<QWidget*>();
+    for (const QWidget* control : controls) {
+        if (!control->isVisible())
+            continue;
+        const QRect r(control->mapTo(canvas, QPoint()), control->size());
+        light -= r;
+        if (auto* box = qobject_cast<const QGroupBox*>(control))
+            light += partOf(box, QStyle::SC_GroupBoxContents).translated(r.topLeft());
+    }
+    for (const QWidget* control : controls) {
+        if (control->isVisible() && !qobject_cast<const QGroupBox*>(control))
+            light -= QRect(control->mapTo(canvas, QPoint()), control->size());
+    }
+    qsizetype checked = 0;
+    for (const QRect& r : light) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor expected = lights[x < split ? 0 : 1];
+                if (pixel(shot, x, y) != expected) {
+                    QFAIL(qPrintable(QStringLiteral("%1,%2 is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(pixel(shot, x, y).name(), expected.name())));
+                }
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > shot.width() * shot.height() / 2);
 }
 
 // Across the divider each side of a control is what the style paints for the whole control in
@@ -433,14 +523,7 @@ void TestPaint::textsReadOnEveryLight()
         const ColourGroup& group = w.group(area);
         labels << QList<platform::Label*>(group.caption.begin(), group.caption.end())
                << QList<platform::Label*>(group.feld.begin(), group.feld.end());
-        QStyleOptionGroupBox option;
-        option.initFrom(group.box);
-        option.text = group.box->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        add(group.box,
-            group.box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                               QStyle::SC_GroupBoxLabel, group.box),
-            group.box->objectName());
+        add(group.box, partOf(group.box, QStyle::SC_GroupBoxLabel), group.box->objectName());
     }
     for (const platform::Label* label : labels) {
         const auto [from, to] = label->textColumns();

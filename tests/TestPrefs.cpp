@@ -339,6 +339,11 @@ void TestPrefs::foreignBytesComeBackUnchanged_data()
     row("lone continuation bytes", "macOS", "k=\x80\xBF\n");
     // U+1F480 is the surrogates D83D DC80: its second half must not pass for a held byte.
     row("valid beside invalid", "Linux", "k=\xF0\x9F\x92\x80\xFF\xC3\xBC\n");
+    // An editor's byte-order mark: part of the first line's key, not a header to drop.
+    row("byte-order mark", "Linux", "\xEF\xBB\xBFk=1\n");
+    row("byte-order mark before foreign bytes", "Windows", "\xEF\xBB\xBF\xFF=1\r\n");
+    row("byte-order mark twice", "macOS", "\xEF\xBB\xBF\xEF\xBB\xBFk=1\n");
+    row("byte-order mark amid foreign bytes", "Linux", "k\xFF\xEF\xBB\xBF=1\n");
 }
 
 void TestPrefs::foreignBytesComeBackUnchanged()

@@ -9,10 +9,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <atomic>
+#include <limits>
 #include <memory>
 
 #include "desktop/DdcMonitors.h"
 #include "platform/SafeFile.h"
+#include "platform/StrictInteger.h"
 #include "text/Stderr.h"
 #include "text/Texts.h"
 
@@ -77,8 +79,23 @@ int typeRank(const QString& type)
 
 bool plainName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(u'/') && !name.contains(u'\t') && !name.contains(u'\n');
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || !c.isPrint() || c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// A level as the file writes it: decimal digits alone, no sign, no space, and within an int.
+bool readLevel(const QByteArray& field, int* level)
+{
+    const std::optional<qint64> value =
+        platform::ParseStrictInteger(field, 0, std::numeric_limits<int>::max());
+    if (value)
+        *level = int(*value);
+    return value.has_value();
 }
 
 // A screen as the stderr line names it: its name, or its number as the Bildschirm menu counts.
@@ -100,19 +117,17 @@ QString panelFile(const QString& name, const char* attribute)
 QList<Backlight::Level> Backlight::ParseLevels(const QByteArray& content)
 {
     QList<Level> levels;
-    for (const QByteArray& line : content.split('\n')) {
+    QList<QByteArray> lines = content.split('\n');
+    lines.removeLast(); // what follows the last LF: nothing, or a line cut short
+    for (const QByteArray& line : std::as_const(lines)) {
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() != 4)
             continue;
         Level level;
         level.kind = QString::fromUtf8(fields[0]);
         level.name = QString::fromUtf8(fields[1]);
-        bool oldOk = false;
-        bool setOk = false;
-        level.old = fields[2].toInt(&oldOk);
-        level.set = fields[3].toInt(&setOk);
-        if ((level.kind == kPanel || level.kind == kMonitor) && plainName(level.name) && oldOk &&
-            setOk && level.old >= 0 && level.set >= 0)
+        if ((level.kind == kPanel || level.kind == kMonitor) && plainName(level.name) &&
+            readLevel(fields[2], &level.old) && readLevel(fields[3], &level.set))
             levels << level;
     }
     return levels;
@@ -140,8 +155,9 @@ Backlight::Backlight(QString levelsFile, QObject* parent)
     const platform::ReadStatus status =
         platform::ReadRegularFile(m_levelsFile, kMaxLevelsBytes, &content, &reason);
     if (status == platform::ReadStatus::Unreadable) {
-        Stderr::Say(
-            AppText::kMeldungHelligkeitUnlesbar().arg(AppText::Quoted(m_levelsFile), reason));
+        // As the message says: the file stays as it is, also when this run raises a level.
+        m_levelsFileRefused = true;
+        Stderr::Say(AppText::kMeldungHelligkeitUnlesbar().arg(AppText::Quoted(m_levelsFile), reason));
         return;
     }
     for (const Level& level : ParseLevels(content)) {
@@ -179,7 +195,7 @@ void Backlight::forget(const QString& kind, const QString& name)
 
 void Backlight::saveLevels()
 {
-    if (m_levelsFile.isEmpty())
+    if (m_levelsFile.isEmpty() || m_levelsFileRefused)
         return;
     QList<Level> levels;
     for (const Raised& raised : std::as_const(m_raised))
@@ -301,8 +317,12 @@ void Backlight::raisePanel(const QString& name)
     if (!raised) {
         if (current == max)
             return; // at its maximum already: nothing to raise, nothing to put back
-        m_raised.append({{kPanel, name, current, max}, 0, false});
+        m_raised.append({{kPanel, name, current, max}, 0, false, true});
         raised = &m_raised.last();
+    } else if (raised->settingMax == 0 && !raised->restoring && current != raised->level.set) {
+        // Raised by a run that crashed, and the user's level since: that is the one to go back to.
+        raised->level.old = current;
+        raised->found = true;
     }
     raised->level.set = max;
     raised->restoring = false;
@@ -345,18 +365,21 @@ void Backlight::raiseMonitor(const QScreen* screen)
             now = DdcMonitors::Read(edid, &why);
         Level level{kMonitor, edid, 0, 0};
         bool raised = false;
+        bool found = true;
         if (now && now->max > 0) {
             level.old = now->current;
             level.set = now->max;
             for (const Level& before : known) {
-                if (before.name == edid)
-                    level.old = before.old; // raised by a run before
+                if (before.name == edid && before.set == now->current) {
+                    level.old = before.old; // raised before, and still at what it was set to
+                    found = false;
+                }
             }
             raised = level.old == level.set || DdcMonitors::Write(edid, level.set, &why);
         }
         QMetaObject::invokeMethod(
             this,
-            [this, screenName, level, raised, why] {
+            [this, screenName, level, raised, found, why] {
                 // Whatever else is raised goes back: panels, and other monitors.
                 restoreAllBut(kMonitor, raised ? level.name : QString());
                 if (!raised) {
@@ -364,10 +387,14 @@ void Backlight::raiseMonitor(const QScreen* screen)
                     return;
                 }
                 if (Raised* before = find(kMonitor, level.name)) {
+                    if (found) {
+                        before->level.old = level.old;
+                        before->found = true;
+                    }
                     before->level.set = level.set;
                     before->restoring = false;
                 } else if (level.old != level.set) {
-                    m_raised.append({level, 0, false});
+                    m_raised.append({level, 0, false, found});
                 }
                 saveLevels();
             },
@@ -384,7 +411,8 @@ void Backlight::restore(Raised& raised)
     if (level.kind == kPanel) {
         // A level the user has changed since (and no raise of ours still on its way) is theirs.
         const int current = readNumber(panelFile(level.name, "brightness"));
-        if (raised.settingMax == 0 && current != level.set) {
+        const int max = readNumber(panelFile(level.name, "max_brightness"));
+        if ((raised.settingMax == 0 && current != level.set) || !mayPutBack(raised, max)) {
             forget(kPanel, level.name);
             return;
         }
@@ -402,10 +430,10 @@ void Backlight::restore(Raised& raised)
         });
         return;
     }
-    m_monitors.start([this, level] {
+    m_monitors.start([this, level, raised] {
         QString why;
         const std::optional<DdcMonitors::Brightness> now = DdcMonitors::Read(level.name, &why);
-        const bool theirs = now && now->current != level.set;
+        const bool theirs = now && (now->current != level.set || !mayPutBack(raised, now->max));
         const bool back = theirs || (now && DdcMonitors::Write(level.name, level.old, &why));
         QMetaObject::invokeMethod(
             this,
@@ -424,6 +452,13 @@ void Backlight::restore(Raised& raised)
     });
 }
 
+bool Backlight::mayPutBack(const Raised& raised, int max)
+{
+    // What the device cannot be at is not ours to ask for: a file edited, or of another device.
+    const int old = raised.level.old;
+    return old <= max && (old > 0 || raised.found);
+}
+
 void Backlight::restoreNow()
 {
     // Calls still waiting for the session are not made: raising after this would outlast it.
@@ -438,17 +473,18 @@ void Backlight::restoreNow()
         bool back = false;
         if (level.kind == kPanel) {
             const int current = readNumber(panelFile(level.name, "brightness"));
+            const int max = readNumber(panelFile(level.name, "max_brightness"));
             const bool theirs = raised.settingMax == 0 && !raised.restoring && current != level.set;
-            back = theirs || setPanelNow(level.name, level.old, &error);
+            back = theirs || !mayPutBack(raised, max) || setPanelNow(level.name, level.old, &error);
         } else {
             // The monitors' thread is free now: the call is made there, and waited for. What it
             // shares with this one outlives a monitor that does not answer in time.
             const auto outcome = std::make_shared<std::atomic<bool>>(false);
-            m_monitors.start([outcome, level] {
+            m_monitors.start([outcome, level, raised] {
                 QString why;
                 const std::optional<DdcMonitors::Brightness> now =
                     DdcMonitors::Read(level.name, &why);
-                *outcome = now && (now->current != level.set ||
+                *outcome = now && (now->current != level.set || !mayPutBack(raised, now->max) ||
                                    DdcMonitors::Write(level.name, level.old, &why));
             });
             const bool answered = m_monitors.waitForDone(kCallTimeoutMs);

@@ -57,8 +57,9 @@ public:
         int old = 0;
         int set = 0;
     };
-    // The levels the file holds (its lines: kind, name, old and set level, TAB-separated);
-    // lines that are not such levels are left out.
+    // The levels the file holds (its lines: kind, name, old and set level, TAB-separated, each
+    // level plain decimal digits, each line ended by LF); lines that are not such levels are left
+    // out.
     static QList<Level> ParseLevels(const QByteArray& content);
     static QByteArray LevelsText(const QList<Level>& levels);
 
@@ -67,6 +68,9 @@ private:
         Level level;
         int settingMax = 0; // calls to set the maximum still to be answered
         bool restoring = false;
+        // The old level was read from the device in this run, not taken from the levels file:
+        // only such a level may be 0 (a file's 0 would leave the screen dark).
+        bool found = false;
     };
     struct Target {
         QString kind; // empty: the brightness cannot be set this way
@@ -78,6 +82,7 @@ private:
     void raisePanel(const QString& name);
     void raiseMonitor(const QScreen* screen);
     void restore(Raised& raised);
+    static bool mayPutBack(const Raised& raised, int max);
     void forget(const QString& kind, const QString& name);
     Raised* find(const QString& kind, const QString& name);
     void saveLevels();
@@ -91,6 +96,7 @@ private:
     bool setPanelNow(const QString& name, int level, QString* error);
 
     const QString m_levelsFile;
+    bool m_levelsFileRefused = false; // one that is not ours is never written nor removed
     QList<Raised> m_raised;
     QPointer<QScreen> m_screen; // the screen full brightness was last asked for
     bool m_asked = false;       // setFullFor() has been called

@@ -84,6 +84,13 @@ QString lastError()
 
 constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM;
 constexpr uint32_t kNodeEvents = IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE;
+
+// A node's events while it is heard, and while it is not: a watch needs some event, and its
+// removal (IN_IGNORED) is reported whatever the mask.
+uint32_t nodeMask(bool heard)
+{
+    return heard ? kNodeEvents : IN_DELETE_SELF;
+}
 } // namespace
 
 void CameraWatcher::start()
@@ -141,7 +148,8 @@ void CameraWatcher::watchNode(const QString& name)
     if (!m_pattern.match(name).hasMatch())
         return;
     const QByteArray path = QFile::encodeName(QDir(m_folder).filePath(name));
-    const int watch = inotify_add_watch(m_inotify, path.constData(), kNodeEvents);
+    const int watch =
+        inotify_add_watch(m_inotify, path.constData(), nodeMask(!m_settle->isActive()));
     if (watch < 0) {
         // Gone again already, or the user's inotify watches are used up (ENOSPC).
         if (errno != ENOENT)
@@ -151,42 +159,46 @@ void CameraWatcher::watchNode(const QString& name)
     m_nodes.insert(watch, QFile::encodeName(name));
 }
 
-void CameraWatcher::readEvents()
+bool CameraWatcher::readBatch(bool* changed)
 {
     // Large enough for many events at once; each is aligned as struct inotify_event.
     alignas(struct inotify_event) char buffer[16 * 1024];
-    bool changed = false;
-    for (;;) {
-        const ssize_t length = ::read(m_inotify, buffer, sizeof buffer);
-        if (length <= 0)
-            break; // EAGAIN: all read
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
-            at += ssize_t(sizeof(struct inotify_event) + event->len);
-            const QByteArray name = event->len > 0 ? QByteArray(event->name) : QByteArray();
-            if (event->mask & IN_Q_OVERFLOW) {
-                // Events were lost: every node is watched anew, and a look tells the truth.
-                watchExistingNodes();
-                changed = true;
-            } else if (event->wd == m_folderWatch) {
-                if (event->mask & (IN_CREATE | IN_MOVED_TO)) {
-                    watchNode(QFile::decodeName(name));
-                } else if (event->mask & IN_MOVED_FROM) {
-                    // A watch follows its node; under another name it is no longer ours.
-                    const int watch = m_nodes.key(name, -1);
-                    if (watch >= 0) {
-                        inotify_rm_watch(m_inotify, watch);
-                        m_nodes.remove(watch);
-                    }
+    const ssize_t length = ::read(m_inotify, buffer, sizeof buffer);
+    if (length <= 0)
+        return false; // EAGAIN: all read
+    for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+        at += ssize_t(sizeof(struct inotify_event) + event->len);
+        const QByteArray name = event->len > 0 ? QByteArray(event->name) : QByteArray();
+        if (event->mask & IN_Q_OVERFLOW) {
+            // Events were lost: every node is watched anew, and a look tells the truth.
+            watchExistingNodes();
+            *changed = true;
+        } else if (event->wd == m_folderWatch) {
+            if (event->mask & (IN_CREATE | IN_MOVED_TO)) {
+                watchNode(QFile::decodeName(name));
+            } else if (event->mask & IN_MOVED_FROM) {
+                // A watch follows its node; under another name it is no longer ours.
+                const int watch = m_nodes.key(name, -1);
+                if (watch >= 0) {
+                    inotify_rm_watch(m_inotify, watch);
+                    m_nodes.remove(watch);
                 }
-                changed = true;
-            } else if (event->mask & IN_IGNORED) {
-                m_nodes.remove(event->wd); // the node was removed
-            } else if (event->mask & kNodeEvents) {
-                changed = true;
             }
+            *changed = true;
+        } else if (event->mask & IN_IGNORED) {
+            m_nodes.remove(event->wd); // the node was removed
+        } else if (event->mask & kNodeEvents) {
+            *changed = true;
         }
     }
+    return true;
+}
+
+void CameraWatcher::readEvents()
+{
+    bool changed = false;
+    readBatch(&changed);
     if (changed)
         scheduleLook();
 }
@@ -195,12 +207,35 @@ void CameraWatcher::scheduleLook()
 {
     // Not restarted by later events, so that a program that opens and closes without pause is
     // still looked at every kSettleMs.
-    if (!m_settle->isActive())
-        m_settle->start();
+    if (m_settle->isActive())
+        return;
+    m_settle->start();
+    // Until the look, an open or close cannot tell more than the look will: the nodes are not
+    // heard meanwhile, so that a flood of them neither wakes this thread nor fills its queue.
+    hearNodes(false);
+}
+
+void CameraWatcher::hearNodes(bool hear)
+{
+    for (auto node = m_nodes.begin(); node != m_nodes.end();) {
+        const QByteArray path = QFile::encodeName(m_folder) + '/' + node.value();
+        // The same node keeps its watch, with the mask replaced.
+        const int watch = inotify_add_watch(m_inotify, path.constData(), nodeMask(hear));
+        if (watch < 0 || watch == node.key()) {
+            ++node;
+            continue;
+        }
+        // Another node under that name since: its own watch.
+        const QByteArray name = node.value();
+        inotify_rm_watch(m_inotify, node.key());
+        node = m_nodes.erase(node);
+        m_nodes.insert(watch, name);
+    }
 }
 
 void CameraWatcher::look()
 {
+    hearNodes(true);
     report(heldByAnotherProcess());
 }
 

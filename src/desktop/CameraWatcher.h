@@ -8,12 +8,14 @@
 // default; tests point it at a folder of their own). inotify reports nodes created in and removed
 // from the folder, and every open and close of a node; each burst of such events is followed,
 // kSettleMs after its first event, by one look at which processes hold a node open (their
-// /proc/PID/fd links). The look confirms what the events suggest: the kernel reports an open
-// before the opener holds the file, a device that is only probed (opened and closed at once) is no
-// call, and a node can be held by another process than the one that closed it. Processes of other
-// users cannot be looked at, so their cameras are not seen. Nothing runs while no event comes.
-// macOS: kCMIODevicePropertyDeviceIsRunningSomewhere of every CoreMediaIO device. Windows: the
-// webcam consent store, where a program's LastUsedTimeStop is 0 while it uses the camera.
+// /proc/PID/fd links); until that look the nodes' opens and closes are not heard, so a flood of
+// them costs next to nothing. The look confirms what the events suggest:
+// the kernel reports an open before the opener holds the file, a device that is only probed (opened
+// and closed at once) is no call, and a node can be held by another process than the one that
+// closed it. Processes of other users cannot be looked at, so their cameras are not seen. Nothing
+// runs while no event comes. macOS: kCMIODevicePropertyDeviceIsRunningSomewhere of every
+// CoreMediaIO device. Windows: the webcam consent store, where a program's LastUsedTimeStop is 0
+// while it uses the camera.
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -74,6 +76,10 @@ private:
     class QWinEventNotifier* m_notifier = nullptr;
 #elif defined(Q_OS_LINUX)
     void readEvents();
+    // Reads one batch of events and follows the nodes they create or remove; *changed is set
+    // when they call for a look. False when there was nothing to read.
+    bool readBatch(bool* changed);
+    void hearNodes(bool hear);
     void watchNode(const QString& name);
     void watchExistingNodes();
     void scheduleLook();

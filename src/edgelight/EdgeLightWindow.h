@@ -67,7 +67,6 @@ public:
 
     // Whether the band is reserved on the desktop, so that maximised windows stay inside it.
     void setKeepClear(bool keepClear);
-    bool keepsClear() const { return m_keepClear; }
 
     // The band as it is laid out now, in window coordinates.
     const Band& band() const { return m_band; }

@@ -103,10 +103,18 @@ void LumivarFenster::Event_Opening()
                           bounds.size()));
     }
 
-    // The size as stored; fitOnScreen below holds it to the screen the window opens on.
-    const qint64 w = prefs.GetPref(kWidth, qint64(width()));
-    const qint64 h = prefs.GetPref(kHeight, qint64(height()));
-    resize(clampCoordinate(w), clampCoordinate(h));
+    // The size test: a stored size within the main screen's available area (both comparisons
+    // allow equality) is applied as it is, frame or not; one larger in either direction is
+    // ignored as a whole, and the window keeps the size it was made with.
+    const qint64 w = prefs.GetPref(kWidth, kAbsent);
+    const qint64 h = prefs.GetPref(kHeight, kAbsent);
+    const QScreen* mainScreen = QGuiApplication::primaryScreen();
+    const QSize room = mainScreen ? mainScreen->availableGeometry().size() : QSize();
+    const qint64 wanted[] = {w != kAbsent ? w : width(), h != kAbsent ? h : height()};
+    const bool sizeAsStored =
+        (w != kAbsent || h != kAbsent) && wanted[0] <= room.width() && wanted[1] <= room.height();
+    if (sizeAsStored)
+        resize(clampCoordinate(wanted[0]), clampCoordinate(wanted[1]));
     // Bounds from a screen that is gone (unplugged, a lower resolution) would leave the window
     // where nobody can see it; visible ones stay exactly as stored.
     if (placed && !topPartOnAScreen(geometry()))
@@ -126,7 +134,10 @@ void LumivarFenster::Event_Opening()
     }
 
     placeOnStartScreen();
-    fitOnScreen();
+    // Only the size the window was made with may still need reducing: the first size at a large
+    // scale factor or font, which with its frame can be larger than the screen.
+    if (!sizeAsStored)
+        fitOnScreen();
     if (m_keepAwakeItem)
         m_keepAwakeItem->setChecked(prefs.GetPref(kKeepAwake, true));
 
@@ -134,9 +145,11 @@ void LumivarFenster::Event_Opening()
     show();
     // On X11 the frame is known once the window manager has framed the window, by its first
     // frame: a window whose frame then sticks out of the area is fitted again.
-    connect(
-        this, &LumivarFenster::firstFramePainted, this, [this] { fitOnScreen(); },
-        Qt::SingleShotConnection);
+    if (!sizeAsStored) {
+        connect(
+            this, &LumivarFenster::firstFramePainted, this, [this] { fitOnScreen(); },
+            Qt::SingleShotConnection);
+    }
     // The Bildschirm menu checks the screen the window is on.
     connect(windowHandle(), &QWindow::screenChanged, &m_menus, &MenuBar1::setCurrentScreen,
             Qt::UniqueConnection);
@@ -197,8 +210,8 @@ void LumivarFenster::fitOnScreen()
     QRect bounds = geometry();
     if (bounds.width() <= available.width() && bounds.height() <= available.height())
         return; // as stored or made, wherever it lies
-    // Larger than the area (a stored size from a larger screen, the initial size at a large
-    // scale factor or font): reduced to it, and all of it moved onto it.
+    // Larger than the area (the initial size at a large scale factor or font): reduced to it, and
+    // all of it moved onto it.
     bounds.setSize(bounds.size().boundedTo(available.size()).expandedTo(minimumSize()));
     bounds.moveLeft(std::clamp(bounds.left(), available.left(),
                                std::max(available.left(), available.right() + 1 - bounds.width())));

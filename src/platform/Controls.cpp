@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <vector>
 
 namespace platform {
 
@@ -156,24 +157,90 @@ void GroupBox::setInk(const SplitInk& ink)
     update();
 }
 
-// As QGroupBox paints itself, with the ink as the window text (and the title's colour, which
-// some styles take instead) of the palette the style paints with.
-void GroupBox::paintEvent(QPaintEvent* event)
+void GroupBox::changeEvent(QEvent* event)
 {
-    if (!m_ink.left.isValid()) {
-        QGroupBox::paintEvent(event);
-        return;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::StyleChange || type == QEvent::PaletteChange ||
+        type == QEvent::FontChange || type == QEvent::LayoutDirectionChange)
+        m_panelKnown = false;
+    QGroupBox::changeEvent(event);
+}
+
+const QRegion& GroupBox::panel(const QStyleOptionGroupBox& option)
+{
+    if (m_panelKnown && m_panelTitle == option.text && m_panelSize == size())
+        return m_panel;
+    m_panelKnown = true;
+    m_panelTitle = option.text;
+    m_panelSize = size();
+    m_panel = QRegion();
+    // The style's painting on nothing: the inside is whatever it left at the middle of the
+    // contents, and all of it that the same colour reaches from there, whatever its shape and
+    // margins in the style. The frame and title around it stay the style's, pixel for pixel.
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
     }
+    const QPoint middle =
+        style()
+            ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this)
+            .center();
+    if (!image.rect().contains(middle) || qAlpha(image.pixel(middle)) == 0)
+        return m_panel; // nothing painted there
+    const QRgb colour = image.pixel(middle);
+    const int w = image.width();
+    std::vector<bool> inside(size_t(w) * size_t(image.height()));
+    const auto at = [&](const QPoint& p) { return inside[size_t(p.y()) * size_t(w) + p.x()]; };
+    QList<QPoint> todo{middle};
+    at(middle) = true;
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        for (const QPoint& n : {QPoint(p.x() - 1, p.y()), QPoint(p.x() + 1, p.y()),
+                                QPoint(p.x(), p.y() - 1), QPoint(p.x(), p.y() + 1)}) {
+            if (image.rect().contains(n) && !at(n) && image.pixel(n) == colour) {
+                at(n) = true;
+                todo.append(n);
+            }
+        }
+    }
+    // One rectangle per run of a row.
+    QList<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < w;) {
+            if (!at(QPoint(x, y))) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < w && at(QPoint(x, y)))
+                ++x;
+            runs.append(QRect(start, y, x - start, 1));
+        }
+    }
+    m_panel.setRects(runs.constData(), int(runs.size()));
+    return m_panel;
+}
+
+// As QGroupBox paints itself, with the ink as the window text (and the title's colour, which
+// some styles take instead) of the palette the style paints with, and without the panel a style
+// may fill its inside with: the light behind shows there as it is.
+void GroupBox::paintEvent(QPaintEvent*)
+{
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
+    const QRegion paintable = QRegion(rect()) - panel(option);
     for (const QRect& side : inkedSides(m_ink, size())) {
-        const QColor ink = m_ink.at(side.left());
         QStyleOptionGroupBox inked = option;
-        inked.textColor = ink;
-        inked.palette.setColor(QPalette::WindowText, ink);
+        if (m_ink.left.isValid()) {
+            const QColor ink = m_ink.at(side.left());
+            inked.textColor = ink;
+            inked.palette.setColor(QPalette::WindowText, ink);
+        }
         painter.save();
-        painter.setClipRect(side, Qt::IntersectClip);
+        painter.setClipRegion(paintable.intersected(side), Qt::IntersectClip);
         painter.drawComplexControl(QStyle::CC_GroupBox, inked);
         painter.restore();
     }

@@ -12,11 +12,13 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegion>
 #include <QSlider>
 #include <QWidget>
 #include <functional>
 
 class QPainter;
+class QStyleOptionGroupBox;
 
 namespace platform {
 
@@ -86,7 +88,8 @@ struct SplitInk {
 // title drawn in an ink of its owner's choice. The style paints it as it paints any group box,
 // with the ink as the window text of the palette it paints with; the widget's own palette stays
 // as it is, so the controls inside keep their style's look. A split ink has the style paint it
-// once per side, each clipped to its side.
+// once per side, each clipped to its side. What lies behind shows through the frame's inside:
+// the even panel some styles fill it with (Fusion's, a few percent darker) is taken out.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 
@@ -99,11 +102,21 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the style paints the frame's inside with a panel of its own: taken out of what it
+    // may paint. Found again only when what the group box is painted from changes (a paint of
+    // the light repaints the group boxes above it).
+    const QRegion& panel(const QStyleOptionGroupBox& option);
+
     SplitInk m_ink;
+    QRegion m_panel;
+    QString m_panelTitle;
+    QSize m_panelSize;
+    bool m_panelKnown = false;
 };
 
 // A label whose text takes an ink of its owner's choice: one ink is the palette's window text, as

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include "platform/Basic.h"
 #include "platform/SafeFile.h"
@@ -38,17 +39,25 @@ qsizetype sequenceLength(uchar lead)
     return 0;
 }
 
+// UTF-8 as it is: QString::fromUtf8 drops a byte-order mark at the start, which is then lost
+// on save.
+QString fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 QString decodeLine(QByteArrayView line)
 {
     if (line.isValidUtf8())
-        return QString::fromUtf8(line);
+        return fromUtf8(line);
     QString text;
     qsizetype i = 0;
     while (i < line.size()) {
         const qsizetype length = sequenceLength(uchar(line[i]));
         const QByteArrayView sequence = line.sliced(i, qMin(length, line.size() - i));
         if (length > 0 && sequence.size() == length && sequence.isValidUtf8()) {
-            text += QString::fromUtf8(sequence);
+            text += fromUtf8(sequence);
             i += length;
         } else {
             text += QChar(char16_t(kHeldByte + uchar(line[i])));

@@ -2,7 +2,8 @@
 // Screens, on a real X server with two RandR monitors and the openbox window manager (Qt 6.4's
 // xcb plug-in makes each monitor a QScreen): the Bildschirm menu, moving the window and full
 // screen on the chosen screen, the remembered screen and one that is gone, the command line's
-// screen, and a later start bringing the running window to the front.
+// screen, and a later start lighting without taking the focus, and a plain one bringing the window
+// to the front.
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -148,7 +149,7 @@ private slots:
     void commandLineScreen_data();
     void commandLineScreen();
     void hiddenOnSecondScreenFillsIt();
-    void laterStartComesToTheFront();
+    void laterStartLightsWithoutTheFocus();
 };
 
 void TestScreens::menuListsScreens()
@@ -344,7 +345,7 @@ void TestScreens::hiddenOnSecondScreenFillsIt()
     QVERIFY2(content.contains("LumivarFensterBlau2=255\n"), content);
 }
 
-void TestScreens::laterStartComesToTheFront()
+void TestScreens::laterStartLightsWithoutTheFocus()
 {
     SKIP_WITHOUT_X();
     SeenConfig config;
@@ -361,10 +362,18 @@ void TestScreens::laterStartComesToTheFront()
     QVERIFY(other.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(!activeWindow().isEmpty() && activeWindow() != window, 10000);
 
+    // A light asked for: the other program keeps the keyboard.
+    const QByteArray inFront = activeWindow();
     auto later = startProgram({"--colour", "0,0,0"});
     QVERIFY(later->waitForFinished(15000));
     QCOMPARE(later->exitStatus(), QProcess::NormalExit);
     QCOMPARE(later->exitCode(), 0);
+    QTest::qWait(500);
+    QCOMPARE(activeWindow(), inFront);
+    // Lumivar itself asked for, as a launcher starts it: it comes to the front.
+    auto launched = startProgram({});
+    QVERIFY(launched->waitForFinished(15000));
+    QCOMPARE(launched->exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, 10000);
 
     other.kill();

@@ -645,11 +645,11 @@ void TestSingleInstance::laterStartGetsTheAnswer()
         QTest::qWait(300); // nothing may arrive
     QTRY_COMPARE(sliderValues(window), sliders);
     QCOMPARE(window->GroupBox1()->isHidden(), arguments.contains("--hide-controls"));
-    // Only a request that was carried out brings the window to the front.
+    // A light asked for is shown, and the window the user works in keeps the keyboard.
     if (status == 0)
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-    else
-        QCOMPARE(QApplication::activeWindow(), &other);
+        QTRY_VERIFY(window->isVisible() && !window->isMinimized());
+    QTest::qWait(300);
+    QCOMPARE(QApplication::activeWindow(), &other);
 }
 
 void TestSingleInstance::spellingsOfOneFolderShareTheInstance_data()

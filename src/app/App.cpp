@@ -251,10 +251,15 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
 QString App::applyRequest(const CommandLineOptions& options)
 {
     const QString message = m_light->ApplyOptions(options);
-    if (options.commands.quit)
+    if (options.commands.quit) {
         QTimer::singleShot(0, this, &App::Quit); // once the answer has gone out
-    else if (!options.leavesWindowInPlace())
-        Activate();
+    } else if (options.commands.show || options.isEmpty()) {
+        Activate(); // the user asked for Lumivar itself: --show, or a start of the program
+    } else if (!options.leavesWindowInPlace() && m_mainWindow) {
+        // A light asked for (a scene, a colour, a time): shown where it is, and the window the
+        // user works in, a call, keeps the keyboard.
+        m_mainWindow->showAsLight();
+    }
     return message;
 }
 
@@ -266,6 +271,12 @@ void App::Activate()
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
+    // A Wayland compositor lets a window to the front only with the token the starting program
+    // was given (Qt hands it over from the environment when the window asks to be activated).
+    if (m_instance) {
+        if (const QString token = m_instance->takeActivationToken(); !token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    }
     window->activateWindow();
 }
 

@@ -52,6 +52,17 @@ QVariantMap asMap(const QVariant& value)
     return value.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(value) : value.toMap();
 }
 
+// The token the caller was given to bring a window to the front, from its platform data.
+QString activationToken(const QVariantMap& platformData)
+{
+    for (const char* key : {"activation-token", "desktop-startup-id"}) {
+        const QString token = platformData.value(QString::fromLatin1(key)).toString();
+        if (!token.isEmpty() && token.size() <= 1024)
+            return token;
+    }
+    return QString();
+}
+
 QString colourName(const QColor& colour)
 {
     return colour.name(QColor::HexRgb);
@@ -236,6 +247,7 @@ QDBusMessage BusObject::application(const QDBusMessage& message) const
     const QString signature = message.signature();
     const QVariantList arguments = message.arguments();
     if (member == QLatin1String("Activate") && signature == QLatin1String("a{sv}")) {
+        m_instance.setActivationToken(activationToken(asMap(arguments[0])));
         m_instance.activate();
         return message.createReply();
     }
@@ -273,12 +285,14 @@ QDBusMessage BusObject::commandLine(const QDBusMessage& message) const
     const QVariantList arguments = message.arguments();
     const QStringList commandLine = arguments[0].toStringList();
     // platform_data: "preferences", the canonical path of the caller's preferences file.
-    const QString preferences = asMap(arguments[1]).value(QStringLiteral("preferences")).toString();
+    const QVariantMap platformData = asMap(arguments[1]);
+    const QString preferences = platformData.value(QStringLiteral("preferences")).toString();
     if (!SingleInstance::WithinBounds(preferences, commandLine))
         return message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
                                         QStringLiteral("at most %1 arguments of %2 bytes in all")
                                             .arg(SingleInstance::kMaxArguments)
                                             .arg(SingleInstance::kMaxRequestBytes));
+    m_instance.setActivationToken(activationToken(platformData));
     const SingleInstance::Answer answer = m_instance.takeRequest(commandLine, preferences);
     return message.createReply({answer.status, answer.message});
 }

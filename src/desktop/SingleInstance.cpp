@@ -342,8 +342,7 @@ SingleInstance::HandOff SingleInstance::handOffOnBus(const QStringList& argument
                 QStringLiteral("CommandLine"));
             // Nothing runs: this start is the first, not one that the bus starts beside it.
             call.setAutoStartService(false);
-            call << arguments
-                 << QVariantMap{{QStringLiteral("preferences"), QVariant(m_preferences)}};
+            call << arguments << platformData();
             const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
             const QString error = reply.errorName();
             const std::optional<Answer> answer =
@@ -610,6 +609,19 @@ SingleInstance::Answer SingleInstance::takeRequest(const QStringList& arguments,
     if (!m_handlers.commandLine)
         return {1, Stderr::Line(AppText::kMeldungGleichNochmal())};
     return m_handlers.commandLine(arguments);
+}
+
+QVariantMap SingleInstance::platformData() const
+{
+    QVariantMap data{{QStringLiteral("preferences"), QVariant(m_preferences)}};
+    // The token the desktop gave this start, for the running window to come to the front with.
+    for (const auto& [variable, key] : {std::pair{"XDG_ACTIVATION_TOKEN", "activation-token"},
+                                        std::pair{"DESKTOP_STARTUP_ID", "desktop-startup-id"}}) {
+        const QString token = qEnvironmentVariable(variable);
+        if (!token.isEmpty() && token.size() <= 1024)
+            data.insert(QString::fromLatin1(key), token);
+    }
+    return data;
 }
 
 void SingleInstance::activate()

@@ -33,6 +33,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QLocalServer;
 class QLocalSocket;
@@ -128,6 +129,13 @@ public:
     // kMaxRequestBytes in all, the preferences path included.
     static bool WithinBounds(const QString& preferences, const QStringList& arguments);
 
+    // The token a later start or the launcher gave for bringing the window to the front (the
+    // platform data's "activation-token" or "desktop-startup-id"), once; empty when none came.
+    void setActivationToken(const QString& token) { m_activationToken = token; }
+    QString takeActivationToken() { return std::exchange(m_activationToken, QString()); }
+    // The platform data a start sends: its preferences file and its activation token.
+    QVariantMap platformData() const;
+
     // A later start's request as it arrives: bounded, and on this instance's file.
     Answer takeRequest(const QStringList& arguments, const QString& preferences);
     void activate();
@@ -164,6 +172,7 @@ private:
     Answer m_answer;
     QString m_error;
     Handlers m_handlers;
+    QString m_activationToken;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
     BusObject* m_busObject = nullptr;

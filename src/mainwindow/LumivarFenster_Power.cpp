@@ -3,6 +3,7 @@
 // switch: whether it lights now (shown, not minimised and on the screen).
 #include "mainwindow/LumivarFenster.h"
 
+#include <QGuiApplication>
 #include <QWindow>
 #include <functional>
 
@@ -62,9 +63,13 @@ void LumivarFenster::showAsLight()
 
 void LumivarFenster::hideAsLight()
 {
-    if (m_closed)
+    if (m_closed || !isVisible() || isMinimized())
         return;
-    if (isVisible() && !isMinimized())
+    // A Wayland client cannot undo a minimise by itself, and is not told of one: there the light
+    // goes as a hidden window, which showing brings back.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        hide();
+    else
         showMinimized();
 }
 

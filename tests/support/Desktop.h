@@ -3,6 +3,7 @@
 // Real desktop pieces that a test starts for itself and ends with itself: a private session or
 // system bus with stand-in services (idle inhibitors, logind) and a Wayland compositor (the X
 // server is XSession's). Each says why it could not start, for the test's QSKIP.
+#include <QDBusConnection>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -88,6 +89,28 @@ public:
         : StandIn(QStringLiteral(LUMIVAR_FAKE_LOGIND), "DBUS_SYSTEM_BUS_ADDRESS", busAddress,
                   options)
     {}
+};
+
+// GNOME's session manager (org.gnome.SessionManager, where GNOME keeps its inhibitors) from
+// gnome-session on a session bus, in a session without components, on a system bus of its own.
+// The questions go on a connection of its own, so that they see what the bus's other clients hold.
+class PrivateGnomeSession {
+public:
+    explicit PrivateGnomeSession(const QString& sessionBusAddress);
+    ~PrivateGnomeSession();
+    bool isRunning() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    // IsInhibited(flags) as the session manager answers it; false when it does not answer.
+    bool isInhibited(uint flags);
+    // Its inhibitors, each as "<application id>|<flags>|<reason>".
+    QStringList inhibitors();
+
+private:
+    PrivateSystemBus m_systemBus;
+    QTemporaryDir m_dir;
+    QProcess m_session;
+    QDBusConnection m_bus;
+    QString m_error;
 };
 
 // A headless weston compositor.

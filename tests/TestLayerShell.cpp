@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+// The edge light as layer surfaces on a real wlroots compositor (a private headless sway): what
+// the compositor configures, what it shows on the screen (its own screenshot through grim), what
+// the band keeps clear of windows, and that the band takes no click from the window under it.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "edgelight/LayerShellBand.h"
+#include "support/Desktop.h"
+#include "support/Fixtures.h"
+
+namespace {
+const QColor kLeft(250, 190, 90);
+const QColor kRight(80, 170, 250);
+
+bool near(QRgb pixel, const QColor& colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= 2 &&
+           std::abs(qGreen(pixel) - colour.green()) <= 2 &&
+           std::abs(qBlue(pixel) - colour.blue()) <= 2;
+}
+} // namespace
+
+class TestLayerShell : public QObject {
+    Q_OBJECT
+public:
+    explicit TestLayerShell(const PrivateSway* sway) : m_sway(sway) {}
+
+private slots:
+    void initTestCase();
+    void bandCoversItsEdges_data();
+    void bandCoversItsEdges();
+    void keepClearReservesTheBand();
+    void clicksReachTheWindowBelow();
+
+private:
+    // The compositor's screen as grim captures it; a null image when it cannot.
+    QImage screenshot();
+    // Whether the screen shows band's light exactly: lit pixels in the light of their side of the
+    // divider, the rest not (the smoothed pixels along the inner edge aside).
+    QString mismatch(const edgelight::LayerShellBand& band, const QColor& left,
+                     const QColor& right);
+    // A sway command's answer, or get_workspaces with an empty command.
+    QJsonDocument sway(const QStringList& arguments);
+
+    const PrivateSway* m_sway;
+    QTemporaryDir m_dir;
+};
+
+void TestLayerShell::initTestCase()
+{
+    if (!m_sway->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no headless sway: ") + m_sway->error()));
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QSKIP(qPrintable(QStringLiteral("Qt's wayland platform did not load (got ") +
+                         QGuiApplication::platformName() + u')'));
+    if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty())
+        QSKIP("grim is not installed");
+    QVERIFY(edgelight::LayerShellBand::available());
+}
+
+QImage TestLayerShell::screenshot()
+{
+    const QString file = m_dir.filePath(QStringLiteral("screen.png"));
+    QFile::remove(file);
+    QProcess grim;
+    grim.setProcessEnvironment(m_sway->clientEnvironment());
+    grim.setProcessChannelMode(QProcess::ForwardedChannels);
+    grim.start(QStringLiteral("grim"), {file});
+    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+        return QImage();
+    return QImage(file);
+}
+
+QString TestLayerShell::mismatch(const edgelight::LayerShellBand& band, const QColor& left,
+                                 const QColor& right)
+{
+    const QImage screen = screenshot();
+    if (screen.size() != band.band().outer.size())
+        return QStringLiteral("a screenshot of %1 x %2").arg(screen.width()).arg(screen.height());
+    const QRegion& region = band.band().region;
+    const QRegion smoothed = band.band().reach - region;
+    // A smoothed paint covers the pixels along the inner edge in part, on either side of it.
+    const auto alongTheEdge = [&](QPoint p) {
+        const bool lit = region.contains(p);
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            if (region.contains(p + step) != lit && band.band().outer.contains(p + step))
+                return true;
+        }
+        return smoothed.contains(p);
+    };
+    const int split = band.splitColumn();
+    // Every pixel of the band's edges, and a grid over the rest.
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const bool edge = x < 3 || y < 3 || x >= screen.width() - 3 || y >= screen.height() - 3;
+            if ((!edge && (x % 5 != 0 || y % 5 != 0)) || alongTheEdge(QPoint(x, y)))
+                continue;
+            const QRgb pixel = screen.pixel(x, y);
+            const QColor& light = x < split ? left : right;
+            const bool lit = region.contains(QPoint(x, y));
+            if (lit != near(pixel, light))
+                return QStringLiteral("pixel %1,%2 is %3, the band %4 it")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(pixel).name(),
+                         lit ? QStringLiteral("lights") : QStringLiteral("leaves"));
+        }
+    }
+    return QString();
+}
+
+void TestLayerShell::bandCoversItsEdges_data()
+{
+    QTest::addColumn<edgelight::Edges>("edges");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("all edges") << edgelight::Edges::All << 8;
+    QTest::newRow("the sides, wide") << edgelight::Edges::Sides << 25;
+}
+
+void TestLayerShell::bandCoversItsEdges()
+{
+    QFETCH(edgelight::Edges, edges);
+    QFETCH(int, percent);
+    edgelight::LayerShellBand band;
+    band.setShape({percent, edges});
+    band.setLight(kLeft, kRight, 0.3);
+    QSignalSpy shown(&band, &edgelight::LayerShellBand::shown);
+    band.show();
+    QVERIFY(band.isVisible());
+    QVERIFY(shown.wait(10000));
+    QVERIFY(band.isShown());
+
+    // The compositor took the strips' sizes as asked: the top and bottom ones as wide as the
+    // screen and as deep as the rounded corners, the sides between them.
+    const edgelight::Band& geometry = band.band();
+    const QSize screen = geometry.outer.size();
+    QCOMPARE(screen, band.targetScreen()->geometry().size());
+    const int reach = edges == edgelight::Edges::All ? geometry.width + geometry.radius : 0;
+    QList<QSize> expected;
+    if (edges == edgelight::Edges::All)
+        expected << QSize(screen.width(), reach) << QSize(screen.width(), reach);
+    expected << QSize(geometry.width, screen.height() - 2 * reach)
+             << QSize(geometry.width, screen.height() - 2 * reach);
+    QCOMPARE(band.configuredSizes(), expected);
+
+    QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, kLeft, kRight), QString(), 10000);
+    // A new light is drawn at once, the divider moved with it.
+    band.setLight(kRight, kLeft, 0.8);
+    QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, kRight, kLeft), QString(), 10000);
+
+    band.hide();
+    QVERIFY(!band.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!near(screenshot().pixel(0, 0), kRight), 10000);
+}
+
+QJsonDocument TestLayerShell::sway(const QStringList& arguments)
+{
+    const QStringList sockets =
+        QDir(m_sway->runtimeDir()).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
+    if (sockets.isEmpty())
+        return QJsonDocument();
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"),
+                  QStringList{QStringLiteral("--raw"), QStringLiteral("--socket"),
+                              QDir(m_sway->runtimeDir()).filePath(sockets.first())} +
+                      arguments);
+    if (!swaymsg.waitForFinished(10000))
+        return QJsonDocument();
+    return QJsonDocument::fromJson(swaymsg.readAllStandardOutput());
+}
+
+void TestLayerShell::keepClearReservesTheBand()
+{
+    const auto workspace = [this] {
+        const QJsonObject rect = sway({QStringLiteral("-t"), QStringLiteral("get_workspaces")})
+                                     .array()
+                                     .at(0)
+                                     .toObject()
+                                     .value(QStringLiteral("rect"))
+                                     .toObject();
+        return QRect(rect.value(QStringLiteral("x")).toInt(),
+                     rect.value(QStringLiteral("y")).toInt(),
+                     rect.value(QStringLiteral("width")).toInt(),
+                     rect.value(QStringLiteral("height")).toInt());
+    };
+    edgelight::LayerShellBand band;
+    const QRect whole = band.band().outer;
+    QCOMPARE(workspace(), whole);
+    QSignalSpy shown(&band, &edgelight::LayerShellBand::shown);
+    band.show();
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(workspace(), whole); // over the windows, not beside them
+
+    band.setKeepClear(true);
+    QVERIFY(shown.wait(10000));
+    const int width = band.band().width;
+    QTRY_COMPARE_WITH_TIMEOUT(workspace(), whole.adjusted(width, width, -width, -width), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, Qt::white, Qt::white), QString(), 10000);
+    band.setKeepClear(false);
+    QTRY_COMPARE_WITH_TIMEOUT(workspace(), whole, 10000);
+    band.setKeepClear(true);
+    QVERIFY(shown.wait(10000));
+    band.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(workspace(), whole, 10000);
+}
+
+void TestLayerShell::clicksReachTheWindowBelow()
+{
+    QWidget window; // sway tiles it over the whole screen, under the band
+    int presses = 0;
+    struct Counter : QObject {
+        int* presses;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress)
+                ++*presses;
+            return QObject::eventFilter(watched, event);
+        }
+    } counter;
+    counter.presses = &presses;
+    window.installEventFilter(&counter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edgelight::LayerShellBand band;
+    QSignalSpy shown(&band, &edgelight::LayerShellBand::shown);
+    band.show();
+    QVERIFY(shown.wait(10000));
+    const edgelight::Band& geometry = band.band();
+    // The middle first, where nothing lies over the window.
+    const QList<QPoint> points{geometry.outer.center(),
+                               QPoint(geometry.width / 2, geometry.outer.height() / 2),
+                               QPoint(geometry.outer.width() / 2, geometry.width / 2)};
+    for (const QPoint& point : points) {
+        const int before = presses;
+        const QJsonDocument moved =
+            sway({QStringLiteral("seat - cursor set %1 %2").arg(point.x()).arg(point.y())});
+        const QJsonDocument pressed = sway({QStringLiteral("seat - cursor press button1")});
+        sway({QStringLiteral("seat - cursor release button1")});
+        if (!moved.array().at(0).toObject().value(QStringLiteral("success")).toBool() ||
+            !pressed.array().at(0).toObject().value(QStringLiteral("success")).toBool())
+            QSKIP(qPrintable(QStringLiteral("sway does not move its cursor: ") +
+                             QString::fromUtf8(moved.toJson(QJsonDocument::Compact))));
+        if (point == geometry.outer.center() && !QTest::qWaitFor([&] { return presses > 0; }))
+            QSKIP("sway's cursor reaches no window here (its seat has no pointer without an input "
+                  "device)");
+        QTRY_COMPARE_WITH_TIMEOUT(presses, before + 1, 10000);
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    PrivateSway sway;
+    const NoSessionBus noBus;
+    if (sway.isRunning())
+        useWaylandCompositor(sway.runtimeDir(), sway.socket());
+    QApplication app(argc, argv);
+    TestLayerShell test(&sway);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestLayerShell.moc"

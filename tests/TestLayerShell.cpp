@@ -57,11 +57,9 @@ private:
 
 void TestLayerShell::initTestCase()
 {
-    if (!m_sway->isRunning())
-        QSKIP(qPrintable(QStringLiteral("no headless sway: ") + m_sway->error()));
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        QSKIP(qPrintable(QStringLiteral("Qt's wayland platform did not load (got ") +
-                         QGuiApplication::platformName() + u')'));
+    const QString problem = swayClientProblem(*m_sway);
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
     if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty())
         QSKIP("grim is not installed");
     QVERIFY(edgelight::LayerShellBand::available());

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -425,6 +426,16 @@ QProcessEnvironment PrivateSway::clientEnvironment() const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     env.remove(QStringLiteral("DISPLAY"));
     return env;
+}
+
+QString swayClientProblem(const PrivateSway& sway)
+{
+    if (!sway.isRunning())
+        return QStringLiteral("no headless sway: ") + sway.error();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return QStringLiteral("Qt's wayland platform did not load (got ") +
+               QGuiApplication::platformName() + u')';
+    return QString();
 }
 
 IdleWatcher::IdleWatcher(const PrivateSway& compositor, int seconds)

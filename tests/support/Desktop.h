@@ -184,6 +184,10 @@ private:
     QString m_error;
 };
 
+// Why this process cannot be a client of the compositor that sway is (it did not start, or Qt's
+// wayland platform did not load); empty when it is one.
+QString swayClientProblem(const PrivateSway& sway);
+
 // swayidle on a compositor: it prints "idle" once the user has been idle for the given seconds.
 class IdleWatcher {
 public:

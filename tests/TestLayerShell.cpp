@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The edge light as layer surfaces on a real wlroots compositor (a private headless sway): what
-// the compositor configures, what it shows on the screen (its own screenshot through grim), what
-// the band keeps clear of windows, and that the band takes no click from the window under it.
+// The edge light as layer surfaces on real compositors: a private headless sway (wlroots), and
+// with --kwin a headless KWin. On both: what the compositor configures the band's surfaces with,
+// and that "keep clear" keeps a maximised window inside the band. On sway also what it shows on
+// the screen (its own screenshot through grim) and that the band takes no click from the window
+// under it.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -32,7 +34,8 @@ bool near(QRgb pixel, const QColor& colour)
 class TestLayerShell : public QObject {
     Q_OBJECT
 public:
-    explicit TestLayerShell(const PrivateSway* sway) : m_sway(sway) {}
+    // One of the two compositors runs (or was tried).
+    TestLayerShell(const PrivateSway* sway, const PrivateKWin* kwin) : m_sway(sway), m_kwin(kwin) {}
 
 private slots:
     void initTestCase();
@@ -52,15 +55,20 @@ private:
     QJsonDocument sway(const QStringList& arguments);
 
     const PrivateSway* m_sway;
+    const PrivateKWin* m_kwin;
     QTemporaryDir m_dir;
 };
 
 void TestLayerShell::initTestCase()
 {
-    const QString problem = swayClientProblem(*m_sway);
+    if (m_kwin && !m_kwin->isRunning())
+        QSKIP(qPrintable(QStringLiteral("no headless KWin: ") + m_kwin->error()));
+    const QString problem = m_sway ? swayClientProblem(*m_sway) : QString();
     if (!problem.isEmpty())
         QSKIP(qPrintable(problem));
-    if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty())
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QSKIP("Qt's wayland platform did not load");
+    if (m_sway && QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty())
         QSKIP("grim is not installed");
     QVERIFY(edgelight::LayerShellBand::available());
 }
@@ -149,6 +157,8 @@ void TestLayerShell::bandCoversItsEdges()
     expected << QSize(geometry.width, screen.height() - 2 * reach)
              << QSize(geometry.width, screen.height() - 2 * reach);
     QCOMPARE(band.configuredSizes(), expected);
+    if (!m_sway)
+        return; // KWin's screenshots hang here: the pixels are sway's part
 
     QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, kLeft, kRight), QString(), 10000);
     // A new light is drawn at once, the divider moved with it.
@@ -178,41 +188,40 @@ QJsonDocument TestLayerShell::sway(const QStringList& arguments)
 
 void TestLayerShell::keepClearReservesTheBand()
 {
-    const auto workspace = [this] {
-        const QJsonObject rect = sway({QStringLiteral("-t"), QStringLiteral("get_workspaces")})
-                                     .array()
-                                     .at(0)
-                                     .toObject()
-                                     .value(QStringLiteral("rect"))
-                                     .toObject();
-        return QRect(rect.value(QStringLiteral("x")).toInt(),
-                     rect.value(QStringLiteral("y")).toInt(),
-                     rect.value(QStringLiteral("width")).toInt(),
-                     rect.value(QStringLiteral("height")).toInt());
-    };
+    // Maximised (on sway: tiled), the window fills what the compositor keeps for windows, its
+    // frame aside.
+    QWidget window;
+    window.resize(200, 100);
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.width() > 200 && window.height() > 100); // the compositor's size for it
+    const QSize whole = window.size();
     edgelight::LayerShellBand band;
-    const QRect whole = band.band().outer;
-    QCOMPARE(workspace(), whole);
     QSignalSpy shown(&band, &edgelight::LayerShellBand::shown);
     band.show();
     QVERIFY(shown.wait(10000));
-    QCOMPARE(workspace(), whole); // over the windows, not beside them
+    QTest::qWait(500);
+    QCOMPARE(window.size(), whole); // over the windows, not beside them
 
     band.setKeepClear(true);
     QVERIFY(shown.wait(10000));
     const int width = band.band().width;
-    QTRY_COMPARE_WITH_TIMEOUT(workspace(), whole.adjusted(width, width, -width, -width), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, Qt::white, Qt::white), QString(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), whole - QSize(2 * width, 2 * width), 10000);
+    if (m_sway)
+        QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, Qt::white, Qt::white), QString(), 10000);
     band.setKeepClear(false);
-    QTRY_COMPARE_WITH_TIMEOUT(workspace(), whole, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), whole, 10000);
     band.setKeepClear(true);
     QVERIFY(shown.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(window.size() != whole, 10000);
     band.hide();
-    QTRY_COMPARE_WITH_TIMEOUT(workspace(), whole, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), whole, 10000);
 }
 
 void TestLayerShell::clicksReachTheWindowBelow()
 {
+    if (!m_sway)
+        QSKIP("the pointer is moved through sway's commands");
     QWidget window; // sway tiles it over the whole screen, under the band
     int presses = 0;
     struct Counter : QObject {
@@ -256,12 +265,27 @@ void TestLayerShell::clicksReachTheWindowBelow()
 
 int main(int argc, char* argv[])
 {
-    PrivateSway sway;
+    const bool kwin = argc > 1 && qstrcmp(argv[1], "--kwin") == 0;
+    if (kwin) {
+        argv[1] = argv[0]; // the option is not Qt Test's
+        ++argv;
+        --argc;
+    }
+    // The compositor starts before the application object connects to it.
+    std::unique_ptr<PrivateSway> sway;
+    std::unique_ptr<PrivateKWin> kde;
+    if (kwin) {
+        kde = std::make_unique<PrivateKWin>();
+        if (kde->isRunning())
+            useWaylandCompositor(kde->runtimeDir(), kde->socket());
+    } else {
+        sway = std::make_unique<PrivateSway>();
+        if (sway->isRunning())
+            useWaylandCompositor(sway->runtimeDir(), sway->socket());
+    }
     const NoSessionBus noBus;
-    if (sway.isRunning())
-        useWaylandCompositor(sway.runtimeDir(), sway.socket());
     QApplication app(argc, argv);
-    TestLayerShell test(&sway);
+    TestLayerShell test(sway.get(), kde.get());
     return QTest::qExec(&test, argc, argv);
 }
 

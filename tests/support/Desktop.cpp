@@ -278,6 +278,39 @@ QStringList PrivateGnomeSession::inhibitors()
     return inhibitors;
 }
 
+void PrivateCompositor::start(const QString& program, const QStringList& arguments,
+                              QProcessEnvironment env)
+{
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_compositor.setProcessEnvironment(env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.start(program, arguments);
+    const QString socketPath = QDir(m_dir.path()).filePath(socket());
+    if (m_compositor.waitForStarted(5000) &&
+        waitUntil(
+            [&] {
+                return QFileInfo::exists(socketPath) ||
+                       m_compositor.state() == QProcess::NotRunning;
+            },
+            20000) &&
+        QFileInfo::exists(socketPath)) {
+        m_error.clear();
+        return;
+    }
+    m_error = QFileInfo(program).fileName() + QStringLiteral(" does not start: ") +
+              QString::fromLocal8Bit(m_compositor.readAll()).right(500);
+    endProcess(m_compositor);
+}
+
+PrivateCompositor::~PrivateCompositor()
+{
+    endProcess(m_compositor);
+}
+
 PrivateWayland::PrivateWayland()
 {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
@@ -285,37 +318,34 @@ PrivateWayland::PrivateWayland()
         m_error = QStringLiteral("weston is not installed");
         return;
     }
-    QFile::setPermissions(m_dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    m_compositor.setProcessEnvironment(env);
-    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
-    m_compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"),
-                                QStringLiteral("--socket=") + socket(),
-                                QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")});
-    const QString socketPath = QDir(m_dir.path()).filePath(socket());
-    if (!m_compositor.waitForStarted(5000) ||
-        !waitUntil(
-            [&] {
-                return QFileInfo::exists(socketPath) ||
-                       m_compositor.state() == QProcess::NotRunning;
-            },
-            10000) ||
-        !QFileInfo::exists(socketPath)) {
-        m_error = QStringLiteral("weston does not start: ") +
-                  QString::fromLocal8Bit(m_compositor.readAll()).left(500);
-        endProcess(m_compositor);
-        return;
-    }
-    m_running = true;
+    start(weston,
+          {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket(),
+           QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")},
+          QProcessEnvironment::systemEnvironment());
 }
 
-PrivateWayland::~PrivateWayland()
+PrivateKWin::PrivateKWin()
 {
-    endProcess(m_compositor);
+    const QString installed = QStandardPaths::findExecutable(QStringLiteral("kwin_wayland"));
+    if (installed.isEmpty()) {
+        m_error = QStringLiteral("kwin_wayland is not installed (kwin-wayland)");
+        return;
+    }
+    const QString kwin = m_dir.filePath(QStringLiteral("kwin_wayland"));
+    if (!QFile::copy(installed, kwin)) {
+        m_error = QStringLiteral("cannot copy kwin_wayland");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus")));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // KWin is a Qt program of its own
+    start(kwin,
+          {QStringLiteral("--virtual"), QStringLiteral("--width"), QStringLiteral("1280"),
+           QStringLiteral("--height"), QStringLiteral("720"), QStringLiteral("--socket"), socket()},
+          env);
 }
 
 PrivateSession::PrivateSession(const QStringList& xClients, const QByteArray& prefs)

@@ -113,21 +113,42 @@ private:
     QString m_error;
 };
 
-// A headless weston compositor.
-class PrivateWayland {
+// A Wayland compositor a test starts headless, with its socket in a runtime folder of its own.
+class PrivateCompositor {
 public:
-    PrivateWayland();
-    ~PrivateWayland();
-    bool isRunning() const { return m_running; }
+    ~PrivateCompositor();
+    PrivateCompositor(const PrivateCompositor&) = delete;
+    PrivateCompositor& operator=(const PrivateCompositor&) = delete;
+    bool isRunning() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     QString runtimeDir() const { return m_dir.path(); }
     QString socket() const { return QStringLiteral("lumivar-test"); }
 
-private:
+protected:
+    PrivateCompositor() = default;
+    // Starts program with env in the runtime folder and waits for its socket; error() says why
+    // it did not come.
+    void start(const QString& program, const QStringList& arguments, QProcessEnvironment env);
+
     QTemporaryDir m_dir;
+    QString m_error = QStringLiteral("not started");
+
+private:
     QProcess m_compositor;
-    bool m_running = false;
-    QString m_error;
+};
+
+// A headless weston compositor.
+class PrivateWayland : public PrivateCompositor {
+public:
+    PrivateWayland();
+};
+
+// A headless KWin (kwin_wayland on a virtual output of 1280 x 720): a compositor that offers the
+// layer-shell protocol, as KDE Plasma's. Its binary carries a file capability that exec refuses
+// in containers, so a copy of it (which has none) runs, without a session bus.
+class PrivateKWin : public PrivateCompositor {
+public:
+    PrivateKWin();
 };
 
 // What a test of the whole program in its own process sets up before the application object:

@@ -3,25 +3,101 @@
 // with --kwin a headless KWin. On both: what the compositor configures the band's surfaces with,
 // and that "keep clear" keeps a maximised window inside the band. On sway also what it shows on
 // the screen (its own screenshot through grim) and that the band takes no click from the window
-// under it.
+// under it (a virtual pointer of the test's own).
 #include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <linux/input-event-codes.h>
+#include <wayland-client.h>
+
 #include "edgelight/LayerShellBand.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
 const QColor kLeft(250, 190, 90);
 const QColor kRight(80, 170, 250);
+
+// A pointer device of the test's own on the compositor (on a connection of its own, as a
+// device is no client of Qt's): sway's headless outputs have none.
+class VirtualPointer {
+public:
+    VirtualPointer() : m_display(wl_display_connect(nullptr))
+    {
+        if (!m_display)
+            return;
+        wl_registry* registry = wl_display_get_registry(m_display);
+        wl_registry_add_listener(registry, &kListener, this);
+        wl_display_roundtrip(m_display);
+        wl_registry_destroy(registry);
+        if (m_manager)
+            m_pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(m_manager, nullptr);
+        wl_display_roundtrip(m_display);
+    }
+    ~VirtualPointer()
+    {
+        if (m_pointer)
+            zwlr_virtual_pointer_v1_destroy(m_pointer);
+        if (m_manager)
+            zwlr_virtual_pointer_manager_v1_destroy(m_manager);
+        if (m_display)
+            wl_display_disconnect(m_display);
+    }
+    VirtualPointer(const VirtualPointer&) = delete;
+    VirtualPointer& operator=(const VirtualPointer&) = delete;
+
+    bool isReady() const { return m_pointer != nullptr; }
+
+    // Moves to at on a screen of the given size and clicks the left button there.
+    void click(QPoint at, QSize screen)
+    {
+        zwlr_virtual_pointer_v1_motion_absolute(m_pointer, ++m_time, uint32_t(at.x()),
+                                                uint32_t(at.y()), uint32_t(screen.width()),
+                                                uint32_t(screen.height()));
+        zwlr_virtual_pointer_v1_frame(m_pointer);
+        zwlr_virtual_pointer_v1_button(m_pointer, ++m_time, BTN_LEFT, 1);
+        zwlr_virtual_pointer_v1_frame(m_pointer);
+        zwlr_virtual_pointer_v1_button(m_pointer, ++m_time, BTN_LEFT, 0);
+        zwlr_virtual_pointer_v1_frame(m_pointer);
+        wl_display_roundtrip(m_display);
+    }
+
+private:
+    static void announced(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                          uint32_t /*version*/)
+    {
+        auto* self = static_cast<VirtualPointer*>(data);
+        if (!self->m_manager &&
+            std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
+            self->m_manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
+                wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+        }
+    }
+    static void withdrawn(void* /*data*/, wl_registry* /*registry*/, uint32_t /*name*/) {}
+    static constexpr wl_registry_listener kListener = {announced, withdrawn};
+
+    wl_display* m_display;
+    zwlr_virtual_pointer_manager_v1* m_manager = nullptr;
+    zwlr_virtual_pointer_v1* m_pointer = nullptr;
+    uint32_t m_time = 0;
+};
+
+// Counts the mouse presses a widget gets.
+struct PressCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 bool near(QRgb pixel, const QColor& colour)
 {
@@ -51,8 +127,6 @@ private:
     // divider, the rest not (the smoothed pixels along the inner edge aside).
     QString mismatch(const edgelight::LayerShellBand& band, const QColor& left,
                      const QColor& right);
-    // A sway command's answer, or get_workspaces with an empty command.
-    QJsonDocument sway(const QStringList& arguments);
 
     const PrivateSway* m_sway;
     const PrivateKWin* m_kwin;
@@ -170,22 +244,6 @@ void TestLayerShell::bandCoversItsEdges()
     QTRY_VERIFY_WITH_TIMEOUT(!near(screenshot().pixel(0, 0), kRight), 10000);
 }
 
-QJsonDocument TestLayerShell::sway(const QStringList& arguments)
-{
-    const QStringList sockets =
-        QDir(m_sway->runtimeDir()).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
-    if (sockets.isEmpty())
-        return QJsonDocument();
-    QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"),
-                  QStringList{QStringLiteral("--raw"), QStringLiteral("--socket"),
-                              QDir(m_sway->runtimeDir()).filePath(sockets.first())} +
-                      arguments);
-    if (!swaymsg.waitForFinished(10000))
-        return QJsonDocument();
-    return QJsonDocument::fromJson(swaymsg.readAllStandardOutput());
-}
-
 void TestLayerShell::keepClearReservesTheBand()
 {
     // Maximised (on sway: tiled), the window fills what the compositor keeps for windows, its
@@ -221,20 +279,12 @@ void TestLayerShell::keepClearReservesTheBand()
 void TestLayerShell::clicksReachTheWindowBelow()
 {
     if (!m_sway)
-        QSKIP("the pointer is moved through sway's commands");
+        QSKIP("KWin offers no virtual pointer to any client");
+    VirtualPointer pointer;
+    QVERIFY2(pointer.isReady(), "sway offers no virtual pointer");
     QWidget window; // sway tiles it over the whole screen, under the band
-    int presses = 0;
-    struct Counter : QObject {
-        int* presses;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonPress)
-                ++*presses;
-            return QObject::eventFilter(watched, event);
-        }
-    } counter;
-    counter.presses = &presses;
-    window.installEventFilter(&counter);
+    PressCounter presses;
+    window.installEventFilter(&presses);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     edgelight::LayerShellBand band;
@@ -242,24 +292,17 @@ void TestLayerShell::clicksReachTheWindowBelow()
     band.show();
     QVERIFY(shown.wait(10000));
     const edgelight::Band& geometry = band.band();
-    // The middle first, where nothing lies over the window.
+    // The middle first, where nothing lies over the window; then the band's sides and corners.
     const QList<QPoint> points{geometry.outer.center(),
                                QPoint(geometry.width / 2, geometry.outer.height() / 2),
-                               QPoint(geometry.outer.width() / 2, geometry.width / 2)};
+                               QPoint(geometry.outer.width() / 2, geometry.width / 2),
+                               QPoint(geometry.outer.width() - geometry.width / 2,
+                                      geometry.outer.height() - geometry.width / 2),
+                               QPoint(geometry.width + 2, geometry.width + 2)};
     for (const QPoint& point : points) {
-        const int before = presses;
-        const QJsonDocument moved =
-            sway({QStringLiteral("seat - cursor set %1 %2").arg(point.x()).arg(point.y())});
-        const QJsonDocument pressed = sway({QStringLiteral("seat - cursor press button1")});
-        sway({QStringLiteral("seat - cursor release button1")});
-        if (!moved.array().at(0).toObject().value(QStringLiteral("success")).toBool() ||
-            !pressed.array().at(0).toObject().value(QStringLiteral("success")).toBool())
-            QSKIP(qPrintable(QStringLiteral("sway does not move its cursor: ") +
-                             QString::fromUtf8(moved.toJson(QJsonDocument::Compact))));
-        if (point == geometry.outer.center() && !QTest::qWaitFor([&] { return presses > 0; }))
-            QSKIP("sway's cursor reaches no window here (its seat has no pointer without an input "
-                  "device)");
-        QTRY_COMPARE_WITH_TIMEOUT(presses, before + 1, 10000);
+        const int before = presses.count;
+        pointer.click(point, geometry.outer.size());
+        QTRY_COMPARE_WITH_TIMEOUT(presses.count, before + 1, 10000);
     }
 }
 

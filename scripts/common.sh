@@ -13,7 +13,7 @@ LUMIVAR_BUILD="${LUMIVAR_BUILD:-$LUMIVAR_ROOT/build}"
 LUMIVAR_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-translations-l10n libgl-dev libvulkan-dev
     libwayland-dev wayland-protocols qt6-base-private-dev libcurl4-openssl-dev pkgconf
-    libxcb1-dev libddcutil-dev)
+    libxcb1-dev libddcutil-dev libglib2.0-dev)
 
 lumivar_install_missing() {
     local missing=()

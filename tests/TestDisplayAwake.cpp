@@ -11,12 +11,30 @@
 #include "support/Fixtures.h"
 #include "text/Texts.h"
 
+namespace {
+// The program as snapd starts it, which names the snap's folder in every program of it.
+class InSnap {
+public:
+    explicit InSnap(bool inSnap)
+    {
+        if (inSnap)
+            qputenv("SNAP", "/snap/lumivar/1");
+    }
+    ~InSnap() { qunsetenv("SNAP"); }
+    InSnap(const InSnap&) = delete;
+    InSnap& operator=(const InSnap&) = delete;
+};
+} // namespace
+
 class TestDisplayAwake : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void holdAndRelease_data();
     void holdAndRelease();
+    void sessionManagerHolds();
+    void sessionManagerDoesNotHold_data();
+    void sessionManagerDoesNotHold();
     void releasedBeforeTheAnswer();
     void portalBackEndRefuses_data();
     void portalBackEndRefuses();
@@ -42,15 +60,22 @@ void TestDisplayAwake::initTestCase()
 void TestDisplayAwake::holdAndRelease_data()
 {
     QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("sandboxed");
     QTest::addColumn<QString>("holdCall");
     QTest::addColumn<QString>("releaseCall");
     QTest::addColumn<QString>("via");
-    QTest::newRow("screen saver only") << QStringList() << "Inhibit "
+    QTest::newRow("screen saver only") << QStringList() << false << "Inhibit "
                                        << "UnInhibit "
                                        << "screensaver";
-    QTest::newRow("portal preferred") << QStringList{QStringLiteral("--portal")} << "PortalInhibit "
-                                      << "PortalClose "
-                                      << "portal";
+    // The portal does not know a program outside a sandbox.
+    QTest::newRow("portal outside a sandbox")
+        << QStringList{QStringLiteral("--portal")} << false << "Inhibit "
+        << "UnInhibit "
+        << "screensaver";
+    QTest::newRow("portal in a snap")
+        << QStringList{QStringLiteral("--portal")} << true << "PortalInhibit "
+        << "PortalClose "
+        << "portal";
 }
 
 void TestDisplayAwake::holdAndRelease()
@@ -59,8 +84,10 @@ void TestDisplayAwake::holdAndRelease()
     QFETCH(QString, holdCall);
     QFETCH(QString, releaseCall);
     QFETCH(QString, via);
+    QFETCH(bool, sandboxed);
     FakeDesktopServices desktop(m_bus->address(), options);
     QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    const InSnap snap(sandboxed);
 
     desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
     QSignalSpy taken(&awake, &desktop::DisplayAwake::holdTaken);
@@ -90,6 +117,63 @@ void TestDisplayAwake::holdAndRelease()
         QCOMPARE(calls[0].section(u' ', 2), QStringLiteral("8|Licht an")); // the idle flag
     else
         QCOMPARE(calls[0].section(u' ', 2), QStringLiteral("Lumivar|Licht an"));
+}
+
+void TestDisplayAwake::sessionManagerHolds()
+{
+    PrivateGnomeSession gnome(m_bus->address());
+    if (!gnome.isRunning())
+        QSKIP(qPrintable(gnome.error()));
+    // A screen saver on the bus too, as GNOME has one: the session manager comes first.
+    FakeDesktopServices desktop(m_bus->address(), {QStringLiteral("--portal")});
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    QVERIFY(!gnome.isInhibited(8));
+
+    desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    QSignalSpy taken(&awake, &desktop::DisplayAwake::holdTaken);
+    for (int round = 1; round <= 2; ++round) {
+        awake.setHeld(true);
+        QTRY_COMPARE(taken.count(), round);
+        QCOMPARE(taken.at(round - 1).at(0).toString(), QStringLiteral("session"));
+        QVERIFY(gnome.isInhibited(8));
+        QCOMPARE(gnome.inhibitors(), QStringList{QStringLiteral("org.lumivar.Lumivar|8|Licht an")});
+        awake.setHeld(false);
+        QTRY_VERIFY(!gnome.isInhibited(8));
+        QCOMPARE(gnome.inhibitors(), QStringList());
+    }
+    QCOMPARE(desktop.calls(), QStringList());
+}
+
+void TestDisplayAwake::sessionManagerDoesNotHold_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("release");
+    QTest::newRow("answers an error") << "--session-manager-refuses" << QString();
+    QTest::newRow("does not inhibit") << "--session-manager-idle"
+                                      << "SessionUninhibit 1";
+}
+
+void TestDisplayAwake::sessionManagerDoesNotHold()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, release);
+    FakeDesktopServices desktop(m_bus->address(), {option});
+    QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
+    QSignalSpy taken(&awake, &desktop::DisplayAwake::holdTaken);
+    awake.setHeld(true);
+    QTRY_COMPARE(taken.count(), 1);
+    QCOMPARE(taken.at(0).at(0).toString(), QStringLiteral("screensaver"));
+    awake.setHeld(false);
+    QVERIFY(desktop.waitForCount(QStringLiteral("UnInhibit "), 1));
+    const QStringList calls = desktop.calls();
+    QCOMPARE(calls.value(0).section(u' ', 2),
+             QStringLiteral("org.lumivar.Lumivar|0|8|Licht an")); // the idle flag, no window
+    // A cookie that does not hold is given back before the next way is asked.
+    const QStringList expected =
+        release.isEmpty() ? QStringList{QStringLiteral("Inhibit 1 Lumivar|Licht an")}
+                          : QStringList{release, QStringLiteral("Inhibit 1 Lumivar|Licht an")};
+    QCOMPARE(calls.mid(1, expected.size()), expected);
 }
 
 void TestDisplayAwake::releasedBeforeTheAnswer()
@@ -124,6 +208,7 @@ void TestDisplayAwake::portalBackEndRefuses()
         options << QStringLiteral("--no-screensaver");
     FakeDesktopServices desktop(m_bus->address(), options);
     QVERIFY2(desktop.isRunning(), qPrintable(desktop.error()));
+    const InSnap snap(true);
     desktop::DisplayAwake awake(QStringLiteral("Lumivar"), QStringLiteral("Licht an"));
     QSignalSpy taken(&awake, &desktop::DisplayAwake::holdTaken);
     QSignalSpy failed(&awake, &desktop::DisplayAwake::holdFailed);

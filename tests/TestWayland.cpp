@@ -17,6 +17,7 @@
 
 #include "app/App.h"
 #include "edgelight/EdgeLightWindow.h"
+#include "edgelight/LayerShellBand.h"
 #include "platform/Controls.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
@@ -164,6 +165,8 @@ void TestWayland::edgeLightItemSaysWhy()
     QVERIFY(!f.lightSystem->edgeLightOn());
     for (const QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<const edgelight::EdgeLightWindow*>(window), "a band was made");
+    // Weston offers no layer shell either: the message is the truth here.
+    QVERIFY(!edgelight::LayerShellBand::available());
     message->close();
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }

@@ -50,11 +50,9 @@ private:
 
 void TestWaylandIdle::initTestCase()
 {
-    if (!m_sway->isRunning())
-        QSKIP(qPrintable(QStringLiteral("no headless sway: ") + m_sway->error()));
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        QSKIP(qPrintable(QStringLiteral("Qt's wayland platform did not load (got ") +
-                         QGuiApplication::platformName() + u')'));
+    const QString problem = swayClientProblem(*m_sway);
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
     IdleWatcher probe(*m_sway, kIdleSeconds);
     if (!probe.isRunning())
         QSKIP(qPrintable(probe.error()));

@@ -46,6 +46,19 @@ QPlatformNativeInterface* nativeInterface()
 }
 } // namespace
 
+bool ReadWaylandGlobals(wl_display* display, wl_event_queue* queue,
+                        const wl_registry_listener* listener, void* data)
+{
+    auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue);
+    wl_registry* registry = wl_display_get_registry(wrapped);
+    wl_proxy_wrapper_destroy(wrapped);
+    wl_registry_add_listener(registry, listener, data);
+    const bool answered = wl_display_roundtrip_queue(display, queue) >= 0;
+    wl_registry_destroy(registry);
+    return answered;
+}
+
 std::unique_ptr<WaylandIdleInhibitor> WaylandIdleInhibitor::forWindow(QWindow* window)
 {
     QPlatformNativeInterface* native = nativeInterface();
@@ -56,17 +69,9 @@ std::unique_ptr<WaylandIdleInhibitor> WaylandIdleInhibitor::forWindow(QWindow* w
     if (!display)
         return nullptr;
 
-    // The registry on a queue of its own: its announcements are read here, in one round trip,
-    // and never reach Qt's handlers.
     wl_event_queue* queue = wl_display_create_queue(display);
-    auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue);
-    wl_registry* registry = wl_display_get_registry(wrapped);
-    wl_proxy_wrapper_destroy(wrapped);
     Globals globals;
-    wl_registry_add_listener(registry, &kRegistryListener, &globals);
-    const bool answered = wl_display_roundtrip_queue(display, queue) >= 0;
-    wl_registry_destroy(registry);
+    const bool answered = ReadWaylandGlobals(display, queue, &kRegistryListener, &globals);
     if (!answered || !globals.manager) {
         if (globals.manager)
             zwp_idle_inhibit_manager_v1_destroy(globals.manager);

@@ -15,10 +15,17 @@
 
 struct wl_display;
 struct wl_event_queue;
+struct wl_registry_listener;
 struct zwp_idle_inhibit_manager_v1;
 struct zwp_idle_inhibitor_v1;
 
 namespace desktop {
+
+// Reads the compositor's globals on Qt's connection in one round trip, the registry on queue (one
+// of the caller's) so that its announcements never reach Qt's handlers: listener binds what it
+// wants with data, on that queue. False when the compositor did not answer.
+bool ReadWaylandGlobals(wl_display* display, wl_event_queue* queue,
+                        const wl_registry_listener* listener, void* data);
 
 class WaylandIdleInhibitor : public QObject {
     Q_OBJECT

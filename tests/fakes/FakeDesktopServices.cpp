@@ -12,6 +12,11 @@
 // --portal-refuses the portal answers the call, then its back end refuses: the request's
 // Response signal with code 2, and the request is gone. With --no-screensaver there is only the
 // portal. The request's handle ends in the caller's handle_token, as the portal makes it.
+// A session manager that does not hold (org.gnome.SessionManager; a real one is tested as
+// itself): with --session-manager-refuses its Inhibit answers an error, with
+// --session-manager-idle it gives a cookie but IsInhibited stays false:
+//   SessionInhibit <cookie> <application>|<toplevel>|<flags>|<reason> (cookie 0 when refused)
+//   SessionUninhibit <cookie>
 // With --status-notifier-watcher it is also the tray's StatusNotifierWatcher
 // (org.kde.StatusNotifierWatcher, a host registered), as a desktop's panel runs it:
 //   RegisterStatusNotifierItem <service as given> <caller's unique name>
@@ -129,6 +134,34 @@ private:
     uint m_next = 0;
 };
 
+class SessionManager : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
+public:
+    bool refuses = false;
+
+public slots:
+    uint Inhibit(const QString& application, uint toplevel, const QString& reason, uint flags)
+    {
+        const uint cookie = refuses ? 0 : ++m_next;
+        say(QStringLiteral("SessionInhibit %1 %2|%3|%4|%5")
+                .arg(cookie)
+                .arg(application)
+                .arg(toplevel)
+                .arg(flags)
+                .arg(reason));
+        if (refuses)
+            sendErrorReply(QStringLiteral("org.gnome.SessionManager.GeneralError"),
+                           QStringLiteral("Application ID not specified"));
+        return cookie;
+    }
+    bool IsInhibited(uint /*flags*/) { return false; }
+    void Uninhibit(uint cookie) { say(QStringLiteral("SessionUninhibit %1").arg(cookie)); }
+
+private:
+    uint m_next = 0;
+};
+
 class StatusNotifierWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -200,6 +233,14 @@ int main(int argc, char* argv[])
              bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                                 exported) &&
              bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    SessionManager sessionManager;
+    sessionManager.refuses = args.contains(QStringLiteral("--session-manager-refuses"));
+    if (sessionManager.refuses || args.contains(QStringLiteral("--session-manager-idle"))) {
+        ok = ok &&
+             bus.registerObject(QStringLiteral("/org/gnome/SessionManager"), &sessionManager,
+                                exported) &&
+             bus.registerService(QStringLiteral("org.gnome.SessionManager"));
     }
     std::unique_ptr<StatusNotifierWatcher> watcher;
     if (args.contains(QStringLiteral("--status-notifier-watcher"))) {

@@ -6,10 +6,15 @@
 #include "app/App.h"
 #include "desktop/SingleInstance.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -187,6 +192,129 @@ bool StandIn::waitForCount(const QString& prefix, int n, int timeoutMs)
     return QTest::qWaitFor([&] { return count(prefix) >= n; }, timeoutMs);
 }
 
+namespace {
+const QString kSessionManager = QStringLiteral("org.gnome.SessionManager");
+} // namespace
+
+PrivateGnomeSession::PrivateGnomeSession(const QString& sessionBusAddress)
+    : m_bus(QDBusConnection::connectToBus(sessionBusAddress,
+                                          QStringLiteral("lumivar-test-gnome-session")))
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("gnome-session"));
+    if (program.isEmpty()) {
+        m_error = QStringLiteral("gnome-session is not installed (gnome-session-bin)");
+        return;
+    }
+    if (!m_systemBus.isRunning()) {
+        m_error = QStringLiteral("no private system bus: ") + m_systemBus.error();
+        return;
+    }
+    if (!m_bus.isConnected()) {
+        m_error = QStringLiteral("cannot reach the session bus: ") + m_bus.lastError().message();
+        return;
+    }
+    // A session of nothing: its file names no components, and no folder of the machine's
+    // autostart entries (the settings daemons and the rest) is seen.
+    const QDir home(m_dir.path());
+    const QString config = home.filePath(QStringLiteral("config"));
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    home.mkpath(QStringLiteral("config/gnome-session/sessions"));
+    home.mkpath(QStringLiteral("autostart-none"));
+    home.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeFileBytes(config + QStringLiteral("/gnome-session/sessions/lumivar-test.session"),
+                   "[GNOME Session]\nName=lumivar-test\nRequiredComponents=\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("autostart-none")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBusAddress);
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus.address());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_session.setProcessEnvironment(env);
+    m_session.setProcessChannelMode(QProcess::MergedChannels);
+    m_session.start(program,
+                    {QStringLiteral("--builtin"), QStringLiteral("--session=lumivar-test")});
+    const auto registered = [&] {
+        return m_bus.interface()->isServiceRegistered(kSessionManager).value();
+    };
+    if (!m_session.waitForStarted(5000) ||
+        !waitUntil([&] { return registered() || m_session.state() == QProcess::NotRunning; },
+                   10000) ||
+        !registered()) {
+        m_error = QStringLiteral("gnome-session does not start: ") +
+                  QString::fromLocal8Bit(m_session.readAll()).right(500);
+        endProcess(m_session);
+    }
+}
+
+PrivateGnomeSession::~PrivateGnomeSession()
+{
+    endProcess(m_session);
+    QDBusConnection::disconnectFromBus(m_bus.name());
+}
+
+bool PrivateGnomeSession::isInhibited(uint flags)
+{
+    QDBusInterface manager(kSessionManager, QStringLiteral("/org/gnome/SessionManager"),
+                           kSessionManager, m_bus);
+    const QDBusReply<bool> reply = manager.call(QStringLiteral("IsInhibited"), flags);
+    return reply.isValid() && reply.value();
+}
+
+QStringList PrivateGnomeSession::inhibitors()
+{
+    QDBusInterface manager(kSessionManager, QStringLiteral("/org/gnome/SessionManager"),
+                           kSessionManager, m_bus);
+    const QDBusReply<QList<QDBusObjectPath>> paths = manager.call(QStringLiteral("GetInhibitors"));
+    QStringList inhibitors;
+    for (const QDBusObjectPath& path : paths.value()) {
+        QDBusInterface inhibitor(kSessionManager, path.path(),
+                                 QStringLiteral("org.gnome.SessionManager.Inhibitor"), m_bus);
+        const QDBusReply<QString> app = inhibitor.call(QStringLiteral("GetAppId"));
+        const QDBusReply<uint> flags = inhibitor.call(QStringLiteral("GetFlags"));
+        const QDBusReply<QString> reason = inhibitor.call(QStringLiteral("GetReason"));
+        inhibitors
+            << QStringLiteral("%1|%2|%3").arg(app.value()).arg(flags.value()).arg(reason.value());
+    }
+    return inhibitors;
+}
+
+void PrivateCompositor::start(const QString& program, const QStringList& arguments,
+                              QProcessEnvironment env)
+{
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_compositor.setProcessEnvironment(env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.start(program, arguments);
+    const QString socketPath = QDir(m_dir.path()).filePath(socket());
+    if (m_compositor.waitForStarted(5000) &&
+        waitUntil(
+            [&] {
+                return QFileInfo::exists(socketPath) ||
+                       m_compositor.state() == QProcess::NotRunning;
+            },
+            20000) &&
+        QFileInfo::exists(socketPath)) {
+        m_error.clear();
+        return;
+    }
+    m_error = QFileInfo(program).fileName() + QStringLiteral(" does not start: ") +
+              QString::fromLocal8Bit(m_compositor.readAll()).right(500);
+    endProcess(m_compositor);
+}
+
+PrivateCompositor::~PrivateCompositor()
+{
+    endProcess(m_compositor);
+}
+
 PrivateWayland::PrivateWayland()
 {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
@@ -194,37 +322,34 @@ PrivateWayland::PrivateWayland()
         m_error = QStringLiteral("weston is not installed");
         return;
     }
-    QFile::setPermissions(m_dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    m_compositor.setProcessEnvironment(env);
-    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
-    m_compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"),
-                                QStringLiteral("--socket=") + socket(),
-                                QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")});
-    const QString socketPath = QDir(m_dir.path()).filePath(socket());
-    if (!m_compositor.waitForStarted(5000) ||
-        !waitUntil(
-            [&] {
-                return QFileInfo::exists(socketPath) ||
-                       m_compositor.state() == QProcess::NotRunning;
-            },
-            10000) ||
-        !QFileInfo::exists(socketPath)) {
-        m_error = QStringLiteral("weston does not start: ") +
-                  QString::fromLocal8Bit(m_compositor.readAll()).left(500);
-        endProcess(m_compositor);
-        return;
-    }
-    m_running = true;
+    start(weston,
+          {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket(),
+           QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")},
+          QProcessEnvironment::systemEnvironment());
 }
 
-PrivateWayland::~PrivateWayland()
+PrivateKWin::PrivateKWin()
 {
-    endProcess(m_compositor);
+    const QString installed = QStandardPaths::findExecutable(QStringLiteral("kwin_wayland"));
+    if (installed.isEmpty()) {
+        m_error = QStringLiteral("kwin_wayland is not installed (kwin-wayland)");
+        return;
+    }
+    const QString kwin = m_dir.filePath(QStringLiteral("kwin_wayland"));
+    if (!QFile::copy(installed, kwin)) {
+        m_error = QStringLiteral("cannot copy kwin_wayland");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus")));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // KWin is a Qt program of its own
+    start(kwin,
+          {QStringLiteral("--virtual"), QStringLiteral("--width"), QStringLiteral("1280"),
+           QStringLiteral("--height"), QStringLiteral("720"), QStringLiteral("--socket"), socket()},
+          env);
 }
 
 PrivateSession::PrivateSession(const QStringList& xClients, const QByteArray& prefs)
@@ -335,6 +460,16 @@ QProcessEnvironment PrivateSway::clientEnvironment() const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     env.remove(QStringLiteral("DISPLAY"));
     return env;
+}
+
+QString swayClientProblem(const PrivateSway& sway)
+{
+    if (!sway.isRunning())
+        return QStringLiteral("no headless sway: ") + sway.error();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return QStringLiteral("Qt's wayland platform did not load (got ") +
+               QGuiApplication::platformName() + u')';
+    return QString();
 }
 
 IdleWatcher::IdleWatcher(const PrivateSway& compositor, int seconds)

@@ -3,6 +3,7 @@
 // Real desktop pieces that a test starts for itself and ends with itself: a private session or
 // system bus with stand-in services (idle inhibitors, logind) and a Wayland compositor (the X
 // server is XSession's). Each says why it could not start, for the test's QSKIP.
+#include <QDBusConnection>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -91,21 +92,64 @@ public:
     {}
 };
 
-// A headless weston compositor.
-class PrivateWayland {
+// GNOME's session manager (org.gnome.SessionManager, where GNOME keeps its inhibitors) from
+// gnome-session on a session bus, in a session without components, on a system bus of its own.
+// The questions go on a connection of its own, so that they see what the bus's other clients hold.
+class PrivateGnomeSession {
 public:
-    PrivateWayland();
-    ~PrivateWayland();
-    bool isRunning() const { return m_running; }
+    explicit PrivateGnomeSession(const QString& sessionBusAddress);
+    ~PrivateGnomeSession();
+    bool isRunning() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    // IsInhibited(flags) as the session manager answers it; false when it does not answer.
+    bool isInhibited(uint flags);
+    // Its inhibitors, each as "<application id>|<flags>|<reason>".
+    QStringList inhibitors();
+
+private:
+    PrivateSystemBus m_systemBus;
+    QTemporaryDir m_dir;
+    QProcess m_session;
+    QDBusConnection m_bus;
+    QString m_error;
+};
+
+// A Wayland compositor a test starts headless, with its socket in a runtime folder of its own.
+class PrivateCompositor {
+public:
+    ~PrivateCompositor();
+    PrivateCompositor(const PrivateCompositor&) = delete;
+    PrivateCompositor& operator=(const PrivateCompositor&) = delete;
+    bool isRunning() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     QString runtimeDir() const { return m_dir.path(); }
     QString socket() const { return QStringLiteral("lumivar-test"); }
 
-private:
+protected:
+    PrivateCompositor() = default;
+    // Starts program with env in the runtime folder and waits for its socket; error() says why
+    // it did not come.
+    void start(const QString& program, const QStringList& arguments, QProcessEnvironment env);
+
     QTemporaryDir m_dir;
+    QString m_error = QStringLiteral("not started");
+
+private:
     QProcess m_compositor;
-    bool m_running = false;
-    QString m_error;
+};
+
+// A headless weston compositor.
+class PrivateWayland : public PrivateCompositor {
+public:
+    PrivateWayland();
+};
+
+// A headless KWin (kwin_wayland on a virtual output of 1280 x 720): a compositor that offers the
+// layer-shell protocol, as KDE Plasma's. Its binary carries a file capability that exec refuses
+// in containers, so a copy of it (which has none) runs, without a session bus.
+class PrivateKWin : public PrivateCompositor {
+public:
+    PrivateKWin();
 };
 
 // What a test of the whole program in its own process sets up before the application object:
@@ -161,6 +205,10 @@ private:
     QString m_socket;
     QString m_error;
 };
+
+// Why this process cannot be a client of the compositor that sway is (it did not start, or Qt's
+// wayland platform did not load); empty when it is one.
+QString swayClientProblem(const PrivateSway& sway);
 
 // swayidle on a compositor: it prints "idle" once the user has been idle for the given seconds.
 class IdleWatcher {

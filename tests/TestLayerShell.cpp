@@ -15,6 +15,7 @@
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
 
+#include "edgelight/EdgeLight.h"
 #include "edgelight/LayerShellBand.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
@@ -119,6 +120,7 @@ private slots:
     void bandCoversItsEdges();
     void keepClearReservesTheBand();
     void clicksReachTheWindowBelow();
+    void theProgramsEdgeLight();
 
 private:
     // The compositor's screen as grim captures it; a null image when it cannot.
@@ -304,6 +306,34 @@ void TestLayerShell::clicksReachTheWindowBelow()
         pointer.click(point, geometry.outer.size());
         QTRY_COMPARE_WITH_TIMEOUT(presses.count, before + 1, 10000);
     }
+}
+
+// The program's own edge light, as its menu item and its light system turn it on: layer surfaces
+// that take the light as the model changes and go with the light.
+void TestLayerShell::theProgramsEdgeLight()
+{
+    PrivateConfigFolder config;
+    WindowFixture f;
+    f.prefs.parse("LumivarErsterAufruf=False\n");
+    f.open();
+    f.window->hide(); // out of the way of the screenshots: the band alone lights
+    QAction* item = f.menuBar.item(QStringLiteral("WindowEdgeLight"));
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QCOMPARE(f.lightSystem->edgeLight().layerBands().size(), 1);
+    QVERIFY(f.lightSystem->edgeLightOn());
+    edgelight::LayerShellBand* band = f.lightSystem->edgeLight().layerBands().front();
+    QTRY_VERIFY_WITH_TIMEOUT(band->isShown(), 10000);
+    f.lightSystem->model().setValue(scenes::Rot1, 7);
+    QCOMPARE(band->leftColour(), f.window->displayedColour(1));
+    if (m_sway) {
+        QTRY_COMPARE_WITH_TIMEOUT(
+            mismatch(*band, f.window->displayedColour(1), f.window->displayedColour(2)), QString(),
+            10000);
+    }
+    f.lightSystem->lightOff();
+    QVERIFY(f.lightSystem->edgeLight().layerBands().isEmpty());
+    QVERIFY(!item->isChecked());
 }
 
 int main(int argc, char* argv[])

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
+#include <utility>
 
 #include "app/TrayIcon.h"
 #include "app/Version.h"
@@ -17,6 +18,7 @@
 #include "edgelight/EdgeScreens.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
+#include "platform/DesktopTextScale.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
 #include "prefs/Prefs.h"
@@ -40,6 +42,8 @@ App::App(int& argc, char** argv, const BuildTraits& traits)
     setDesktopFileName(QStringLiteral(LUMIVAR_REVERSE_DOMAIN ".Lumivar"));
     // The main window decides when the program ends, not the last window that closes.
     setQuitOnLastWindowClosed(false);
+    // GNOME's Large Text, which Qt does not take on Wayland, before the first window is made.
+    platform::ApplyDesktopTextScale();
 }
 
 App::~App()
@@ -221,7 +225,11 @@ void App::SetInstanceChannel(desktop::SingleInstance* channel)
         [this](const QStringList& arguments) { return HandleLaterStart(arguments); },
         [this] { Activate(); },
         [this](const QString& name, const QVariantList& parameter) {
-            return ActivateAction(name, parameter);
+            if (ActivateAction(name, parameter))
+                return QString();
+            if (!m_actionProblem.isEmpty())
+                return std::exchange(m_actionProblem, QString());
+            return QStringLiteral("the action \"%1\" does not take these parameters").arg(name);
         },
         &App::ActionNames,
     });
@@ -245,7 +253,11 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
     // Values only the running program can check (its screens): refused whole, as bad input is.
     if (const QString refusal = LightSystem::Refusal(parsed.options); !refusal.isEmpty())
         return {2, refusal};
-    return {0, applyRequest(parsed.options)};
+    // An edge light that cannot be shown here is a failure the start reports, with its reason.
+    const bool edgeLightFails =
+        parsed.options.edgeLight.value_or(false) && !edgelight::EdgeLight::Available();
+    const QString message = applyRequest(parsed.options);
+    return {edgeLightFails ? 1 : 0, message};
 }
 
 QString App::applyRequest(const CommandLineOptions& options)
@@ -351,6 +363,10 @@ bool App::edgeLightAction(const QString&, const QVariantList& parameter)
 {
     if (!parameter.isEmpty())
         return false;
+    if (!edgelight::EdgeLight::Available()) {
+        m_actionProblem = AppText::kEdgeLightWayland(); // the real reason, in the user's language
+        return false;
+    }
     CommandLineOptions options;
     options.edgeLight = true;
     return applyRequest(options).isEmpty();

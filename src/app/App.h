@@ -137,5 +137,7 @@ private:
     desktop::SingleInstance* m_instance = nullptr;
     CommandLineOptions m_startOptions;
     bool m_closingDone = false;
-    bool m_aboutAtFirstFrame = false; // the first run's About window, once the light is shown
+    bool m_aboutAtFirstFrame = false;
+    QString m_actionProblem; // why the last action that could not run did not // the first run's
+                             // About window, once the light is shown
 };

@@ -639,9 +639,7 @@ QString SingleInstance::activateAction(const QString& name, const QVariantList& 
         return QStringLiteral("Lumivar has no action \"%1\"; it has %2")
             .arg(name, names.join(QStringLiteral(", ")));
     }
-    if (!m_handlers.activateAction(name, parameter))
-        return QStringLiteral("the action \"%1\" does not take these parameters").arg(name);
-    return QString();
+    return m_handlers.activateAction(name, parameter);
 }
 
 QByteArray SingleInstance::encodeRequest(const QString& preferences, const QStringList& arguments)

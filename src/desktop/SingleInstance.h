@@ -115,7 +115,8 @@ public:
     struct Handlers {
         std::function<Answer(const QStringList& arguments)> commandLine;
         std::function<void()> activate;
-        std::function<bool(const QString& name, const QVariantList& parameter)> activateAction;
+        // Why the action did not run; empty when it ran.
+        std::function<QString(const QString& name, const QVariantList& parameter)> activateAction;
         std::function<QStringList()> actionNames;
     };
     void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }

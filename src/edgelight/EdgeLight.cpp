@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "edgelight/EdgeLightWindow.h"
+#include "edgelight/LayerShellBand.h"
 #include "light/LightModel.h"
 #include "light/LightSwitch.h"
 #include "prefs/Prefs.h"
@@ -34,9 +35,33 @@ EdgeLight::EdgeLight(light::LightModel& light, light::LightSwitch& lightSwitch, 
 
 EdgeLight::~EdgeLight() = default;
 
+namespace {
+// Whether the bands are layer surfaces: asked of the compositor once, its globals stay.
+bool usesLayerShell()
+{
+    static const bool offered =
+        !EdgeLightWindow::platformKeepsWindowsAbove() && LayerShellBand::available();
+    return offered;
+}
+} // namespace
+
 bool EdgeLight::Available()
 {
-    return EdgeLightWindow::platformKeepsWindowsAbove();
+    return EdgeLightWindow::platformKeepsWindowsAbove() || usesLayerShell();
+}
+
+bool EdgeLight::ScreenBand::isVisible() const
+{
+    return (band && band->isVisible()) || (layers && layers->isVisible());
+}
+
+// Calls todo with the band, whichever kind it is.
+template <typename Do> void EdgeLight::ScreenBand::each(Do todo) const
+{
+    if (band)
+        todo(*band);
+    if (layers)
+        todo(*layers);
 }
 
 void EdgeLight::setWindowScreen(QScreen* screen)
@@ -64,7 +89,7 @@ void EdgeLight::setShape(Shape shape)
     shape.percent = std::clamp(shape.percent, Shape::kMinPercent, Shape::kMaxPercent);
     m_shape = shape;
     for (const ScreenBand& shown : m_bands)
-        shown.band->setShape(shape);
+        shown.each([shape](auto& band) { band.setShape(shape); });
     emit changed();
 }
 
@@ -72,7 +97,7 @@ void EdgeLight::setKeepClear(bool keepClear)
 {
     m_keepClear = keepClear;
     for (const ScreenBand& shown : m_bands)
-        shown.band->setKeepClear(keepClear);
+        shown.each([keepClear](auto& band) { band.setKeepClear(keepClear); });
     emit changed();
 }
 
@@ -80,8 +105,18 @@ QList<EdgeLightWindow*> EdgeLight::bands() const
 {
     QList<EdgeLightWindow*> shown;
     for (const ScreenBand& each : m_bands) {
-        if (each.band->isVisible())
+        if (each.band && each.band->isVisible())
             shown.append(each.band.get());
+    }
+    return shown;
+}
+
+QList<LayerShellBand*> EdgeLight::layerBands() const
+{
+    QList<LayerShellBand*> shown;
+    for (const ScreenBand& each : m_bands) {
+        if (each.layers && each.layers->isVisible())
+            shown.append(each.layers.get());
     }
     return shown;
 }
@@ -89,7 +124,7 @@ QList<EdgeLightWindow*> EdgeLight::bands() const
 EdgeLightWindow* EdgeLight::bandOn(const QScreen* screen) const
 {
     for (const ScreenBand& each : m_bands) {
-        if (each.screen == screen && each.band->isVisible())
+        if (each.screen == screen && each.band && each.band->isVisible())
             return each.band.get();
     }
     return nullptr;
@@ -107,7 +142,7 @@ void EdgeLight::update(const QScreen* leaving)
     // The bands of screens no longer chosen (or gone) go; the others stay as they are.
     for (auto it = m_bands.begin(); it != m_bands.end();) {
         if (!it->screen || !screens.contains(it->screen.data())) {
-            it->band->hide();
+            it->each([](auto& band) { band.hide(); });
             it = m_bands.erase(it);
         } else {
             ++it;
@@ -117,21 +152,29 @@ void EdgeLight::update(const QScreen* leaving)
         auto it = std::find_if(m_bands.begin(), m_bands.end(),
                                [screen](const ScreenBand& each) { return each.screen == screen; });
         if (it == m_bands.end())
-            it = m_bands.insert(m_bands.end(), ScreenBand{screen, nullptr});
-        std::unique_ptr<EdgeLightWindow>& band = it->band;
-        // A compositor started or ended since the band was made decides how its middle is left
-        // clear.
-        if (band && !band->isVisible() &&
-            band->isTranslucent() != EdgeLightWindow::desktopComposites())
-            band.reset();
-        if (!band)
-            band = std::make_unique<EdgeLightWindow>();
-        band->setShape(m_shape);
-        band->setKeepClear(m_keepClear);
-        band->placeOn(screen);
-        band->setLight(m_light.displayedColour(1), m_light.displayedColour(2),
-                       m_light.dividerFraction());
-        band->show();
+            it = m_bands.insert(m_bands.end(), ScreenBand{screen, nullptr, nullptr});
+        if (usesLayerShell()) {
+            // The compositor keeps layer surfaces above every window and panel.
+            if (!it->layers)
+                it->layers = std::make_unique<LayerShellBand>();
+        } else {
+            std::unique_ptr<EdgeLightWindow>& band = it->band;
+            // A compositor started or ended since the band was made decides how its middle is
+            // left clear.
+            if (band && !band->isVisible() &&
+                band->isTranslucent() != EdgeLightWindow::desktopComposites())
+                band.reset();
+            if (!band)
+                band = std::make_unique<EdgeLightWindow>();
+        }
+        it->each([&](auto& band) {
+            band.setShape(m_shape);
+            band.setKeepClear(m_keepClear);
+            band.placeOn(screen);
+            band.setLight(m_light.displayedColour(1), m_light.displayedColour(2),
+                          m_light.dividerFraction());
+            band.show();
+        });
     }
     // In the order of the screens.
     std::stable_sort(
@@ -139,16 +182,19 @@ void EdgeLight::update(const QScreen* leaving)
         [order = QGuiApplication::screens()](const ScreenBand& a, const ScreenBand& b) {
             return order.indexOf(a.screen.data()) < order.indexOf(b.screen.data());
         });
-    m_switch.setEdgeLightLit(!bands().isEmpty());
+    m_switch.setEdgeLightLit(std::any_of(m_bands.begin(), m_bands.end(),
+                                         [](const ScreenBand& each) { return each.isVisible(); }));
     emit changed();
 }
 
 void EdgeLight::followLight()
 {
     for (const ScreenBand& each : m_bands) {
-        if (each.band->isVisible())
-            each.band->setLight(m_light.displayedColour(1), m_light.displayedColour(2),
-                                m_light.dividerFraction());
+        if (each.isVisible())
+            each.each([this](auto& band) {
+                band.setLight(m_light.displayedColour(1), m_light.displayedColour(2),
+                              m_light.dividerFraction());
+            });
     }
 }
 

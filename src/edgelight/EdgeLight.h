@@ -26,6 +26,7 @@ class LightSwitch;
 namespace edgelight {
 
 class EdgeLightWindow;
+class LayerShellBand;
 
 class EdgeLight : public QObject {
     Q_OBJECT
@@ -34,7 +35,8 @@ public:
     EdgeLight(light::LightModel& light, light::LightSwitch& lightSwitch, QObject* parent = nullptr);
     ~EdgeLight() override;
 
-    // Whether bands can be shown here at all (Wayland lets no window stay above the others).
+    // Whether bands can be shown here at all: a window that stays above the others, or the
+    // compositor's layer shell (Wayland lets no window stay above the others).
     static bool Available();
 
     // The main window's screen, for the choice of it. Nothing shows before the first call.
@@ -51,8 +53,10 @@ public:
     void setKeepClear(bool keepClear);
     bool keepsClear() const { return m_keepClear; }
 
-    // The bands shown now, one per screen, in the order of the screens.
+    // The bands shown now as windows (X11, Windows, macOS), one per screen, in the order of the
+    // screens; and as layer surfaces (a Wayland compositor with layer shell).
     QList<EdgeLightWindow*> bands() const;
+    QList<LayerShellBand*> layerBands() const;
     // The band on screen, or nullptr.
     EdgeLightWindow* bandOn(const QScreen* screen) const;
 
@@ -74,9 +78,13 @@ private:
     QPointer<QScreen> m_windowScreen;
     EdgeScreens m_choice;
     bool m_started = false;
+    // A screen's band: a window, or layer surfaces where the compositor offers them.
     struct ScreenBand {
         QPointer<QScreen> screen;
         std::unique_ptr<EdgeLightWindow> band;
+        std::unique_ptr<LayerShellBand> layers;
+        bool isVisible() const;
+        template <typename Do> void each(Do todo) const;
     };
     std::vector<ScreenBand> m_bands; // made when first shown
     Shape m_shape;

@@ -443,13 +443,13 @@ QImage RealDesktop::screenshot() const
         return gnomeScreenshot();
     case Kind::KWin:
         return kwinScreenshot();
-    case Kind::Sway:
-        return QImage();
     default:
         break;
     }
+    // sway: its screen copy protocol, through grim; X11: the root window.
     QByteArray png;
-    if (!run(QStringLiteral("import"), {"-window", "root", "png:-"}, &png))
+    if (m_kind == Kind::Sway ? !run(QStringLiteral("grim"), {"-t", "png", "-"}, &png)
+                             : !run(QStringLiteral("import"), {"-window", "root", "png:-"}, &png))
         return QImage();
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
 }

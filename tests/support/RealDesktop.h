@@ -7,10 +7,11 @@
 // own session bus and its own HOME, XDG_RUNTIME_DIR (0700) and XDG_CONFIG_HOME in the test's
 // temporary folder. Where one cannot start, error() says why, for the test's skip.
 //
-// The test's programs run in the session through start() and run(): on the Wayland desktops
-// they enter its namespaces. The screen is read as the desktop shows it (the X server's root
-// window on Xvfb, the compositor's own screenshot interface on Wayland), clicks go through
-// XTEST on the X display, and the keyboard focus is the window manager's active window.
+// The test's programs run in the session through start() and run(): on GNOME and KWin they
+// enter its namespaces. The screen is read as the desktop shows it (the X server's root window
+// on Xvfb, the compositor's own screenshot interface on GNOME and KWin, grim on sway), clicks
+// go through XTEST on the X display, and the keyboard focus is the window manager's active
+// window. sway has no X display: its clients are Wayland clients.
 #include <QColor>
 #include <QImage>
 #include <QPoint>

@@ -7,6 +7,7 @@
 // sees, whatever the program does inside.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -30,11 +31,11 @@ bool near(const QColor& a, const QColor& b)
 // The program in the desktop's session, as a user starts it there.
 class Program {
 public:
-    explicit Program(const RealDesktop& desktop) : m_desktop(desktop)
+    explicit Program(const RealDesktop& desktop, const QByteArray& prefs = {}) : m_desktop(desktop)
     {
         writeFileBytes(
             QDir(desktop.configHome()).filePath(QStringLiteral("org.lumivar.Lumivar.prefs")),
-            "LumivarErsterAufruf=False\n");
+            "LumivarErsterAufruf=False\n" + prefs);
     }
     ~Program()
     {
@@ -119,7 +120,11 @@ QString mainWindow(const RealDesktop& desktop)
     [[maybe_unused]] const bool shown = QTest::qWaitFor(
         [&] {
             QByteArray ids;
-            desktop.xdotool({"search", "--onlyvisible", "--classname", "^lumivar"}, &ids);
+            // The instance name is the program file's.
+            desktop.xdotool(
+                {"search", "--onlyvisible", "--classname",
+                 u'^' + QFileInfo(QStringLiteral(LUMIVAR_EXECUTABLE)).fileName() + u'$'},
+                &ids);
             for (const QByteArray& id : ids.trimmed().split('\n')) {
                 QByteArray geometry;
                 if (!id.isEmpty() &&
@@ -133,6 +138,13 @@ QString mainWindow(const RealDesktop& desktop)
         },
         10000);
     return found;
+}
+
+bool isViewable(const RealDesktop& desktop, const QString& window)
+{
+    QByteArray info;
+    return desktop.run(QStringLiteral("xwininfo"), {"-id", window}, &info) &&
+           info.contains("IsViewable");
 }
 
 bool isMinimised(const RealDesktop& desktop, const QString& window)
@@ -155,18 +167,35 @@ class TestRealDesktops : public QObject {
 private slots:
     void bandCoversItsScreen_data();
     void bandCoversItsScreen();
+    void bandOutlivesATrayRoundTrip_data();
+    void bandOutlivesATrayRoundTrip();
     void focusStaysWithTheCall_data() { bandCoversItsScreen_data(); }
     void focusStaysWithTheCall();
 };
 
-void TestRealDesktops::bandCoversItsScreen_data()
+namespace {
+// A row for each desktop, by its name.
+void desktopRows(std::initializer_list<RealDesktop::Kind> kinds)
 {
     QTest::addColumn<QString>("name");
-    for (auto kind : {RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox, RealDesktop::Kind::Gnome,
-                      RealDesktop::Kind::KWin}) {
+    for (auto kind : kinds) {
         const QString name = RealDesktop::name(kind);
         QTest::newRow(qPrintable(name)) << name;
     }
+}
+
+// The program started with the band on, as wide as the expected points have it.
+bool startWithTheBand(Program& program)
+{
+    return program.start({QStringLiteral("--edge-light"), QStringLiteral("--edge-width"),
+                          QString::number(kEdgePercent)});
+}
+} // namespace
+
+void TestRealDesktops::bandCoversItsScreen_data()
+{
+    desktopRows({RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox, RealDesktop::Kind::Gnome,
+                 RealDesktop::Kind::KWin});
 }
 
 // The band covers the whole screen, panels and their edges included, above the call's window,
@@ -178,8 +207,7 @@ void TestRealDesktops::bandCoversItsScreen()
     TestWindow call(desktop);
     QVERIFY(call.isShown());
     Program program(desktop);
-    QVERIFY(program.start({QStringLiteral("--edge-light"), QStringLiteral("--edge-width"),
-                           QString::number(kEdgePercent)}));
+    QVERIFY(startWithTheBand(program));
     const QList<Expected> lit = bandOverTheWindow(desktop.screenSize());
     VERIFY_SHOWS(desktop, lit);
 
@@ -210,6 +238,41 @@ void TestRealDesktops::bandCoversItsScreen()
     QVERIFY(desktop.xdotool({"windowminimize", window}));
     QTRY_VERIFY_WITH_TIMEOUT(isMinimised(desktop, window), 5000);
     QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
+    VERIFY_SHOWS(desktop, lit);
+}
+
+void TestRealDesktops::bandOutlivesATrayRoundTrip_data()
+{
+    // The desktops with a tray: Xfce's panel hosts the icon, tint2 too.
+    desktopRows({RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox});
+}
+
+// The main window closed into the tray and brought back: the band stays as it was, above the
+// call.
+void TestRealDesktops::bandOutlivesATrayRoundTrip()
+{
+    START_DESKTOP(desktop);
+    TestWindow call(desktop);
+    QVERIFY(call.isShown());
+    Program program(desktop, "LumivarInfobereich=True\n");
+    QVERIFY(startWithTheBand(program));
+    const QList<Expected> lit = bandOverTheWindow(desktop.screenSize());
+    VERIFY_SHOWS(desktop, lit);
+    const QString window = mainWindow(desktop);
+    QVERIFY(!window.isEmpty());
+    // Closed as its title bar's button closes it (both window managers bind Alt+F4 to it).
+    QVERIFY(desktop.xdotool({"windowactivate", "--sync", window}));
+    QVERIFY(desktop.xdotool({"key", "alt+F4"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(desktop, window), 10000);
+    VERIFY_SHOWS(desktop, lit);
+    QVERIFY(program.laterStart({QStringLiteral("--show")}));
+    QVERIFY(!mainWindow(desktop).isEmpty());
+    // The user clicks into the call again (a request alone may come too close after the main
+    // window's activation for xfwm4 to take it).
+    const QSize s = desktop.screenSize();
+    QVERIFY(desktop.userClick({3 * s.width() / 4, 3 * s.height() / 4}));
+    QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
     VERIFY_SHOWS(desktop, lit);
 }
 

@@ -140,9 +140,15 @@ RealDesktop::~RealDesktop()
 {
     QDBusConnection::disconnectFromBus(QStringLiteral("lumivar-input"));
     // The last started first: the panel before its window manager, the compositor (and with
-    // its namespaces everything in them) before the bus.
-    for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it)
+    // its namespaces everything in them) before the bus. unshare waits out a polite request:
+    // killed, it takes its namespaces' first process with it, and the kernel the rest.
+    for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
+        if (m_inside != 0) {
+            (*it)->kill();
+            (*it)->waitForFinished(5000);
+        }
         endProcess(**it);
+    }
 }
 
 void RealDesktop::fail(const QString& error)

@@ -3,7 +3,8 @@
 // openbox), over another program's window of a known colour that fills the screen: what the
 // screen shows, where clicks and keys go, the stacking, the band kept clear of maximised
 // windows, the store, the display held, and the band following its screen. The other program is
-// this test started again with --colour-window: it reports its presses, keys and geometry.
+// the tests' window of another program (TestWindowProgram): it reports its presses and keys,
+// and its geometry is read from the X server.
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,7 +39,7 @@ XServer* g_x = nullptr;
 
 bool near(const QColor& a, const QColor& b)
 {
-    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 12;
+    return nearColour(a, b, 12);
 }
 
 QImage screenshot(QScreen* screen = QGuiApplication::primaryScreen())
@@ -46,13 +47,10 @@ QImage screenshot(QScreen* screen = QGuiApplication::primaryScreen())
     return screen->grabWindow(0).toImage();
 }
 
+using Expected = ExpectedPixel;
+
 // What the screen of the given size should show with the band of shape on it: a list of
 // points, each with the colour expected there. The band's width is worked out here on its own.
-struct Expected {
-    QPoint at;
-    QColor colour;
-    const char* what;
-};
 QList<Expected> expectedPoints(QSize screen, edgelight::Shape shape, double split,
                                const QColor& left, const QColor& right)
 {
@@ -81,33 +79,22 @@ QList<Expected> expectedPoints(QSize screen, edgelight::Shape shape, double spli
     };
 }
 
-// The points of shot that differ from what is expected, one line each; empty when all match.
 QString mismatches(const QImage& shot, const QList<Expected>& points)
 {
-    QStringList wrong;
-    for (const Expected& p : points) {
-        const QColor seen = shot.pixelColor(p.at);
-        if (!near(seen, p.colour))
-            wrong << QStringLiteral("%1 at %2,%3: %4, expected %5")
-                         .arg(QString::fromUtf8(p.what))
-                         .arg(p.at.x())
-                         .arg(p.at.y())
-                         .arg(seen.name(), p.colour.name());
-    }
-    return wrong.join(u'\n');
+    return pixelMismatches(shot, points, 12);
 }
 
-// The other program: this test in --colour-window mode.
+// The other program.
 class ColourWindow {
 public:
     // Maximised on the main screen, or on the screen called screen.
     explicit ColourWindow(const QString& screen = QString())
     {
         m_process.setProcessEnvironment(g_x->environment());
-        QStringList arguments{"--colour-window"};
+        QStringList arguments;
         if (!screen.isEmpty())
             arguments << screen;
-        m_process.start(QCoreApplication::applicationFilePath(), arguments);
+        m_process.start(QStringLiteral(LUMIVAR_TEST_WINDOW), arguments);
         waitFor(QStringLiteral("ready "), &m_id);
     }
     ~ColourWindow() { endProcess(m_process); }
@@ -154,9 +141,9 @@ private:
     QString m_output;
 };
 
-// Whether the window manager's frame around window lets input through as window does: the
-// band's frame takes its input shape a moment after the band is shown, and a click before that
-// goes to the frame.
+// Whether the window lets input through, and the window manager's frame around it too where it
+// has one: a frame takes the window's input shape a moment after the window is shown, and a
+// click before that goes to the frame.
 bool framePassesInput(WId window)
 {
 #ifdef LUMIVAR_HAVE_XSHAPE
@@ -172,7 +159,9 @@ bool framePassesInput(WId window)
         XFree(children);
         int rectangles = -1;
         int ordering = 0;
-        if (XRectangle* input = XShapeGetRectangles(x, parent, ShapeInput, &rectangles, &ordering))
+        // Unmanaged, the window is its own top: its own input shape counts.
+        const Window top = parent == root ? Window(window) : parent;
+        if (XRectangle* input = XShapeGetRectangles(x, top, ShapeInput, &rectangles, &ordering))
             XFree(input);
         passes = rectangles == 0;
     }
@@ -794,57 +783,8 @@ void TestEdgeLightScreens::followsItsScreen()
     QVERIFY(f.lightSystem->edgeLightOn());
 }
 
-namespace {
-// The other program's window: one colour over the whole screen, maximised, reporting its
-// presses, keys and geometry on stdout.
-class ColourWidget : public QWidget {
-public:
-    ColourWidget() { setWindowFlag(Qt::FramelessWindowHint); }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kMiddle); }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        const QPoint at = event->globalPosition().toPoint();
-        report(QStringLiteral("press %1 %2").arg(at.x()).arg(at.y()));
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        report(QStringLiteral("key ") + event->text());
-    }
-
-private:
-    static void report(const QString& line)
-    {
-        std::printf("%s\n", line.toUtf8().constData());
-        std::fflush(stdout);
-    }
-    friend int colourWindow(int argc, char* argv[]);
-};
-
-int colourWindow(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    ColourWidget window;
-    window.setWindowTitle(QStringLiteral("other"));
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (argc > 2 && screen->name() == QString::fromLocal8Bit(argv[2])) {
-            window.setScreen(screen);
-            window.move(screen->geometry().topLeft());
-        }
-    }
-    window.showMaximized();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    ColourWidget::report(QStringLiteral("ready ") + QString::number(window.winId()));
-    return app.exec();
-}
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--colour-window") == 0)
-        return colourWindow(argc, argv);
     const bool twoScreens = argc > 1 && qstrcmp(argv[1], "--two-screens") == 0;
     if (twoScreens) {
         argv[1] = argv[0]; // the option is not Qt Test's

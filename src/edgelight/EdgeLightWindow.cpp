@@ -61,6 +61,13 @@ EdgeLightWindow::EdgeLightWindow()
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // On X11 no window manager handles the band: each placed it inside the room its panels leave
+    // (xfwm4 below the top panel, mutter inside the work area), let a panel or a raised window
+    // over it or minimised it with the main window, whatever type or state it was asked to
+    // keep. Unmanaged, it lies exactly over its screen and above every managed window, and
+    // belongs to no taskbar, pager or window switcher.
+    if (x11::available())
+        setWindowFlag(Qt::X11BypassWindowManagerHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow); // also while another program is in front
     setFocusPolicy(Qt::NoFocus);
     // Without a compositor an X11 window cannot be see-through: it is cut to its band instead.
@@ -214,10 +221,10 @@ void EdgeLightWindow::applyMask()
 
 void EdgeLightWindow::reserveBand()
 {
-    if (!testAttribute(Qt::WA_WState_Created) || !m_screen)
+    if (!x11::available() || !m_screen)
         return;
     x11::Reservation reservation;
-    if (m_keepClear) {
+    if (m_keepClear && isVisible()) {
         const qreal ratio = devicePixelRatioF();
         const auto device = [ratio](const QRect& r) {
             return QRect(
@@ -228,7 +235,34 @@ void EdgeLightWindow::reserveBand()
             device(m_screen->geometry()), device(m_screen->virtualGeometry()),
             int(std::lround(m_band.width * ratio)), m_shape.edges == Edges::All);
     }
-    x11::reserve(winId(), reservation);
+    // Window managers take reservations only from the windows they manage: a managed window
+    // of one pixel, hidden under the band's corner, holds it.
+    if (reservation.isEmpty()) {
+        if (m_reservation)
+            m_reservation->hide();
+        return;
+    }
+    if (!m_reservation) {
+        m_reservation = std::make_unique<QWidget>();
+        m_reservation->setWindowFlags(Qt::Window | Qt::FramelessWindowHint |
+                                      Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+        m_reservation->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+        m_reservation->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_reservation->setAttribute(Qt::WA_QuitOnClose, false);
+        m_reservation->setWindowTitle(windowTitle());
+    }
+    m_reservation->setGeometry(QRect(m_screen->geometry().topLeft(), QSize(1, 1)));
+    x11::skipTaskbarAndPager(m_reservation->winId());
+    x11::reserve(m_reservation->winId(), reservation);
+    m_reservation->show();
+}
+
+void EdgeLightWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Reserved only while shown.
+    if (m_reservation)
+        m_reservation->hide();
 }
 
 void EdgeLightWindow::showEvent(QShowEvent* event)

@@ -19,6 +19,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <memory>
 
 #include "edgelight/Shape.h"
 
@@ -76,6 +77,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -96,7 +98,8 @@ private:
     double m_split = 0.5;
     bool m_keepClear = false;
     bool m_translucent = false;
-    bool m_awaitingExposure = false; // shown, and not yet on the screen
+    bool m_awaitingExposure = false;        // shown, and not yet on the screen
+    std::unique_ptr<QWidget> m_reservation; // holds the band's reservation on X11
 };
 
 } // namespace edgelight

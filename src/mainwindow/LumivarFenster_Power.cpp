@@ -45,7 +45,9 @@ bool LumivarFenster::windowLit() const
 
 void LumivarFenster::showAsLight()
 {
-    if (m_closed)
+    // A window that lights already is left where the user has it: a raise asks some window
+    // managers (xfwm4) for the focus too.
+    if (m_closed || windowLit())
         return;
     // Out of the minimised state into the one it was last shown in. The window manager's view
     // of a minimised window may have dropped full screen (openbox's does, and the xcb plug-in

@@ -195,3 +195,26 @@ QString textPattern(const QString& text)
     pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
     return pattern;
 }
+
+bool nearColour(const QColor& a, const QColor& b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <
+           tolerance;
+}
+
+QString pixelMismatches(const QImage& shot, const QList<ExpectedPixel>& points, int tolerance)
+{
+    if (shot.isNull())
+        return QStringLiteral("no screenshot");
+    QStringList wrong;
+    for (const ExpectedPixel& p : points) {
+        const QColor seen = shot.pixelColor(p.at);
+        if (!nearColour(seen, p.colour, tolerance))
+            wrong << QStringLiteral("%1 at %2,%3: %4, expected %5")
+                         .arg(QString::fromUtf8(p.what))
+                         .arg(p.at.x())
+                         .arg(p.at.y())
+                         .arg(seen.name(), p.colour.name());
+    }
+    return wrong.join(u'\n');
+}

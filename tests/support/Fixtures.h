@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <memory>
@@ -88,6 +90,18 @@ public:
 // A regular expression's text that matches text with anything in place of its %1, %2, ...: a
 // message built from a text constant, whatever it was given.
 QString textPattern(const QString& text);
+
+// A point of a screenshot and the colour expected there.
+struct ExpectedPixel {
+    QPoint at;
+    QColor colour;
+    const char* what;
+};
+// Whether the colours differ by less than tolerance, summed over red, green and blue.
+bool nearColour(const QColor& a, const QColor& b, int tolerance);
+// The points of shot that differ from what is expected by tolerance or more, one line each;
+// empty when all match.
+QString pixelMismatches(const QImage& shot, const QList<ExpectedPixel>& points, int tolerance);
 
 // The whole file at path, or "<unreadable>".
 QByteArray readFileBytes(const QString& path);

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+// The program on the desktops its users run, each started headless by the test (RealDesktop):
+// the edge light's band over another program's window, on every X11 window manager (xfwm4 with
+// Xfce's panels, openbox with tint2, and GNOME's mutter and KDE's KWin through XWayland).
+// The program runs as a user starts it, in its own process; the test looks at the screen as
+// the desktop shows it and clicks through the X server, so that what it checks is what a user
+// sees, whatever the program does inside.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+
+#include "support/Desktop.h"
+#include "support/Fixtures.h"
+#include "support/RealDesktop.h"
+
+namespace {
+const QColor kLeft(255, 20, 20); // the lights of a first start
+const QColor kRight(20, 20, 255);
+constexpr int kEdgePercent = 10;
+
+// Compositors blend the band's smoothed edge: a little more room than on a bare X server.
+bool near(const QColor& a, const QColor& b)
+{
+    return nearColour(a, b, 30);
+}
+
+// The program in the desktop's session, as a user starts it there.
+class Program {
+public:
+    explicit Program(const RealDesktop& desktop, const QByteArray& prefs = {}) : m_desktop(desktop)
+    {
+        writeFileBytes(
+            QDir(desktop.configHome()).filePath(QStringLiteral("org.lumivar.Lumivar.prefs")),
+            "LumivarErsterAufruf=False\n" + prefs);
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            ::kill(pid_t(m_process.processId()), SIGTERM);
+        endProcess(m_process);
+    }
+    // Starts it and waits until it runs.
+    bool start(const QStringList& arguments)
+    {
+        m_desktop.start(m_process, QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+        return m_process.waitForStarted(10000) &&
+               QTest::qWaitFor([&] { return catchesSignal(m_process.processId(), SIGTERM); },
+                               20000);
+    }
+    // A later start, which hands its command to the running one, to its end.
+    bool laterStart(const QStringList& arguments) const
+    {
+        QProcess later;
+        m_desktop.start(later, QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+        return later.waitForFinished(20000) && later.exitStatus() == QProcess::NormalExit &&
+               later.exitCode() == 0;
+    }
+
+private:
+    const RealDesktop& m_desktop;
+    QProcess m_process;
+};
+
+using Expected = ExpectedPixel;
+
+// What the whole screen shows with the band of a first start over the test window: its lit
+// pixels reach every edge and corner, panels included, and end where the band ends.
+QList<Expected> bandOverTheWindow(QSize screen)
+{
+    const int w = screen.width();
+    const int h = screen.height();
+    const int b = qRound(std::min(w, h) * kEdgePercent / 100.0);
+    const QColor middle = TestWindow::colour();
+    return {
+        {{0, 0}, kLeft, "top left corner"},
+        {{w - 1, 0}, kRight, "top right corner"},
+        {{0, h - 1}, kLeft, "bottom left corner"},
+        {{w - 1, h - 1}, kRight, "bottom right corner"},
+        {{w / 4, 0}, kLeft, "top edge"},
+        {{w / 2 + 4, 0}, kRight, "top edge right of the middle"},
+        {{w / 4, h - 1}, kLeft, "bottom edge"},
+        {{3 * w / 4, h - 1}, kRight, "bottom edge right"},
+        {{0, h / 2}, kLeft, "left edge"},
+        {{w - 1, h / 2}, kRight, "right edge"},
+        // Away from the main window, which opens in the top left quarter or in the middle.
+        {{b - 3, 3 * h / 4}, kLeft, "left band's inner side"},
+        {{b + 3, 3 * h / 4}, middle, "just inside the left band"},
+        {{w - b + 2, h / 2}, kRight, "right band's inner side"},
+        {{w - b - 4, h / 2}, middle, "just inside the right band"},
+        {{3 * w / 4, b - 3}, kRight, "top band's inner side"},
+        {{3 * w / 4, b + 3}, middle, "just below the top band"},
+        {{3 * w / 4, h - b + 2}, kRight, "bottom band's inner side"},
+        {{3 * w / 4, h - b - 4}, middle, "just above the bottom band"},
+        {{3 * w / 4, h / 2}, middle, "middle, right of the main window"},
+    };
+}
+
+QString mismatches(const QImage& shot, const QList<Expected>& points)
+{
+    return pixelMismatches(shot, points, 30);
+}
+
+#define VERIFY_SHOWS(desktop, points)                                                              \
+    do {                                                                                           \
+        QString wrong;                                                                             \
+        const bool shown = QTest::qWaitFor(                                                        \
+            [&] { return (wrong = mismatches((desktop).screenshot(), points)).isEmpty(); },        \
+            10000);                                                                                \
+        QVERIFY2(shown, qPrintable(wrong));                                                        \
+    } while (false)
+
+// The program's main window: its shown window that is not the band over the whole screen.
+QString mainWindow(const RealDesktop& desktop)
+{
+    QString found;
+    [[maybe_unused]] const bool shown = QTest::qWaitFor(
+        [&] {
+            QByteArray ids;
+            // The instance name is the program file's.
+            desktop.xdotool(
+                {"search", "--onlyvisible", "--classname",
+                 u'^' + QFileInfo(QStringLiteral(LUMIVAR_EXECUTABLE)).fileName() + u'$'},
+                &ids);
+            for (const QByteArray& id : ids.trimmed().split('\n')) {
+                QByteArray geometry;
+                if (!id.isEmpty() &&
+                    desktop.xdotool({"getwindowgeometry", QString::fromLatin1(id)}, &geometry) &&
+                    !geometry.contains("1920x1080")) {
+                    found = QString::fromLatin1(id);
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000);
+    return found;
+}
+
+bool isViewable(const RealDesktop& desktop, const QString& window)
+{
+    QByteArray info;
+    return desktop.run(QStringLiteral("xwininfo"), {"-id", window}, &info) &&
+           info.contains("IsViewable");
+}
+
+bool isMinimised(const RealDesktop& desktop, const QString& window)
+{
+    QByteArray state;
+    return desktop.run(QStringLiteral("xprop"), {"-id", window, "WM_STATE"}, &state) &&
+           state.contains("Iconic");
+}
+
+// Skips the row where its desktop does not run here.
+#define START_DESKTOP(desktop)                                                                     \
+    QFETCH(QString, name);                                                                         \
+    RealDesktop desktop(RealDesktop::kindNamed(name));                                             \
+    if (!(desktop).isRunning())                                                                    \
+        QSKIP(qPrintable((desktop).error()));
+} // namespace
+
+class TestRealDesktops : public QObject {
+    Q_OBJECT
+private slots:
+    void bandCoversItsScreen_data();
+    void bandCoversItsScreen();
+    void bandOutlivesATrayRoundTrip_data();
+    void bandOutlivesATrayRoundTrip();
+    void focusStaysWithTheCall_data() { bandCoversItsScreen_data(); }
+    void focusStaysWithTheCall();
+};
+
+namespace {
+// A row for each desktop, by its name.
+void desktopRows(std::initializer_list<RealDesktop::Kind> kinds)
+{
+    QTest::addColumn<QString>("name");
+    for (auto kind : kinds) {
+        const QString name = RealDesktop::name(kind);
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// The program started with the band on, as wide as the expected points have it.
+bool startWithTheBand(Program& program)
+{
+    return program.start({QStringLiteral("--edge-light"), QStringLiteral("--edge-width"),
+                          QString::number(kEdgePercent)});
+}
+} // namespace
+
+void TestRealDesktops::bandCoversItsScreen_data()
+{
+    desktopRows({RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox, RealDesktop::Kind::Gnome,
+                 RealDesktop::Kind::KWin});
+}
+
+// The band covers the whole screen, panels and their edges included, above the call's window,
+// which gets every click (in the band too) and stays under the band when it is raised and when
+// the program's main window is minimised.
+void TestRealDesktops::bandCoversItsScreen()
+{
+    START_DESKTOP(desktop);
+    TestWindow call(desktop);
+    QVERIFY(call.isShown());
+    Program program(desktop);
+    QVERIFY(startWithTheBand(program));
+    const QList<Expected> lit = bandOverTheWindow(desktop.screenSize());
+    VERIFY_SHOWS(desktop, lit);
+
+    const QSize s = desktop.screenSize();
+    for (const QPoint at : {QPoint(20, 3 * s.height() / 4), QPoint(3 * s.width() / 4, 50),
+                            QPoint(3 * s.width() / 4, 3 * s.height() / 4)}) {
+        QVERIFY(desktop.click(at));
+        QVERIFY2(call.waitFor(QStringLiteral("press %1 %2").arg(at.x()).arg(at.y())),
+                 qPrintable(QStringLiteral("no click at %1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // A click on the panels at the top and the bottom edge (where there are any), which
+    // raises a panel that the window manager keeps above the other windows.
+    for (const QPoint at :
+         {QPoint(3 * s.width() / 4, 4), QPoint(3 * s.width() / 4, s.height() - 4)})
+        QVERIFY(desktop.click(at));
+    VERIFY_SHOWS(desktop, lit);
+
+    // The call is brought to the front.
+    QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
+    QVERIFY(desktop.xdotool({"windowraise", call.id()}));
+    VERIFY_SHOWS(desktop, lit);
+
+    // The main window goes down to the taskbar: the band stays.
+    const QString window = mainWindow(desktop);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(desktop.xdotool({"windowminimize", window}));
+    QTRY_VERIFY_WITH_TIMEOUT(isMinimised(desktop, window), 5000);
+    QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
+    VERIFY_SHOWS(desktop, lit);
+}
+
+void TestRealDesktops::bandOutlivesATrayRoundTrip_data()
+{
+    // The desktops with a tray: Xfce's panel hosts the icon, tint2 too.
+    desktopRows({RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox});
+}
+
+// The main window closed into the tray and brought back: the band stays as it was, above the
+// call.
+void TestRealDesktops::bandOutlivesATrayRoundTrip()
+{
+    START_DESKTOP(desktop);
+    TestWindow call(desktop);
+    QVERIFY(call.isShown());
+    Program program(desktop, "LumivarInfobereich=True\n");
+    QVERIFY(startWithTheBand(program));
+    const QList<Expected> lit = bandOverTheWindow(desktop.screenSize());
+    VERIFY_SHOWS(desktop, lit);
+    const QString window = mainWindow(desktop);
+    QVERIFY(!window.isEmpty());
+    // Closed as its title bar's button closes it (both window managers bind Alt+F4 to it).
+    QVERIFY(desktop.xdotool({"windowactivate", "--sync", window}));
+    QVERIFY(desktop.xdotool({"key", "alt+F4"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(desktop, window), 10000);
+    VERIFY_SHOWS(desktop, lit);
+    QVERIFY(program.laterStart({QStringLiteral("--show")}));
+    QVERIFY(!mainWindow(desktop).isEmpty());
+    // The user clicks into the call again (a request alone may come too close after the main
+    // window's activation for xfwm4 to take it).
+    const QSize s = desktop.screenSize();
+    QVERIFY(desktop.userClick({3 * s.width() / 4, 3 * s.height() / 4}));
+    QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
+    VERIFY_SHOWS(desktop, lit);
+}
+
+// A later start that changes the light leaves the keyboard focus with the call the user types
+// into.
+void TestRealDesktops::focusStaysWithTheCall()
+{
+    START_DESKTOP(desktop);
+    Program program(desktop);
+    QVERIFY(program.start({QStringLiteral("--edge-light")}));
+    QVERIFY(!mainWindow(desktop).isEmpty());
+    // The call opens after the program, and the user clicks into it (mutter does not always
+    // give a new window the focus, nor let a pager's request take it from a window just
+    // opened; KWin sees no click through XWayland, but takes the request).
+    TestWindow call(desktop);
+    QVERIFY(call.isShown());
+    const QSize s = desktop.screenSize();
+    QVERIFY(desktop.userClick({3 * s.width() / 4, 3 * s.height() / 4}));
+    QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
+    // The focus changes until now count for nothing.
+    call.forget();
+    QVERIFY(program.laterStart({QStringLiteral("--scene"), QStringLiteral("daylight")}));
+    // The scene shows in the band (white on both sides) before the focus is looked at.
+    QTRY_VERIFY_WITH_TIMEOUT(!near(desktop.screenshot().pixelColor(2, s.height() / 2), kLeft),
+                             10000);
+    QCOMPARE(desktop.activeWindow(), call.id());
+    QVERIFY(!call.said(QStringLiteral("focus out")));
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    TestRealDesktops test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestRealDesktops.moc"

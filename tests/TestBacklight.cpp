@@ -90,6 +90,7 @@ private slots:
     void externalScreenIsNotThePanel();
     void monitorRaisedAndPutBack_data();
     void monitorRaisedAndPutBack();
+    void everyLitScreen();
     void windowWhileLit();
     void programQuitKilledAndStarted_data();
     void programQuitKilledAndStarted();
@@ -501,6 +502,42 @@ void TestBacklight::monitorRaisedAndPutBack()
     }
     QCOMPARE(made, set);
     QCOMPARE(level(), set.isEmpty() ? now : set.last());
+}
+
+// The light on two screens (the window on the panel's, a band on the monitor's): both go to
+// their maximum, and each goes back when the light leaves its screen.
+void TestBacklight::everyLitScreen()
+{
+    const QString monitors = QDir(m_config->path()).filePath("monitors");
+    QVERIFY(writeFileBytes(monitors, "LV27\tA1\t300\t1000\n"));
+    qputenv("LUMIVAR_FAKE_DDC", QFile::encodeName(monitors));
+    const struct Unset {
+        ~Unset() { qunsetenv("LUMIVAR_FAKE_DDC"); }
+    } unset;
+    const auto level = [&] { return readFileBytes(monitors).split('\t').value(2).toInt(); };
+    QVERIFY(g_x->addMonitor({QStringLiteral("HDMI-1"), QRect(1280, 0, 1024, 768)}));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+    QScreen* monitor = QGuiApplication::screens().at(1);
+    {
+        desktop::Backlight backlight(levelsFile());
+        backlight.setFullFor({screen(), monitor});
+        QVERIFY(m_logind->waitForCount(setCall(kMax), 1));
+        QTRY_COMPARE(level(), 1000);
+        // The light leaves the panel's screen: the panel goes back, the monitor stays.
+        backlight.setFullFor({monitor});
+        QVERIFY(m_logind->waitForCount(setCall(kOld), 1));
+        QTest::qWait(kQuietMs);
+        QCOMPARE(level(), 1000);
+        // Both again, then the light off.
+        backlight.setFullFor(QList<QScreen*>{monitor, screen()});
+        QVERIFY(m_logind->waitForCount(setCall(kMax), 2));
+        backlight.setFullFor(nullptr);
+        QVERIFY(m_logind->waitForCount(setCall(kOld), 2));
+        QTRY_COMPARE(level(), 300);
+        QTRY_VERIFY(!QFile::exists(levelsFile()));
+    }
+    QVERIFY(g_x->removeMonitor(QStringLiteral("HDMI-1")));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 1);
 }
 
 void TestBacklight::windowWhileLit()

@@ -63,6 +63,8 @@ LightSystem::LightSystem(Prefs& prefs, MenuBar1& menus, QObject* parent)
         keepChoice();
     });
     connect(m_edgeLight.get(), &EdgeLight::changed, this, &LightSystem::showEdgeLightItems);
+    // The backlights of the screens the bands are on.
+    connect(m_edgeLight.get(), &EdgeLight::changed, this, &LightSystem::updateBacklight);
 
     watchCamerasIn(QStringLiteral("/dev"), QStringLiteral("video*"));
 
@@ -403,8 +405,15 @@ void LightSystem::updateBacklight()
 
 void LightSystem::settleBacklight()
 {
-    m_backlight->setFullFor(m_switch.wantsFullBrightness() && m_window ? m_window->screen()
-                                                                       : nullptr);
+    // Each screen the light is on: the window's while it lights, and each band's.
+    QList<QScreen*> lit;
+    if (m_switch.wantsFullBrightness()) {
+        if (m_switch.windowLit() && m_window && m_window->screen())
+            lit << m_window->screen();
+        if (m_switch.edgeLightLit())
+            lit += m_edgeLight->chosenScreens();
+    }
+    m_backlight->setFullFor(lit);
 }
 
 // The options.

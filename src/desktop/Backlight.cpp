@@ -157,7 +157,8 @@ Backlight::Backlight(QString levelsFile, QObject* parent)
     if (status == platform::ReadStatus::Unreadable) {
         // As the message says: the file stays as it is, also when this run raises a level.
         m_levelsFileRefused = true;
-        Stderr::Say(AppText::kMeldungHelligkeitUnlesbar().arg(AppText::Quoted(m_levelsFile), reason));
+        Stderr::Say(
+            AppText::kMeldungHelligkeitUnlesbar().arg(AppText::Quoted(m_levelsFile), reason));
         return;
     }
     for (const Level& level : ParseLevels(content)) {
@@ -225,47 +226,61 @@ void Backlight::cannotPutBack(const Level& level, const QString& why)
     m_said.Say(what, AppText::kMeldungHelligkeitNichtZurück().arg(what).arg(level.old).arg(why));
 }
 
-void Backlight::restoreAllBut(const QString& kind, const QString& name)
+void Backlight::setFullFor(QScreen* screen)
+{
+    setFullFor(screen ? QList<QScreen*>{screen} : QList<QScreen*>());
+}
+
+void Backlight::setFullFor(const QList<QScreen*>& screens)
+{
+    QList<QPointer<QScreen>> asked;
+    for (QScreen* screen : screens) {
+        if (screen && !asked.contains(screen))
+            asked << screen;
+    }
+    if (m_asked && asked == m_screens)
+        return;
+    m_asked = true;
+    m_screens = asked;
+    ++m_request;
+    m_targets.clear();
+    m_monitorsToFind = 0;
+    QList<QPair<QString, QScreen*>> panels;
+    QList<QScreen*> monitors;
+    for (QScreen* screen : screens) {
+        const Target target = panelFor(screen);
+        if (target.kind.isEmpty()) {
+            monitors << screen; // the monitor's EDID is found in its own thread
+        } else if (!m_targets.contains({target.kind, target.name})) {
+            m_targets.append({target.kind, target.name});
+            panels.append({target.name, screen});
+        }
+    }
+    m_monitorsToFind = int(monitors.size());
+    // Whatever lights no screen asked for, or lit one in a run before, goes back; a level of a
+    // target that a run before raised stays raised, with its old level kept. (Which monitors
+    // are targets is known only once their thread has looked.)
+    if (m_monitorsToFind == 0)
+        restoreAllButTargets();
+    for (const auto& [name, screen] : std::as_const(panels))
+        raisePanel(name, screenText(screen));
+    for (QScreen* screen : std::as_const(monitors))
+        raiseMonitor(screen, m_request);
+}
+
+void Backlight::restoreAllButTargets()
 {
     // restore() may take a level out of the list: the keys first.
     QList<QPair<QString, QString>> others;
     for (const Raised& raised : std::as_const(m_raised)) {
-        if (raised.level.kind != kind || raised.level.name != name)
-            others.append({raised.level.kind, raised.level.name});
+        const QPair<QString, QString> key{raised.level.kind, raised.level.name};
+        if (!m_targets.contains(key))
+            others.append(key);
     }
-    for (const auto& [otherKind, otherName] : others) {
+    for (const auto& [otherKind, otherName] : std::as_const(others)) {
         if (Raised* raised = find(otherKind, otherName))
             restore(*raised);
     }
-}
-
-void Backlight::setFullFor(QScreen* screen)
-{
-    if (m_asked && screen == m_screen)
-        return;
-    m_asked = true;
-    m_screen = screen;
-    m_targetKind.clear();
-    m_targetName.clear();
-    Target target;
-    if (screen) {
-        target = panelFor(screen);
-        if (target.kind.isEmpty())
-            target.kind = kMonitor; // the monitor's EDID is found in its own thread
-    }
-    // Whatever lit another screen, or lit one in a run before, goes back; a level of the target
-    // that a run before raised stays raised, with its old level kept. (Which monitor is the
-    // target is known only once its thread has looked.)
-    if (target.kind != kMonitor)
-        restoreAllBut(target.kind, target.name);
-    if (!screen)
-        return;
-    m_targetKind = target.kind;
-    m_targetName = target.name;
-    if (target.kind == kPanel)
-        raisePanel(target.name);
-    else
-        raiseMonitor(screen);
 }
 
 Backlight::Target Backlight::panelFor(const QScreen* screen) const
@@ -304,14 +319,13 @@ Backlight::Target Backlight::panelFor(const QScreen* screen) const
     return {};
 }
 
-void Backlight::raisePanel(const QString& name)
+void Backlight::raisePanel(const QString& name, const QString& screen)
 {
     const int current = readNumber(panelFile(name, "brightness"));
     const int max = readNumber(panelFile(name, "max_brightness"));
     Raised* raised = find(kPanel, name);
     if (current < 0 || max <= 0) {
-        cannotSet(screenText(m_screen),
-                  QStringLiteral("%1 cannot be read").arg(panelFile(name, "brightness")));
+        cannotSet(screen, QStringLiteral("%1 cannot be read").arg(panelFile(name, "brightness")));
         return;
     }
     if (!raised) {
@@ -329,7 +343,6 @@ void Backlight::raisePanel(const QString& name)
     ++raised->settingMax;
     // Written before it is raised: a crash from here on still finds it.
     saveLevels();
-    const QString screen = screenText(m_screen);
     setPanel(name, max, [this, name, screen](const QString& error) {
         Raised* done = find(kPanel, name);
         if (done)
@@ -342,7 +355,7 @@ void Backlight::raisePanel(const QString& name)
     });
 }
 
-void Backlight::raiseMonitor(const QScreen* screen)
+void Backlight::raiseMonitor(const QScreen* screen, unsigned request)
 {
     const QString screenName = screenText(screen);
     const QString model = screen->model();
@@ -357,7 +370,7 @@ void Backlight::raiseMonitor(const QScreen* screen)
         if (raised.level.kind == kMonitor)
             known << raised.level;
     }
-    m_monitors.start([this, screenName, model, serial, onlyOne, known] {
+    m_monitors.start([this, screenName, model, serial, onlyOne, known, request] {
         QString why;
         const QString edid = DdcMonitors::Find(model, serial, onlyOne, &why);
         std::optional<DdcMonitors::Brightness> now;
@@ -379,24 +392,32 @@ void Backlight::raiseMonitor(const QScreen* screen)
         }
         QMetaObject::invokeMethod(
             this,
-            [this, screenName, level, raised, found, why] {
-                // Whatever else is raised goes back: panels, and other monitors.
-                restoreAllBut(kMonitor, raised ? level.name : QString());
-                if (!raised) {
-                    cannotSet(screenName, why);
-                    return;
-                }
-                if (Raised* before = find(kMonitor, level.name)) {
-                    if (found) {
-                        before->level.old = level.old;
-                        before->found = true;
+            [this, screenName, level, raised, found, why, request] {
+                // An answer to an earlier request still tells what was raised; which levels
+                // stay raised is the latest request's to say.
+                const bool current = request == m_request;
+                if (raised) {
+                    if (Raised* before = find(kMonitor, level.name)) {
+                        if (found) {
+                            before->level.old = level.old;
+                            before->found = true;
+                        }
+                        before->level.set = level.set;
+                        before->restoring = false;
+                    } else if (level.old != level.set) {
+                        m_raised.append({level, 0, false, found});
                     }
-                    before->level.set = level.set;
-                    before->restoring = false;
-                } else if (level.old != level.set) {
-                    m_raised.append({level, 0, false, found});
+                    saveLevels();
+                    if (current)
+                        m_targets.append({kMonitor, level.name});
+                } else if (current) {
+                    cannotSet(screenName, why);
                 }
-                saveLevels();
+                // Once every monitor asked for is known, whatever else is raised goes back.
+                if (current)
+                    --m_monitorsToFind;
+                if (m_monitorsToFind == 0)
+                    restoreAllButTargets();
             },
             Qt::QueuedConnection);
     });
@@ -500,7 +521,10 @@ void Backlight::restoreNow()
     m_raised = remaining;
     for (Raised& raised : m_raised)
         raised.restoring = false;
-    m_screen = nullptr;
+    m_screens.clear();
+    m_targets.clear();
+    m_monitorsToFind = 0;
+    ++m_request;
     m_asked = false;
     saveLevels();
 }

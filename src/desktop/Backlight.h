@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Puts the backlight of one screen at its maximum, and back to the level it had before.
+// Puts the backlights of the screens the light is on at their maximum, and back to the levels they
+// had before.
 //
 // A laptop's panel (a device in /sys/class/backlight) is set through logind: SetBrightness of the
 // caller's session (org.freedesktop.login1.Session, found with Manager.GetSession("auto")) on the
@@ -37,12 +38,14 @@ public:
     Backlight(const Backlight&) = delete;
     Backlight& operator=(const Backlight&) = delete;
 
-    // Full brightness for screen, or for no screen (nullptr): the screen's backlight goes to its
-    // maximum, every other one this object (or a run before it) raised goes back. Asking again
-    // for the same screen does nothing.
+    // Full brightness for these screens, or for none: their backlights go to their maximum,
+    // every other one this object (or a run before it) raised goes back. Asking again for the
+    // same screens does nothing.
+    void setFullFor(const QList<QScreen*>& screens);
+    // The same for one screen, or for none (nullptr).
     void setFullFor(QScreen* screen);
     // Whether nothing is raised, nor asked to be: full brightness for no screen.
-    bool holdsNothing() const { return m_raised.isEmpty() && !m_screen; }
+    bool holdsNothing() const { return m_raised.isEmpty() && m_screens.isEmpty(); }
     // Puts every raised level back and waits for the answers, at most kCallTimeoutMs each: for
     // the end of the program, where nothing may be left to an event loop.
     void restoreNow();
@@ -79,14 +82,15 @@ private:
     };
 
     Target panelFor(const QScreen* screen) const;
-    void raisePanel(const QString& name);
-    void raiseMonitor(const QScreen* screen);
+    void raisePanel(const QString& name, const QString& screen);
+    void raiseMonitor(const QScreen* screen, unsigned request);
+    // Puts back what is raised and lights none of the screens asked for.
+    void restoreAllButTargets();
     void restore(Raised& raised);
     static bool mayPutBack(const Raised& raised, int max);
     void forget(const QString& kind, const QString& name);
     Raised* find(const QString& kind, const QString& name);
     void saveLevels();
-    void restoreAllBut(const QString& kind, const QString& name);
     void cannotSet(const QString& screen, const QString& why);
     void cannotPutBack(const Level& level, const QString& why);
 
@@ -98,11 +102,14 @@ private:
     const QString m_levelsFile;
     bool m_levelsFileRefused = false; // one that is not ours is never written nor removed
     QList<Raised> m_raised;
-    QPointer<QScreen> m_screen; // the screen full brightness was last asked for
-    bool m_asked = false;       // setFullFor() has been called
-    QString m_targetKind;       // what lights that screen, when known
-    QString m_targetName;
-    Stderr::Once m_said; // a stderr line for each screen, device and levels file, said once
+    QList<QPointer<QScreen>> m_screens; // the screens full brightness was last asked for
+    bool m_asked = false;               // setFullFor() has been called
+    // What lights them, as far as it is known: the panels at once, the monitors once their thread
+    // has found them. What is raised and not among them goes back once all are known.
+    QList<QPair<QString, QString>> m_targets;
+    int m_monitorsToFind = 0; // of the last request
+    unsigned m_request = 0;   // numbers the requests, so that a late monitor's answer is ignored
+    Stderr::Once m_said;      // a stderr line for each screen, device and levels file, said once
 
     QString m_sessionPath;
     bool m_askingSession = false;

@@ -282,6 +282,9 @@ private:
     void TrennSlider_ValueChanged();
     // The sliders follow the light model, and write what the user sets into it.
     void followModel(int index, int value);
+    // The temperature's value label tells what colour the area's light really is, as its tooltip
+    // and to a screen reader.
+    void showMeasure(int area);
     void invalidateArea(int area);
 
     // The handlers of a colour group.

@@ -169,14 +169,14 @@ void TestCommandLine::accepted_data()
         << QStringList{"--edge-light", "--no-edge-light", "--edge-keep-clear",
                        "--no-edge-keep-clear", "--edge-keep-clear"}
         << QStringList{"--no-edge-light", "--edge-keep-clear"};
-    for (const char* command :
-         {"brighter", "dimmer", "warmer", "cooler", "toggle", "show", "off", "quit"}) {
+    for (const char* command : {"brighter", "dimmer", "warmer", "cooler", "true-white", "toggle",
+                                "show", "off", "quit"}) {
         const QString option = QStringLiteral("--") + QString::fromLatin1(command);
         QTest::newRow(command) << QStringList{option} << QStringList{option};
     }
     QTest::newRow("commands in their order, after the light")
-        << QStringList{"--quit", "--cooler", "--brighter", "--scene", "daylight"}
-        << QStringList{"--scene", "daylight", "--brighter", "--cooler", "--quit"};
+        << QStringList{"--quit", "--true-white", "--cooler", "--brighter", "--scene", "daylight"}
+        << QStringList{"--scene", "daylight", "--brighter", "--cooler", "--true-white", "--quit"};
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "offscreen", "--style", "Fusion", "-reverse", "-display", ":0"}
         << QStringList{};
@@ -325,6 +325,7 @@ void TestCommandLine::helpAndVersion()
               "--screen <NAME|N>", "--scene <NAME>", "--brighter", "--dimmer", "--warmer",
               "--cooler", "--toggle", "--show", "--off", "--quit", "--version"})
             QVERIFY2(help.output.contains(QString::fromUtf8(listed)), listed);
+        QVERIFY(help.output.contains(QStringLiteral("--true-white")));
         QVERIFY(!help.output.contains(QStringLiteral("platform"))); // Qt's own stay hidden
         // The usage names the program as a user types it, not the path it started from.
         const QString usage = help.output.section(u'\n', 0, 0);

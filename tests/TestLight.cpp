@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What the light shows: the colour-temperature conversion, the slider handlers, the two fills
-// and their split, the spectrum strips and white squares, that paints are coalesced, and what the
-// temperature's value label tells of the light.
+// and their split, the spectrum strips and white squares, that paints are coalesced, what the
+// temperature's value label tells of the light, and the true white.
+#include <QAction>
 #include <QSlider>
 #include <QTest>
+#include <cmath>
 
 #include "light/ColourMeasure.h"
 #include "light/LightModel.h"
@@ -43,6 +45,8 @@ private slots:
     void burstMakesOnePaint();
     void measureFollowsTheLight_data();
     void measureFollowsTheLight();
+    void trueWhiteThroughTheMenu_data();
+    void trueWhiteThroughTheMenu();
 
 private:
     PrivateConfigFolder m_config;
@@ -356,6 +360,54 @@ void TestLight::measureFollowsTheLight()
     // The value label's own text stays the temperature.
     QCOMPARE(w.Farbtemperatur1Feld()->text(),
              QString::number(model.value(scenes::Farbtemperatur1)));
+}
+
+void TestLight::trueWhiteThroughTheMenu_data()
+{
+    QTest::addColumn<int>("kelvin");
+    for (int kelvin : {2700, 4000, 5600, 6500})
+        QTest::addRow("%d K", kelvin) << kelvin;
+}
+
+void TestLight::trueWhiteThroughTheMenu()
+{
+    QFETCH(int, kelvin);
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    light::LightModel& model = f.lightSystem->model();
+    // The left area coloured, the right at full white: both become the same white.
+    w.Farbtemperatur1Slider()->setValue(kelvin);
+    w.Farbtemperatur2Slider()->setValue(kelvin);
+    w.Rot2Slider()->setValue(255);
+    w.Grün2Slider()->setValue(255);
+    const int divider = model.value(scenes::Trennlinie);
+
+    f.menuBar.item(QStringLiteral("ScenesTrueWhite"))->trigger();
+    for (int area = 1; area <= 2; ++area) {
+        const QColor displayed = model.displayedColour(area);
+        const light::ColourMeasure reached = light::MeasureColour(displayed);
+        QVERIFY(reached.temperature.meaningful);
+        QVERIFY2(std::abs(reached.temperature.kelvin - kelvin) <= 0.02 * kelvin,
+                 qPrintable(QString::number(reached.temperature.kelvin)));
+        QVERIFY2(std::abs(reached.temperature.duv) <= 0.003,
+                 qPrintable(QString::number(reached.temperature.duv)));
+        // As bright as the filter lets it be: one channel at the most it passes.
+        const QColor filter = model.temperatureColour(area);
+        QVERIFY(displayed.red() == filter.red() || displayed.green() == filter.green() ||
+                displayed.blue() == filter.blue());
+        QCOMPARE(model.value(light::LightModel::TemperatureIndex(area)), kelvin);
+    }
+    QCOMPARE(model.displayedColour(1), model.displayedColour(2));
+    QCOMPARE(model.value(scenes::Trennlinie), divider);
+    // The sliders and the light follow as for any change.
+    QCOMPARE(w.Rot1Slider()->value(), model.value(scenes::Rot1));
+    QCOMPARE(w.Blau2Slider()->value(), model.value(scenes::Blau2));
+    QCOMPARE(pixel(f.light(), 10, 10), model.displayedColour(1));
+    QCOMPARE(w.Farbtemperatur1Feld()->toolTip(),
+             light::MeasureText(light::MeasureColour(model.displayedColour(1))));
 }
 
 QTEST_MAIN(TestLight)

@@ -143,8 +143,8 @@ void App::Start()
     AddMenuHandler(QStringLiteral("AppAbout"), [this] { return _AppAbout_Action(); });
     AddMenuHandler(QStringLiteral("HelpUpdates"), [this] { return _HelpUpdates_Action(); });
     // The Szenen menu acts on the main window's light also while another window is active.
-    for (const char* item :
-         {"ScenesSave", "ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"}) {
+    for (const char* item : {"ScenesSave", "ScenesBrighter", "ScenesDimmer", "ScenesWarmer",
+                             "ScenesCooler", "ScenesTrueWhite"}) {
         AddMenuHandler(QString::fromUtf8(item), [this, name = QString::fromUtf8(item)] {
             return m_mainWindow && m_mainWindow->HandleMenuCommand(name);
         });

@@ -55,6 +55,7 @@ const CommandOption kCommandOptions[] = {
     {"dimmer", &Commands::dimmer, AppText::kOptionDimmer},
     {"warmer", &Commands::warmer, AppText::kOptionWarmer},
     {"cooler", &Commands::cooler, AppText::kOptionCooler},
+    {"true-white", &Commands::trueWhite, AppText::kOptionTrueWhite},
     {"toggle", &Commands::toggleControls, AppText::kOptionToggle},
     {"show", &Commands::show, AppText::kOptionShow},
     {"off", &Commands::off, AppText::kOptionOff},

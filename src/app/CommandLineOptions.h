@@ -18,6 +18,7 @@ struct Commands {
     bool dimmer = false;         // Dunkler
     bool warmer = false;         // Wärmer
     bool cooler = false;         // Kühler
+    bool trueWhite = false;      // Echtes Weiß bei dieser Temperatur
     bool toggleControls = false; // hides or shows the controls, as the space bar does
     bool show = false;           // the window restored, shown and brought to the front
     bool off = false;            // the light off: the edge light off, the window minimised
@@ -27,8 +28,9 @@ struct Commands {
     bool operator==(const Commands& other) const
     {
         return brighter == other.brighter && dimmer == other.dimmer && warmer == other.warmer &&
-               cooler == other.cooler && toggleControls == other.toggleControls &&
-               show == other.show && off == other.off && quit == other.quit;
+               cooler == other.cooler && trueWhite == other.trueWhite &&
+               toggleControls == other.toggleControls && show == other.show && off == other.off &&
+               quit == other.quit;
     }
     bool operator!=(const Commands& other) const { return !(*this == other); }
 };

@@ -359,6 +359,8 @@ QString LightSystem::applyLight(const CommandLineOptions& options)
         m_window->_ScenesWarmer_Action();
     if (commands.cooler)
         m_window->_ScenesCooler_Action();
+    if (commands.trueWhite)
+        m_window->_ScenesTrueWhite_Action();
     if (commands.toggleControls)
         m_window->BedienelementeEinUndAusblenden();
     message += applyEdgeLightOptions(options);

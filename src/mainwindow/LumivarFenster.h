@@ -122,6 +122,7 @@ public:
     bool _ScenesDimmer_Action();
     bool _ScenesWarmer_Action();
     bool _ScenesCooler_Action();
+    bool _ScenesTrueWhite_Action();
 
     // Scenes. Applying one sets the nine sliders, so labels, light and the store follow.
     void applyScene(const scenes::Scene& scene);

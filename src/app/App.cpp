@@ -11,18 +11,34 @@
 #include "app/Version.h"
 #include "desktop/SingleInstance.h"
 #include "edgelight/EdgeLight.h"
+#include "light/LightStatus.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
+#include "platform/Basic.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
 #include "prefs/Prefs.h"
 #include "scenes/Scene.h"
+#include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
 #include "text/Texts.h"
 #include "ui/AboutWindow.h"
 #include "ui/MenuBar1.h"
 #include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
+
+namespace {
+// A scene as the Szenen menu shows it, from the name scripts know it by.
+QString shownSceneName(const QString& scriptName)
+{
+    if (scriptName.isEmpty())
+        return scriptName;
+    const qsizetype builtIn = scenes::ScriptNames().indexOf(scriptName);
+    const QList<scenes::Scene> builtInScenes = scenes::BuiltInScenes();
+    return scenes::ShownName(
+        builtIn >= 0 && builtIn < builtInScenes.size() ? builtInScenes[builtIn].name : scriptName);
+}
+} // namespace
 
 App::App(int& argc, char** argv, const BuildTraits& traits)
     : QApplication(argc, argv), m_traits(traits),
@@ -213,7 +229,40 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
             scenes::ScriptNames());
     if (parsed.action != ParsedCommandLine::Action::Run)
         return {parsed.exitStatus(), parsed.output};
-    return {0, applyRequest(parsed.options)};
+    QString message = applyRequest(parsed.options);
+    if (parsed.options.status)
+        message += StatusLines();
+    return {0, message};
+}
+
+QString App::StatusLines() const
+{
+    const light::LightModel& model = m_light->model();
+    return light::StatusLines(model,
+                              {m_light->lightIsOn(), m_light->lightSwitch().edgeLightChosen(),
+                               shownSceneName(model.scene())});
+}
+
+QString App::StoredStatusLines()
+{
+    Prefs prefs(BuildTraits::build().prefsLineEnd);
+    prefs.ReadPrefs(PrefsFileName());
+    light::LightModel model;
+    const QStringList keys = LumivarFenster::StoredKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        model.setValue(i, platform::ClampToInt(prefs.GetPref(keys[i], qint64(model.value(i)))));
+    // The scene the stored light equals, as the running program would name it had it been
+    // chosen last: a built-in one first, as the menu lists them.
+    scenes::ScenesStore own(scenes::ScenesStore::DefaultPath());
+    own.load();
+    QString scene;
+    for (const scenes::Scene& candidate : scenes::BuiltInScenes() + own.scenes()) {
+        if (candidate.values == model.values()) {
+            scene = scenes::ShownName(candidate.name);
+            break;
+        }
+    }
+    return light::StatusLines(model, {false, edgelight::EdgeLight::StoredChoice(prefs), scene});
 }
 
 QString App::applyRequest(const CommandLineOptions& options)

@@ -43,6 +43,7 @@ const QString kEdgeSides = QStringLiteral("edge-sides");
 const QString kEdgeKeepClear = QStringLiteral("edge-keep-clear");
 const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
 const QString kOffAfter = QStringLiteral("off-after");
+const QString kStatus = QStringLiteral("status");
 
 // The commands for a key binding, by option name, in the order they are carried out.
 struct CommandOption {
@@ -218,7 +219,7 @@ QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
                  screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear, offAfterMinutes,
-                 commands] = options;
+                 commands, status] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -253,6 +254,8 @@ QStringList ToArguments(const CommandLineOptions& options)
         if (commands.*command.flag)
             arguments << QStringLiteral("--") + QString::fromLatin1(command.name);
     }
+    if (status)
+        arguments << QStringLiteral("--") + kStatus;
     return arguments;
 }
 
@@ -338,6 +341,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kEdgeKeepClear, AppText::kOptionEdgeKeepClear()},
         {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
         {kOffAfter, AppText::kOptionOffAfter(), AppText::kOptionValueMinutes()},
+        {kStatus, AppText::kOptionStatus()},
     });
     for (const CommandOption& command : kCommandOptions)
         parser.addOption({QString::fromLatin1(command.name), command.help()});
@@ -467,5 +471,6 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
     }
     for (const CommandOption& command : kCommandOptions)
         options.commands.*command.flag = parser.isSet(QString::fromLatin1(command.name));
+    options.status = parser.isSet(kStatus);
     return result;
 }

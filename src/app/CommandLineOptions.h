@@ -54,6 +54,9 @@ struct CommandLineOptions {
     // Minutes from now until the light goes off (0: it stays on); for the light now on only.
     std::optional<double> offAfterMinutes;
     Commands commands;
+    // The light's state asked for (--status): its lines are the answer, on stdout, after the
+    // other options have been applied.
+    bool status = false;
 
     // Whether a running instance's window stays where it is: a command other than --show, or the
     // edge light, which lights around another program's window, is asked for. Without either, a
@@ -61,7 +64,7 @@ struct CommandLineOptions {
     bool leavesWindowInPlace() const
     {
         const bool asksForEdgeLight = edgeLight || edgeWidth || edgeSides || edgeKeepClear;
-        return (commands.any() || asksForEdgeLight) && !commands.show;
+        return (commands.any() || asksForEdgeLight || status) && !commands.show;
     }
 
     bool isEmpty() const { return *this == CommandLineOptions(); }
@@ -74,7 +77,7 @@ struct CommandLineOptions {
                scene == other.scene && edgeLight == other.edgeLight &&
                edgeWidth == other.edgeWidth && edgeSides == other.edgeSides &&
                edgeKeepClear == other.edgeKeepClear && offAfterMinutes == other.offAfterMinutes &&
-               commands == other.commands;
+               commands == other.commands && status == other.status;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

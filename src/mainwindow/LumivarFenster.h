@@ -191,6 +191,8 @@ public:
         QString key;
     };
     const QList<StoredSlider>& storedSliders() const;
+    // Their keys alone, in the light model's order of the values, for a reader without a window.
+    static QStringList StoredKeys();
 
     // The colour an area is filled with: its shown values scaled by its temperature colour.
     QColor displayedColour(int area) const;

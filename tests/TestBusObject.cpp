@@ -2,8 +2,9 @@
 // The running program's light on the session bus (org.lumivar.Lumivar.Light): what
 // introspection lists, a set that changes the window, the edge light and the store as a slider
 // would, the refusals that change nothing, and PropertiesChanged after a change from any source,
-// at most once per frame. The program runs in this process on a private bus; the calls come
-// from a connection of their own, as a script's would.
+// at most once per frame, and what colour the light really is, as the bus, the window and a
+// later start's --status tell it alike. The program runs in this process on a private bus; the
+// calls come from a connection of their own, as a script's would.
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,11 +13,13 @@
 #include <QDir>
 #include <QSlider>
 #include <QTest>
+#include <cmath>
 
 #include "app/App.h"
 #include "desktop/BusObject.h"
 #include "desktop/SingleInstance.h"
 #include "edgelight/EdgeLightWindow.h"
+#include "light/ColourMeasure.h"
 #include "platform/Controls.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
@@ -67,6 +70,7 @@ private slots:
     void refusedSetChangesNothing_data();
     void refusedSetChangesNothing();
     void everyChangeIsTold();
+    void measureAgreesEverywhere();
 
 private:
     QDBusMessage call(const QString& interface, const QString& method,
@@ -115,16 +119,19 @@ void TestBusObject::introspectionListsTheLight()
     const QString xml = reply.arguments().value(0).toString();
     QVERIFY2(xml.contains(QStringLiteral("<interface name=\"org.lumivar.Lumivar.Light\">")),
              qPrintable(xml));
-    for (const char* property : {"LeftRed", "LeftGreen", "LeftBlue", "LeftTemperature", "RightRed",
-                                 "RightGreen", "RightBlue", "RightTemperature", "Divider",
-                                 "EdgeLight", "On", "LeftColour", "RightColour", "Scene"}) {
+    for (const char* property :
+         {"LeftRed",    "LeftGreen",     "LeftBlue",         "LeftTemperature", "RightRed",
+          "RightGreen", "RightBlue",     "RightTemperature", "Divider",         "EdgeLight",
+          "On",         "LeftColour",    "RightColour",      "Scene",           "LeftCCT",
+          "LeftDuv",    "LeftLuminance", "RightCCT",         "RightDuv",        "RightLuminance"}) {
         QVERIFY2(xml.contains(QStringLiteral("<property name=\"%1\"").arg(property)), property);
     }
     QVERIFY(xml.contains(QStringLiteral("<interface name=\"org.freedesktop.Application\">")));
     // GetAll gives every property the interface lists.
     const QDBusMessage all = call(kProperties, QStringLiteral("GetAll"), {kLight});
     const QVariantMap values = qdbus_cast<QVariantMap>(all.arguments().value(0));
-    QCOMPARE(values.size(), 15);
+    QCOMPARE(values.size(), 21);
+    QCOMPARE(values.value(QStringLiteral("RightCCT")).metaType(), QMetaType::fromType<double>());
     QCOMPARE(values.value(QStringLiteral("LeftColour")).toString(),
              window()->displayedColour(1).name());
 }
@@ -212,6 +219,9 @@ void TestBusObject::everyChangeIsTold()
     QCOMPARE(listener.signals_.front().value(QStringLiteral("LeftGreen")).toInt(), slider->value());
     QVERIFY(listener.signals_.front().contains(QStringLiteral("LeftColour")));
     QVERIFY(!listener.signals_.front().contains(QStringLiteral("RightRed"))); // only what changed
+    // What colour the light is changes with it.
+    QVERIFY(listener.signals_.front().contains(QStringLiteral("LeftLuminance")));
+    QVERIFY(!listener.signals_.front().contains(QStringLiteral("RightLuminance")));
 
     // Many changes in one pass (a scene, a drag): one signal, with the values they end at.
     listener.signals_.clear();
@@ -222,6 +232,59 @@ void TestBusObject::everyChangeIsTold()
     QCOMPARE(listener.signals_.size(), 1);
     QCOMPARE(listener.signals_.front().value(QStringLiteral("RightBlue")).toInt(), 30);
     QVERIFY(listener.signals_.front().contains(QStringLiteral("LeftTemperature")));
+}
+
+void TestBusObject::measureAgreesEverywhere()
+{
+    light::LightModel& model = m_app.Light()->model();
+    // A scene, then the left area made a true white and the right one too coloured for a white.
+    window()->applyScene(scenes::BuiltInScenes().at(4)); // Tageslicht
+    QCOMPARE(model.scene(), QStringLiteral("daylight"));
+    QCOMPARE(set(QStringLiteral("EdgeLight"), true).type(), QDBusMessage::ReplyMessage);
+    const double daylightCct = get(QStringLiteral("LeftCCT")).toDouble();
+    QVERIFY2(std::abs(daylightCct - 5508) < 1, qPrintable(QString::number(daylightCct)));
+    QByteArray err;
+    QByteArray out;
+    QCOMPARE(runProgramToItsEnd(QProcessEnvironment::systemEnvironment(), {"--status"}, &err, &out),
+             0);
+    QCOMPARE(err, QByteArray());
+    const QString tooltip = window()->Farbtemperatur1Feld()->toolTip();
+    QCOMPARE(QString::fromLocal8Bit(out),
+             QStringLiteral("Links: %1\nRechts: %2\nLicht: an\nRandlicht: an\nSzene: Tageslicht\n")
+                 .arg(tooltip, window()->Farbtemperatur2Feld()->toolTip()));
+    // Asking changes nothing.
+    QCOMPARE(model.scene(), QStringLiteral("daylight"));
+
+    // A later start's true white, at the temperature it sets, is told in its status.
+    QCOMPARE(runProgramToItsEnd(QProcessEnvironment::systemEnvironment(),
+                                {"--left-temperature", "4000", "--true-white", "--status"}, &err,
+                                &out),
+             0);
+    QCOMPARE(err, QByteArray());
+    const QStringList lines = QString::fromLocal8Bit(out).split(u'\n');
+    QCOMPARE(lines.value(0),
+             QStringLiteral("Links: ") + window()->Farbtemperatur1Feld()->toolTip());
+    QCOMPARE(lines.value(1),
+             QStringLiteral("Rechts: ") + window()->Farbtemperatur2Feld()->toolTip());
+    QCOMPARE(lines.value(4), QStringLiteral("Szene: keine"));
+    // The bus's figures are the tooltip's, unrounded.
+    const double cct = get(QStringLiteral("LeftCCT")).toDouble();
+    QVERIFY2(std::abs(cct - 4000) <= 0.02 * 4000, qPrintable(QString::number(cct)));
+    const double duv = get(QStringLiteral("LeftDuv")).toDouble();
+    QVERIFY(std::abs(duv) <= 0.003);
+    const double luminance = get(QStringLiteral("LeftLuminance")).toDouble();
+    QCOMPARE(lines.value(0), QStringLiteral("Links: %1 K, Duv %2, %3 %")
+                                 .arg(std::llround(cct))
+                                 .arg(std::round(duv * 1000) == 0 ? QStringLiteral("0.000")
+                                                                  : QString::asprintf("%+.3f", duv))
+                                 .arg(std::llround(luminance)));
+    // No temperature where there is no white.
+    QCOMPARE(set(QStringLiteral("RightRed"), 0).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(set(QStringLiteral("RightBlue"), 0).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(window()->Farbtemperatur2Feld()->toolTip(), QStringLiteral("kein Weiß"));
+    QCOMPARE(get(QStringLiteral("RightCCT")).toDouble(), 0.0);
+    QVERIFY(get(QStringLiteral("RightLuminance")).toDouble() > 0);
+    QCOMPARE(set(QStringLiteral("EdgeLight"), false).type(), QDBusMessage::ReplyMessage);
 }
 
 int main(int argc, char** argv)

@@ -73,6 +73,8 @@ private slots:
     void helpIsTranslated();
     void programWithoutDisplay_data();
     void programWithoutDisplay();
+    void statusOfTheStoredLight_data();
+    void statusOfTheStoredLight();
     void userLanguage_data();
     void userLanguage();
     void badInputTouchesNothing_data();
@@ -172,14 +174,16 @@ void TestCommandLine::accepted_data()
         << QStringList{"--edge-light", "--no-edge-light", "--edge-keep-clear",
                        "--no-edge-keep-clear", "--edge-keep-clear"}
         << QStringList{"--no-edge-light", "--edge-keep-clear"};
-    for (const char* command :
-         {"brighter", "dimmer", "warmer", "cooler", "toggle", "show", "off", "quit"}) {
+    for (const char* command : {"brighter", "dimmer", "warmer", "cooler", "true-white", "toggle",
+                                "show", "off", "quit", "status"}) {
         const QString option = QStringLiteral("--") + QString::fromLatin1(command);
         QTest::newRow(command) << QStringList{option} << QStringList{option};
     }
     QTest::newRow("commands in their order, after the light")
-        << QStringList{"--quit", "--cooler", "--brighter", "--scene", "daylight"}
-        << QStringList{"--scene", "daylight", "--brighter", "--cooler", "--quit"};
+        << QStringList{"--status",   "--quit",  "--true-white", "--cooler",
+                       "--brighter", "--scene", "daylight"}
+        << QStringList{"--scene",      "daylight", "--brighter", "--cooler",
+                       "--true-white", "--quit",   "--status"};
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "offscreen", "--style", "Fusion", "-reverse", "-display", ":0"}
         << QStringList{};
@@ -355,6 +359,8 @@ void TestCommandLine::helpAndVersion()
               "--screen <NAME|N>", "--scene <NAME>", "--brighter", "--dimmer", "--warmer",
               "--cooler", "--toggle", "--show", "--off", "--quit", "--version"})
             QVERIFY2(help.output.contains(QString::fromUtf8(listed)), listed);
+        QVERIFY(help.output.contains(QStringLiteral("--true-white")) &&
+                help.output.contains(QStringLiteral("--status")));
         QVERIFY(!help.output.contains(QStringLiteral("platform"))); // Qt's own stay hidden
         // The usage names the program as a user types it, not the path it started from.
         const QString usage = help.output.section(u'\n', 0, 0);
@@ -473,6 +479,67 @@ void TestCommandLine::programWithoutDisplay()
     QCOMPARE(QString::fromLocal8Bit(run.out), out);
     QCOMPARE(run.exitCode, status);
     QVERIFY(!QFile::exists(config.prefsPath()));
+}
+
+void TestCommandLine::statusOfTheStoredLight_data()
+{
+    QTest::addColumn<QByteArray>("prefs"); // none: no preferences file
+    QTest::addColumn<QString>("french");   // a --status line in French as well
+    QTest::addColumn<QString>("out");
+    // The light a new window shows: red on the left, blue on the right.
+    QTest::newRow("no preferences file")
+        << QByteArray() << "Droite : pas un blanc"
+        << "Links: 1024 K, Duv -0.008, 22 %\nRechts: kein Weiß\nLicht: aus\nRandlicht: aus\n"
+           "Szene: keine\n";
+    // A built-in scene's values are that scene, whoever set them; the edge light as chosen.
+    QTest::newRow("Tageslicht, edge light chosen")
+        << QByteArray("LumivarFensterRot1=255\nLumivarFensterGrün1=255\nLumivarFensterBlau1=255\n"
+                      "LumivarFensterFarbtemperatur1=5600\nLumivarFensterRot2=255\n"
+                      "LumivarFensterGrün2=255\nLumivarFensterBlau2=255\n"
+                      "LumivarFensterFarbtemperatur2=5600\nLumivarFensterTrennlinie=4000\n"
+                      "LumivarRandlicht=True\n")
+        << "Lumière de bord : allumée"
+        << "Links: 5508 K, Duv +0.001, 88 %\nRechts: 5508 K, Duv +0.001, 88 %\nLicht: aus\n"
+           "Randlicht: an\nSzene: Tageslicht\n";
+    // Full white without a filter, and a temperature beyond the slider held to its end.
+    QTest::newRow("by hand")
+        << QByteArray("LumivarFensterGrün1=255\nLumivarFensterBlau1=255\n"
+                      "LumivarFensterRot2=255\nLumivarFensterGrün2=255\n"
+                      "LumivarFensterFarbtemperatur2=99999\nLumivarRandlicht=False\n")
+        << "Scène : aucune"
+        << "Links: 6504 K, Duv +0.003, 100 %\nRechts: 10232 K, Duv +0.002, 70 %\nLicht: aus\n"
+           "Randlicht: aus\nSzene: keine\n";
+}
+
+// Without a running instance, --status tells the light the preferences file keeps, and needs
+// neither a display nor a window; the file stays as it is.
+void TestCommandLine::statusOfTheStoredLight()
+{
+    QFETCH(QByteArray, prefs);
+    QFETCH(QString, french);
+    QFETCH(QString, out);
+    PrivateConfigFolder config;
+    QTemporaryDir runtime;
+    if (!prefs.isEmpty())
+        QVERIFY(writeFileBytes(config.prefsPath(), prefs));
+    const Environment environment = kNoDisplay + Environment{{"XDG_CONFIG_HOME", config.path()},
+                                                             {"XDG_RUNTIME_DIR", runtime.path()}};
+    const Run run = runProgram({"--status"}, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(run.err), QString());
+    QCOMPARE(QString::fromLocal8Bit(run.out), out);
+    QCOMPARE(run.exitCode, 0);
+    if (prefs.isEmpty())
+        QVERIFY(!QFile::exists(config.prefsPath()));
+    else
+        QCOMPARE(readFileBytes(config.prefsPath()), prefs);
+
+    const Run inFrench =
+        runProgram({"--status"},
+                   environment + Environment{{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "fr_FR.UTF-8"}});
+    QCOMPARE(inFrench.exitCode, 0);
+    QVERIFY2(QString::fromLocal8Bit(inFrench.out).contains(french + u'\n'),
+             inFrench.out.constData());
 }
 
 void TestCommandLine::userLanguage_data()

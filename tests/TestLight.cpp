@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What the light shows: the colour-temperature conversion, the slider handlers, the two fills
-// and their split, the spectrum strips and white squares, and that paints are coalesced.
+// and their split, the spectrum strips and white squares, that paints are coalesced, what the
+// temperature's value label tells of the light, and the true white.
+#include <QAction>
 #include <QSlider>
 #include <QTest>
+#include <cmath>
 
+#include "light/ColourMeasure.h"
+#include "light/LightModel.h"
 #include "platform/Controls.h"
 #include "support/Fixtures.h"
 
@@ -38,6 +43,10 @@ private slots:
     void spectrumPaintsWhatItPicks();
     void whiteSquare();
     void burstMakesOnePaint();
+    void measureFollowsTheLight_data();
+    void measureFollowsTheLight();
+    void trueWhiteThroughTheMenu_data();
+    void trueWhiteThroughTheMenu();
 
 private:
     PrivateConfigFolder m_config;
@@ -301,6 +310,104 @@ void TestLight::burstMakesOnePaint()
     QTest::qWait(50);
     QCOMPARE(paints.count, 1);
     QCOMPARE(w.Rot1Feld()->text(), QStringLiteral("199"));
+}
+
+void TestLight::measureFollowsTheLight_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("leftMeasured"); // the left label's measure is made anew
+    QTest::addColumn<bool>("rightMeasured");
+    // Both areas at 1000 K: the filter lets no blue through.
+    QTest::newRow("left red") << scenes::Rot1 << 90 << true << false;
+    QTest::newRow("left temperature") << scenes::Farbtemperatur1 << 5600 << true << false;
+    QTest::newRow("right green") << scenes::Grün2 << 200 << false << true;
+    QTest::newRow("right temperature") << scenes::Farbtemperatur2 << 2700 << false << true;
+    QTest::newRow("left blue, which the filter shuts") << scenes::Blau1 << 0 << false << false;
+    QTest::newRow("the divider") << scenes::Trennlinie << 1000 << false << false;
+}
+
+void TestLight::measureFollowsTheLight()
+{
+    QFETCH(int, index);
+    QFETCH(int, value);
+    QFETCH(bool, leftMeasured);
+    QFETCH(bool, rightMeasured);
+    WindowFixture f;
+    light::LightModel& model = f.lightSystem->model();
+    LumivarFenster& w = *f.window;
+    const auto measure = [&](int area) {
+        return light::MeasureText(light::MeasureColour(model.displayedColour(area)));
+    };
+    model.setValue(scenes::Farbtemperatur1, 1000);
+    model.setValue(scenes::Farbtemperatur2, 1000);
+    for (platform::Label* label : {w.Farbtemperatur1Feld(), w.Farbtemperatur2Feld()}) {
+        const int area = label == w.Farbtemperatur1Feld() ? 1 : 2;
+        QCOMPARE(label->toolTip(), measure(area));
+        QCOMPARE(label->accessibleDescription(), measure(area));
+        QVERIFY(label->toolTip().contains(QStringLiteral(" K, Duv ")));
+        // A mark the next measure of this label replaces.
+        label->setToolTip(QStringLiteral("before"));
+    }
+
+    model.setValue(index, value);
+    QCOMPARE(w.Farbtemperatur1Feld()->toolTip(),
+             leftMeasured ? measure(1) : QStringLiteral("before"));
+    QCOMPARE(w.Farbtemperatur2Feld()->toolTip(),
+             rightMeasured ? measure(2) : QStringLiteral("before"));
+    QCOMPARE(w.Farbtemperatur1Feld()->accessibleDescription(), measure(1));
+    QCOMPARE(w.Farbtemperatur2Feld()->accessibleDescription(), measure(2));
+    // The value label's own text stays the temperature.
+    QCOMPARE(w.Farbtemperatur1Feld()->text(),
+             QString::number(model.value(scenes::Farbtemperatur1)));
+}
+
+void TestLight::trueWhiteThroughTheMenu_data()
+{
+    QTest::addColumn<int>("kelvin");
+    for (int kelvin : {2700, 4000, 5600, 6500})
+        QTest::addRow("%d K", kelvin) << kelvin;
+}
+
+void TestLight::trueWhiteThroughTheMenu()
+{
+    QFETCH(int, kelvin);
+    WindowFixture f;
+    f.open();
+    LumivarFenster& w = *f.window;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    light::LightModel& model = f.lightSystem->model();
+    // The left area coloured, the right at full white: both become the same white.
+    w.Farbtemperatur1Slider()->setValue(kelvin);
+    w.Farbtemperatur2Slider()->setValue(kelvin);
+    w.Rot2Slider()->setValue(255);
+    w.Grün2Slider()->setValue(255);
+    const int divider = model.value(scenes::Trennlinie);
+
+    f.menuBar.item(QStringLiteral("ScenesTrueWhite"))->trigger();
+    for (int area = 1; area <= 2; ++area) {
+        const QColor displayed = model.displayedColour(area);
+        const light::ColourMeasure reached = light::MeasureColour(displayed);
+        QVERIFY(reached.temperature.meaningful);
+        QVERIFY2(std::abs(reached.temperature.kelvin - kelvin) <= 0.02 * kelvin,
+                 qPrintable(QString::number(reached.temperature.kelvin)));
+        QVERIFY2(std::abs(reached.temperature.duv) <= 0.003,
+                 qPrintable(QString::number(reached.temperature.duv)));
+        // As bright as the filter lets it be: one channel at the most it passes.
+        const QColor filter = model.temperatureColour(area);
+        QVERIFY(displayed.red() == filter.red() || displayed.green() == filter.green() ||
+                displayed.blue() == filter.blue());
+        QCOMPARE(model.value(light::LightModel::TemperatureIndex(area)), kelvin);
+    }
+    QCOMPARE(model.displayedColour(1), model.displayedColour(2));
+    QCOMPARE(model.value(scenes::Trennlinie), divider);
+    // The sliders and the light follow as for any change.
+    QCOMPARE(w.Rot1Slider()->value(), model.value(scenes::Rot1));
+    QCOMPARE(w.Blau2Slider()->value(), model.value(scenes::Blau2));
+    QCOMPARE(pixel(f.light(), 10, 10), model.displayedColour(1));
+    QCOMPARE(w.Farbtemperatur1Feld()->toolTip(),
+             light::MeasureText(light::MeasureColour(model.displayedColour(1))));
 }
 
 QTEST_MAIN(TestLight)

@@ -539,11 +539,12 @@ void TestScenes::menuListsTheScenes()
     SceneWindow w(path);
     const QMenu* menu = w.f->menuBar.menu(QStringLiteral("ScenesMenu"));
     QCOMPARE(menu->title(), QStringLiteral("Szenen"));
-    QCOMPARE(shown(menu),
-             QStringList({"Kerzenlicht|1", "Glühlampe|2", "Halogen|3", "Neutral|4", "Tageslicht|5",
-                          "Bedeckter Himmel|6", "Videokonferenz|7", "---", "Lesen|8", "---",
-                          "Aktuelles Licht speichern…", "Szene löschen", "  Lesen", "---",
-                          "Heller|+", "Dunkler|-", "Wärmer|[", "Kühler|]"}));
+    QCOMPARE(
+        shown(menu),
+        QStringList({"Kerzenlicht|1", "Glühlampe|2", "Halogen|3", "Neutral|4", "Tageslicht|5",
+                     "Bedeckter Himmel|6", "Videokonferenz|7", "---", "Lesen|8", "---",
+                     "Aktuelles Licht speichern…", "Szene löschen", "  Lesen", "---", "Heller|+",
+                     "Dunkler|-", "Wärmer|[", "Kühler|]", "Echtes Weiß bei dieser Temperatur"}));
     // The adjustments work without the bar too; Tastendruck leaves their keys alone.
     for (const char* name : {"ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"})
         QVERIFY(w.f->window->actions().contains(w.f->menuBar.item(QString::fromUtf8(name))));

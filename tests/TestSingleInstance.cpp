@@ -40,6 +40,8 @@
 
 #include "app/App.h"
 #include "desktop/SingleInstance.h"
+#include "light/ColourTemperature.h"
+#include "light/TrueWhite.h"
 #include "platform/Controls.h"
 #include "scenes/ScenesStore.h"
 #include "support/Desktop.h"
@@ -779,6 +781,13 @@ void TestSingleInstance::activateAction_data()
     QTest::newRow("two parameters")
         << "scene" << inVariants({"Tageslicht", "Halogen"}) << invalid << kSomeLight;
     QTest::newRow("a number") << "scene" << inVariants({5600}) << invalid << kSomeLight;
+    // The commands are actions too; the true white leaves the temperatures and the divider.
+    const light::TrueWhite left = light::FindTrueWhite(light::ColourTemperatureToRgb(1500), 1500);
+    const light::TrueWhite right = light::FindTrueWhite(light::ColourTemperatureToRgb(1600), 1600);
+    QTest::newRow("the true white")
+        << "true-white" << QVariantList{} << QString()
+        << QList<int>{left.red,    left.green, left.blue, 1500, right.red,
+                      right.green, right.blue, 1600,      70};
     QTest::newRow("an action nobody has")
         << "brighter" << inVariants({"Tageslicht"}) << invalid << kSomeLight;
     QTest::newRow("too many parameters")

@@ -16,13 +16,16 @@
 #endif
 #include "edgelight/EdgeLight.h"
 #include "edgelight/EdgeScreens.h"
+#include "light/LightStatus.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
+#include "platform/Basic.h"
 #include "platform/DesktopTextScale.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
 #include "prefs/Prefs.h"
 #include "scenes/Scene.h"
+#include "scenes/ScenesFile.h"
 #include "scenes/ScenesStore.h"
 #include "text/Stderr.h"
 #include "text/Texts.h"
@@ -30,6 +33,19 @@
 #include "ui/MenuBar1.h"
 #include "ui/UpdateMessages.h"
 #include "updates/Updates.h"
+
+namespace {
+// A scene as the Szenen menu shows it, from the name scripts know it by.
+QString shownSceneName(const QString& scriptName)
+{
+    if (scriptName.isEmpty())
+        return scriptName;
+    const qsizetype builtIn = scenes::ScriptNames().indexOf(scriptName);
+    const QList<scenes::Scene> builtInScenes = scenes::BuiltInScenes();
+    return scenes::ShownName(
+        builtIn >= 0 && builtIn < builtInScenes.size() ? builtInScenes[builtIn].name : scriptName);
+}
+} // namespace
 
 App::App(int& argc, char** argv, const BuildTraits& traits)
     : QApplication(argc, argv), m_traits(traits),
@@ -152,8 +168,8 @@ void App::Start()
     AddMenuHandler(QStringLiteral("AppAbout"), [this] { return _AppAbout_Action(); });
     AddMenuHandler(QStringLiteral("HelpUpdates"), [this] { return _HelpUpdates_Action(); });
     // The Szenen menu acts on the main window's light also while another window is active.
-    for (const char* item :
-         {"ScenesSave", "ScenesBrighter", "ScenesDimmer", "ScenesWarmer", "ScenesCooler"}) {
+    for (const char* item : {"ScenesSave", "ScenesBrighter", "ScenesDimmer", "ScenesWarmer",
+                             "ScenesCooler", "ScenesTrueWhite"}) {
         AddMenuHandler(QString::fromUtf8(item), [this, name = QString::fromUtf8(item)] {
             return m_mainWindow && m_mainWindow->HandleMenuCommand(name);
         });
@@ -256,8 +272,40 @@ desktop::SingleInstance::Answer App::HandleLaterStart(const QStringList& argumen
     // An edge light that cannot be shown here is a failure the start reports, with its reason.
     const bool edgeLightFails =
         parsed.options.edgeLight.value_or(false) && !edgelight::EdgeLight::Available();
-    const QString message = applyRequest(parsed.options);
+    QString message = applyRequest(parsed.options);
+    if (parsed.options.status)
+        message += StatusLines();
     return {edgeLightFails ? 1 : 0, message};
+}
+
+QString App::StatusLines() const
+{
+    const light::LightModel& model = m_light->model();
+    return light::StatusLines(model,
+                              {m_light->lightIsOn(), m_light->lightSwitch().edgeLightChosen(),
+                               shownSceneName(model.scene())});
+}
+
+QString App::StoredStatusLines()
+{
+    Prefs prefs(BuildTraits::build().prefsLineEnd);
+    prefs.ReadPrefs(PrefsFileName());
+    light::LightModel model;
+    const QStringList keys = LumivarFenster::StoredKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        model.setValue(i, platform::ClampToInt(prefs.GetPref(keys[i], qint64(model.value(i)))));
+    // The scene the stored light equals, as the running program would name it had it been
+    // chosen last: a built-in one first, as the menu lists them.
+    scenes::ScenesStore own(scenes::ScenesStore::DefaultPath());
+    own.load();
+    QString scene;
+    for (const scenes::Scene& candidate : scenes::BuiltInScenes() + own.scenes()) {
+        if (candidate.values == model.values()) {
+            scene = scenes::ShownName(candidate.name);
+            break;
+        }
+    }
+    return light::StatusLines(model, {false, edgelight::EdgeLight::StoredChoice(prefs), scene});
 }
 
 QString App::applyRequest(const CommandLineOptions& options)

@@ -52,7 +52,13 @@ public:
     // are commands that act on the light where it is. The answer is what that start prints on
     // stderr and the status it ends with: 2 for a value this program does not accept (nothing is
     // changed then), 1 while it starts or quits.
+    // With --status, the answer ends with the light's lines, for that start's stdout.
     desktop::SingleInstance::Answer HandleLaterStart(const QStringList& arguments);
+    // The lines lumivar --status prints, of the light as it is now.
+    QString StatusLines() const;
+    // The same of the light the preferences file keeps, for a start that finds none running
+    // (the light is off then); needs an application object, but no display.
+    static QString StoredStatusLines();
     // Brings the main window to the front, out of the minimized state.
     void Activate();
     // The desktop's (and the scripts') named actions. "scene" takes one text, a scene's name as

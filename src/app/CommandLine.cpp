@@ -47,6 +47,7 @@ const QString kEdgeKeepClear = QStringLiteral("edge-keep-clear");
 const QString kNoEdgeKeepClear = QStringLiteral("no-edge-keep-clear");
 const QString kOffAfter = QStringLiteral("off-after");
 const QString kEdgeScreens = QStringLiteral("edge-screens");
+const QString kStatus = QStringLiteral("status");
 
 // The commands for a key binding, by option name.
 struct CommandOption {
@@ -60,6 +61,7 @@ const CommandOption kCommandOptions[] = {
     {"dimmer", &Commands::dimmer, OptionStep::Dimmer, AppText::kOptionDimmer},
     {"warmer", &Commands::warmer, OptionStep::Warmer, AppText::kOptionWarmer},
     {"cooler", &Commands::cooler, OptionStep::Cooler, AppText::kOptionCooler},
+    {"true-white", &Commands::trueWhite, OptionStep::TrueWhite, AppText::kOptionTrueWhite},
     {"toggle", &Commands::toggleControls, OptionStep::ToggleControls, AppText::kOptionToggle},
     {"off", &Commands::off, OptionStep::Off, AppText::kOptionOff},
     {"show", &Commands::show, OptionStep::Show, AppText::kOptionShow},
@@ -209,7 +211,7 @@ QStringList ToArguments(const CommandLineOptions& options)
 {
     const auto& [leftColour, rightColour, leftTemperature, rightTemperature, divider, hideControls,
                  screen, scene, edgeLight, edgeWidth, edgeSides, edgeKeepClear, edgeScreens,
-                 offAfterMinutes, commands] = options;
+                 offAfterMinutes, commands, status] = options;
     QStringList arguments;
     const auto add = [&](const QString& name, const QString& value) {
         arguments << QStringLiteral("--") + name << value;
@@ -246,17 +248,22 @@ QStringList ToArguments(const CommandLineOptions& options)
         if (commands.*command.flag)
             arguments << QStringLiteral("--") + QString::fromLatin1(command.name);
     }
+    if (status)
+        arguments << QStringLiteral("--") + kStatus;
     return arguments;
 }
 
 const QList<OptionStep>& OptionSteps()
 {
     static const QList<OptionStep> steps{
-        OptionStep::Scene,        OptionStep::Colours,  OptionStep::Divider,
-        OptionStep::HideControls, OptionStep::Brighter, OptionStep::Dimmer,
-        OptionStep::Warmer,       OptionStep::Cooler,   OptionStep::ToggleControls,
-        OptionStep::EdgeLight,    OptionStep::OffAfter, OptionStep::Off,
-        OptionStep::Show,         OptionStep::Quit,
+        OptionStep::Scene,     OptionStep::Colours,
+        OptionStep::Divider,   OptionStep::HideControls,
+        OptionStep::Brighter,  OptionStep::Dimmer,
+        OptionStep::Warmer,    OptionStep::Cooler,
+        OptionStep::TrueWhite, OptionStep::ToggleControls,
+        OptionStep::EdgeLight, OptionStep::OffAfter,
+        OptionStep::Off,       OptionStep::Show,
+        OptionStep::Quit,
     };
     return steps;
 }
@@ -348,6 +355,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
         {kNoEdgeKeepClear, AppText::kOptionNoEdgeKeepClear()},
         {kEdgeScreens, AppText::kOptionEdgeScreens(), QStringLiteral("window|all|NAME,...")},
         {kOffAfter, AppText::kOptionOffAfter(), AppText::kOptionValueMinutes()},
+        {kStatus, AppText::kOptionStatus()},
     };
     for (const CommandOption& command : kCommandOptions)
         definitions.append({QString::fromLatin1(command.name), command.help()});
@@ -488,5 +496,6 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments,
     }
     for (const CommandOption& command : kCommandOptions)
         options.commands.*command.flag = parser.isSet(QString::fromLatin1(command.name));
+    options.status = parser.isSet(kStatus);
     return result;
 }

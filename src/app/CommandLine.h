@@ -61,6 +61,7 @@ enum class OptionStep {
     Dimmer,
     Warmer,
     Cooler,
+    TrueWhite,
     ToggleControls,
     EdgeLight, // on or off, its shape and whether it is kept clear
     OffAfter,  // counted for the light the steps before leave on

@@ -19,6 +19,7 @@ struct Commands {
     bool dimmer = false;         // Dunkler
     bool warmer = false;         // Wärmer
     bool cooler = false;         // Kühler
+    bool trueWhite = false;      // Echtes Weiß bei dieser Temperatur
     bool toggleControls = false; // hides or shows the controls, as the space bar does
     bool show = false;           // the window restored, shown and brought to the front
     bool off = false;            // the light off: the edge light off, the window minimised
@@ -28,8 +29,9 @@ struct Commands {
     bool operator==(const Commands& other) const
     {
         return brighter == other.brighter && dimmer == other.dimmer && warmer == other.warmer &&
-               cooler == other.cooler && toggleControls == other.toggleControls &&
-               show == other.show && off == other.off && quit == other.quit;
+               cooler == other.cooler && trueWhite == other.trueWhite &&
+               toggleControls == other.toggleControls && show == other.show && off == other.off &&
+               quit == other.quit;
     }
     bool operator!=(const Commands& other) const { return !(*this == other); }
 };
@@ -56,6 +58,9 @@ struct CommandLineOptions {
     // Minutes from now until the light goes off (0: it stays on); for the light now on only.
     std::optional<double> offAfterMinutes;
     Commands commands;
+    // The light's state asked for (--status): its lines are the answer, on stdout, after the
+    // other options have been applied.
+    bool status = false;
 
     // Whether a running instance's window stays where it is: a command other than --show, or the
     // edge light, which lights around another program's window, is asked for. Without either, a
@@ -64,7 +69,7 @@ struct CommandLineOptions {
     {
         const bool asksForEdgeLight =
             edgeLight || edgeWidth || edgeSides || edgeKeepClear || !edgeScreens.isEmpty();
-        return (commands.any() || asksForEdgeLight) && !commands.show;
+        return (commands.any() || asksForEdgeLight || status) && !commands.show;
     }
 
     bool isEmpty() const { return *this == CommandLineOptions(); }
@@ -77,7 +82,8 @@ struct CommandLineOptions {
                scene == other.scene && edgeLight == other.edgeLight &&
                edgeWidth == other.edgeWidth && edgeSides == other.edgeSides &&
                edgeKeepClear == other.edgeKeepClear && edgeScreens == other.edgeScreens &&
-               offAfterMinutes == other.offAfterMinutes && commands == other.commands;
+               offAfterMinutes == other.offAfterMinutes && commands == other.commands &&
+               status == other.status;
     }
     bool operator!=(const CommandLineOptions& other) const { return !(*this == other); }
 };

@@ -488,6 +488,10 @@ QString LightSystem::applyLight(const CommandLineOptions& options)
             if (commands.cooler)
                 m_window->_ScenesCooler_Action();
             break;
+        case OptionStep::TrueWhite:
+            if (commands.trueWhite)
+                m_window->_ScenesTrueWhite_Action();
+            break;
         case OptionStep::ToggleControls:
             if (commands.toggleControls)
                 m_window->BedienelementeEinUndAusblenden();

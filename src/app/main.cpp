@@ -37,9 +37,15 @@ std::optional<int> printedInUserLanguage()
 std::optional<int> handedOver(desktop::SingleInstance& instance, const CommandLineOptions& options)
 {
     switch (instance.handOff(ToArguments(options))) {
-    case desktop::SingleInstance::HandOff::Delivered:
-        Stderr::Write(instance.answer().message);
-        return instance.answer().status;
+    case desktop::SingleInstance::HandOff::Delivered: {
+        // What --status asked for is the answer itself; a refusal stays a message.
+        const desktop::SingleInstance::Answer answer = instance.answer();
+        if (options.status && answer.status == 0)
+            std::fputs(answer.message.toLocal8Bit().constData(), stdout);
+        else
+            Stderr::Write(answer.message);
+        return answer.status;
+    }
     case desktop::SingleInstance::HandOff::Failed: {
         // In the user's language (there is an application object, but maybe no translator yet).
         const platform::InstalledTranslations translations =
@@ -77,6 +83,12 @@ int main(int argc, char* argv[])
         }
         if (const std::optional<int> status = handedOver(instance, parsed.options))
             return *status;
+        // The light as it was left, without a window: a status asks for nothing to start.
+        if (parsed.options.status) {
+            platform::InstallTranslations(platform::TranslationFolders(), QLocale::system());
+            std::fputs(App::StoredStatusLines().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
         // A light that is not on needs no turning off: nothing starts for it.
         if (parsed.options.commands.quit || parsed.options.commands.off)
             return 0;

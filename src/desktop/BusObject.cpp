@@ -150,6 +150,40 @@ void BusObject::buildProperties()
     }
     m_properties.push_back({QStringLiteral("Scene"), QMetaType::QString,
                             [this] { return QVariant(m_model->scene()); }, nullptr});
+    buildMeasureProperties();
+}
+
+void BusObject::buildMeasureProperties()
+{
+    using Field = double (*)(const light::ColourMeasure&);
+    const std::pair<const char*, Field> fields[] = {
+        // No temperature is a meaningful one for a colour too far from every white.
+        {"CCT",
+         [](const light::ColourMeasure& m) {
+             return m.lit && m.temperature.meaningful ? m.temperature.kelvin : 0.0;
+         }},
+        {"Duv", [](const light::ColourMeasure& m) { return m.lit ? m.temperature.duv : 0.0; }},
+        {"Luminance", [](const light::ColourMeasure& m) { return m.luminance; }},
+    };
+    for (int area = 1; area <= 2; ++area) {
+        const QString side = area == 1 ? QStringLiteral("Left") : QStringLiteral("Right");
+        for (const auto& [name, field] : fields) {
+            m_properties.push_back(
+                {side + QLatin1String(name), QMetaType::Double,
+                 [this, area, field = field] { return QVariant(field(measure(area))); }, nullptr});
+        }
+    }
+}
+
+const light::ColourMeasure& BusObject::measure(int area) const
+{
+    Measured& measured = m_measured[area - 1];
+    const QColor colour = m_model->displayedColour(area);
+    if (colour != measured.colour || !measured.colour.isValid()) {
+        measured.colour = colour;
+        measured.measure = light::MeasureColour(colour);
+    }
+    return measured.measure;
 }
 
 void BusObject::addProperty(Property property)

@@ -9,6 +9,7 @@
 // One object answers all three, as a QDBusVirtualObject, because a property set must be able to
 // refuse a value out of its range with org.freedesktop.DBus.Error.InvalidArgs, and Qt's own
 // property handling answers every refusal with an internal error.
+#include <QColor>
 #include <QDBusVirtualObject>
 #include <QPointer>
 #include <QSet>
@@ -16,6 +17,8 @@
 #include <QVariant>
 #include <functional>
 #include <vector>
+
+#include "light/ColourMeasure.h"
 
 class QTimer;
 namespace light {
@@ -63,6 +66,10 @@ public:
 
 private:
     void buildProperties();
+    void buildMeasureProperties();
+    // The measure of an area's light, made once for each colour it shows: three properties
+    // read it, and every change reads them all.
+    const light::ColourMeasure& measure(int area) const;
     void tellChanges();
     QDBusMessage properties(const QDBusMessage& message) const;
     QDBusMessage application(const QDBusMessage& message) const;
@@ -76,6 +83,11 @@ private:
     std::vector<Property> m_properties;
     QVariantMap m_told; // the values as last told
     QTimer* m_gather = nullptr;
+    struct Measured {
+        QColor colour;
+        light::ColourMeasure measure;
+    };
+    mutable Measured m_measured[2];
 };
 
 } // namespace desktop

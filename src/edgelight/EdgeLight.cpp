@@ -198,9 +198,14 @@ void EdgeLight::followLight()
     }
 }
 
+bool EdgeLight::StoredChoice(const Prefs& prefs)
+{
+    return prefs.GetPref(kEdgeLight, false);
+}
+
 void EdgeLight::restore(const Prefs& prefs)
 {
-    m_switch.setEdgeLightChosen(prefs.GetPref(kEdgeLight, false));
+    m_switch.setEdgeLightChosen(StoredChoice(prefs));
     // A width from elsewhere is held to the range; edges that are neither name are all four.
     m_shape.percent = int(std::clamp(prefs.GetPref(kEdgeWidth, qint64(Shape::kDefaultPercent)),
                                      qint64(Shape::kMinPercent), qint64(Shape::kMaxPercent)));

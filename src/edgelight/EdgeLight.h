@@ -63,6 +63,8 @@ public:
     // The store's keys: the choice, the width, the edges and keeping clear.
     void restore(const Prefs& prefs);
     void store(Prefs& prefs) const;
+    // The choice as the store keeps it, read without the bands.
+    static bool StoredChoice(const Prefs& prefs);
 
 signals:
     // The bands were shown, hidden or changed their shape.

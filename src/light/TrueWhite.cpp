@@ -78,4 +78,15 @@ TrueWhite FindTrueWhite(const QColor& filter, qint64 kelvin)
     return white;
 }
 
+void SetTrueWhite(LightModel& model)
+{
+    for (int area = 1; area <= 2; ++area) {
+        const TrueWhite white = FindTrueWhite(model.temperatureColour(area),
+                                              model.value(LightModel::TemperatureIndex(area)));
+        model.setValue(LightModel::RedIndex(area), white.red);
+        model.setValue(LightModel::GreenIndex(area), white.green);
+        model.setValue(LightModel::BlueIndex(area), white.blue);
+    }
+}
+
 } // namespace light

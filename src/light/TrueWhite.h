@@ -9,6 +9,8 @@
 
 namespace light {
 
+class LightModel;
+
 struct TrueWhite {
     int red = 0; // the slider values, 0 to 255
     int green = 0;
@@ -25,5 +27,9 @@ struct TrueWhite {
 // values nearest to that white. A temperature outside what the screen's primaries can mix (deep
 // red, below about 1900 K) gives the nearest colour they can.
 TrueWhite FindTrueWhite(const QColor& filter, qint64 kelvin);
+
+// Sets each area's red, green and blue values in model to the true white of its temperature,
+// which stays as it is.
+void SetTrueWhite(LightModel& model);
 
 } // namespace light

@@ -33,4 +33,7 @@ struct ColourGroup {
     // light is painted from these numbers rather than from the texts.
     std::array<int, kChannels> shown{};
     QColor temperaturFarbe;
+    // The displayed colour whose measure the temperature's value label tells, so that a change
+    // that leaves the area's light as it is costs no measure.
+    QColor measuredColour;
 };

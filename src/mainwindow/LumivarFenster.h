@@ -122,6 +122,7 @@ public:
     bool _ScenesDimmer_Action();
     bool _ScenesWarmer_Action();
     bool _ScenesCooler_Action();
+    bool _ScenesTrueWhite_Action();
 
     // Scenes. Applying one sets the nine sliders, so labels, light and the store follow.
     void applyScene(const scenes::Scene& scene);
@@ -190,6 +191,8 @@ public:
         QString key;
     };
     const QList<StoredSlider>& storedSliders() const;
+    // Their keys alone, in the light model's order of the values, for a reader without a window.
+    static QStringList StoredKeys();
 
     // The colour an area is filled with: its shown values scaled by its temperature colour.
     QColor displayedColour(int area) const;
@@ -282,6 +285,9 @@ private:
     void TrennSlider_ValueChanged();
     // The sliders follow the light model, and write what the user sets into it.
     void followModel(int index, int value);
+    // The temperature's value label tells what colour the area's light really is, as its tooltip
+    // and to a screen reader.
+    void showMeasure(int area);
     void invalidateArea(int area);
 
     // The handlers of a colour group.

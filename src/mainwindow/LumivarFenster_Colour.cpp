@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The colour groups: each slider keeps its value label (and a temperature slider its group's
 // temperature colour) in step and asks for one repaint; the spectrum strips and white squares
-// only set the red, green and blue sliders.
+// only set the red, green and blue sliders. The temperature's value label tells the measure of
+// the area's light.
 #include "mainwindow/LumivarFenster.h"
 
 #include <QPainter>
 #include <QSlider>
 
+#include "light/ColourMeasure.h"
+#include "light/LightModel.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Controls.h"
@@ -34,6 +37,21 @@ void LumivarFenster::Slider_ValueChanged(ColourGroup& group, ColourGroup::Channe
 {
     Slider_Opening(group, channel);
     invalidateArea(group.area);
+}
+
+void LumivarFenster::showMeasure(int area)
+{
+    ColourGroup& group = m_groups.at(std::size_t(area - 1));
+    const QColor displayed = m_light.displayedColour(area);
+    // A drag moves one value many times a frame; most steps of red, green or blue under a warm
+    // filter leave the light as it was.
+    if (displayed == group.measuredColour)
+        return;
+    group.measuredColour = displayed;
+    const QString measure = light::MeasureText(light::MeasureColour(displayed));
+    platform::Label* label = group.feld[ColourGroup::Temperatur];
+    label->setToolTip(measure);
+    label->setAccessibleDescription(measure);
 }
 
 bool LumivarFenster::Farbtemperatur_Label_MouseDown(ColourGroup& group)

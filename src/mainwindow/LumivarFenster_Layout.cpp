@@ -362,6 +362,12 @@ void LumivarFenster::wireControls()
                 [this, i](int value) { m_light.setValue(i, value); });
     }
     connect(&m_light, &light::LightModel::valueChanged, this, &LumivarFenster::followModel);
+    connect(&m_light, &light::LightModel::valueChanged, this, [this](int index) {
+        if (const int area = light::LightModel::AreaOf(index))
+            showMeasure(area);
+    });
+    for (const ColourGroup& group : m_groups)
+        showMeasure(group.area);
 }
 
 void LumivarFenster::followModel(int index, int value)

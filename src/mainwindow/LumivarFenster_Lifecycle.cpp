@@ -70,15 +70,25 @@ const QList<LumivarFenster::StoredSlider>& LumivarFenster::storedSliders() const
     if (!m_storedSliders.isEmpty())
         return m_storedSliders;
     Q_ASSERT(m_TrennSlider); // the controls are built
+    const QStringList keys = StoredKeys();
     for (const ColourGroup& group : m_groups) {
-        for (int c = 0; c < ColourGroup::kChannels; ++c) {
-            m_storedSliders.append({group.slider[c], QStringLiteral("LumivarFenster") +
-                                                         QString::fromUtf8(ColourGroup::kWords[c]) +
-                                                         QString::number(group.area)});
-        }
+        for (int c = 0; c < ColourGroup::kChannels; ++c)
+            m_storedSliders.append({group.slider[c], keys.at(m_storedSliders.size())});
     }
-    m_storedSliders.append({m_TrennSlider, QStringLiteral("LumivarFensterTrennlinie")});
+    m_storedSliders.append({m_TrennSlider, keys.at(m_storedSliders.size())});
     return m_storedSliders;
+}
+
+QStringList LumivarFenster::StoredKeys()
+{
+    QStringList keys;
+    for (int area = 1; area <= 2; ++area) {
+        for (const char* word : ColourGroup::kWords)
+            keys << QStringLiteral("LumivarFenster") + QString::fromUtf8(word) +
+                        QString::number(area);
+    }
+    keys << QStringLiteral("LumivarFensterTrennlinie");
+    return keys;
 }
 
 void LumivarFenster::open(const QString& startScreen)

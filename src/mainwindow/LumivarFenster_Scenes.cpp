@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The Szenen menu: choosing a scene, saving the light as one of the user's own scenes, deleting
-// one, and the brightness and warmth steps. Everything here changes the light model, which the
-// sliders follow, so the value labels, the light and the store follow as for any other change.
+// one, the brightness and warmth steps, and the true white. Everything here changes the light
+// model, which the sliders follow, so the value labels, the light and the store follow as for
+// any other change.
 #include "mainwindow/LumivarFenster.h"
 
 #include "light/LightModel.h"
+#include "light/TrueWhite.h"
 #include "scenes/LightSteps.h"
 #include "scenes/Scene.h"
 #include "scenes/ScenesFile.h"
@@ -31,6 +33,7 @@ void LumivarFenster::wireScenes(MenuBar1& menuBar)
     AddMenuHandler(QStringLiteral("ScenesDimmer"), [this] { return _ScenesDimmer_Action(); });
     AddMenuHandler(QStringLiteral("ScenesWarmer"), [this] { return _ScenesWarmer_Action(); });
     AddMenuHandler(QStringLiteral("ScenesCooler"), [this] { return _ScenesCooler_Action(); });
+    AddMenuHandler(QStringLiteral("ScenesTrueWhite"), [this] { return _ScenesTrueWhite_Action(); });
     connect(&menuBar, &MenuBar1::sceneChosen, this, [this](const QString& name, bool own) {
         const QList<scenes::Scene> builtIn = scenes::BuiltInScenes();
         if (const scenes::Scene* scene = own ? m_scenes->find(name) : findIn(builtIn, name))
@@ -162,5 +165,11 @@ bool LumivarFenster::_ScenesWarmer_Action()
 bool LumivarFenster::_ScenesCooler_Action()
 {
     stepTemperature(scenes::Cooler);
+    return true;
+}
+
+bool LumivarFenster::_ScenesTrueWhite_Action()
+{
+    light::SetTrueWhite(m_light);
     return true;
 }

@@ -13,8 +13,8 @@
 #include "platform/ScreenChoice.h"
 #include "platform/Shortcut.h"
 #include "scenes/ScenesFile.h"
-#include "ui/MenuHandlers.h"
 #include "text/Texts.h"
+#include "ui/MenuHandlers.h"
 
 MenuBar1::MenuBar1(Shortcuts shortcuts, MenuHandlers* application)
     : m_shortcuts(std::move(shortcuts)), m_application(application)
@@ -225,6 +225,8 @@ void MenuBar1::buildScenesMenu()
                                      adjustment.text(), QString(), QAction::NoRole);
         action->setShortcut(QKeySequence(adjustment.key));
     }
+    appendItem(menuName, QStringLiteral("ScenesTrueWhite"), AppText::kSzenenEchtesWeiß(), QString(),
+               QAction::NoRole);
 }
 
 namespace {

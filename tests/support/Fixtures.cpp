@@ -174,7 +174,7 @@ bool catchesSignal(qint64 pid, int signal)
 }
 
 int runProgramToItsEnd(const QProcessEnvironment& env, const QStringList& arguments,
-                       QByteArray* err)
+                       QByteArray* err, QByteArray* out)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -186,6 +186,8 @@ int runProgramToItsEnd(const QProcessEnvironment& env, const QStringList& argume
     }
     if (err)
         *err = process.readAllStandardError();
+    if (out)
+        *out = process.readAllStandardOutput();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 

@@ -137,9 +137,10 @@ QWidget* waitForModal(int timeoutMs = 5000);
 
 // Runs the program (the tests' build) with env to its end while this process's event loop keeps
 // running: the running instance it talks to may be this very process. Its exit status, or -1
-// when it crashed or did not end within 15 s; *err gets what it wrote on stderr.
+// when it crashed or did not end within 15 s; *err gets what it wrote on stderr, *out what it
+// wrote on stdout.
 int runProgramToItsEnd(const QProcessEnvironment& env, const QStringList& arguments,
-                       QByteArray* err = nullptr);
+                       QByteArray* err = nullptr, QByteArray* out = nullptr);
 // Changes to a program's environment: name and value; an empty value unsets the variable.
 using EnvironmentChanges = QList<QPair<QString, QString>>;
 // This process's environment with the changes made.

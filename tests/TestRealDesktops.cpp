@@ -56,8 +56,12 @@ public:
     {
         QProcess later;
         m_desktop.start(later, QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
-        return later.waitForFinished(20000) && later.exitStatus() == QProcess::NormalExit &&
-               later.exitCode() == 0;
+        const bool ended = later.waitForFinished(20000) &&
+                           later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+        if (!ended) // what it said, for the failure's report
+            qWarning("the later start ended with %d: %s", later.exitCode(),
+                     later.readAllStandardError().constData());
+        return ended;
     }
 
 private:
@@ -281,6 +285,12 @@ void TestRealDesktops::bandOutlivesATrayRoundTrip()
 void TestRealDesktops::focusStaysWithTheCall()
 {
     START_DESKTOP(desktop);
+#ifdef __SANITIZE_ADDRESS__
+    // A later start entered into the namespaces of these desktops ends in LeakSanitizer's own
+    // failure: the namespaces' /proc does not show it its threads.
+    if (name == QLatin1String("gnome-shell") || name == QLatin1String("kwin_wayland"))
+        QSKIP("a sanitizer build cannot check a later start inside the desktop's namespaces");
+#endif
     Program program(desktop);
     QVERIFY(program.start({QStringLiteral("--edge-light")}));
     QVERIFY(!mainWindow(desktop).isEmpty());

@@ -7,7 +7,7 @@
 #include "desktop/SingleInstance.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDeadlineTimer>
@@ -256,26 +256,42 @@ PrivateGnomeSession::~PrivateGnomeSession()
     QDBusConnection::disconnectFromBus(m_bus.name());
 }
 
+namespace {
+// A call to the session manager on bus, by plain messages: QDBusInterface would introspect, and
+// keep the meta-object it makes for the connection, which this test's connection outlives.
+QDBusMessage callSessionManager(const QDBusConnection& bus, const QString& path,
+                                const QString& interface, const QString& method,
+                                const QVariantList& arguments = {})
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.SessionManager"),
+                                                       path, interface, method);
+    call.setArguments(arguments);
+    return bus.call(call, QDBus::Block, 5000);
+}
+} // namespace
+
 bool PrivateGnomeSession::isInhibited(uint flags)
 {
-    QDBusInterface manager(kSessionManager, QStringLiteral("/org/gnome/SessionManager"),
-                           kSessionManager, m_bus);
-    const QDBusReply<bool> reply = manager.call(QStringLiteral("IsInhibited"), flags);
+    const QDBusReply<bool> reply =
+        callSessionManager(m_bus, QStringLiteral("/org/gnome/SessionManager"), kSessionManager,
+                           QStringLiteral("IsInhibited"), {flags});
     return reply.isValid() && reply.value();
 }
 
 QStringList PrivateGnomeSession::inhibitors()
 {
-    QDBusInterface manager(kSessionManager, QStringLiteral("/org/gnome/SessionManager"),
-                           kSessionManager, m_bus);
-    const QDBusReply<QList<QDBusObjectPath>> paths = manager.call(QStringLiteral("GetInhibitors"));
+    const QDBusReply<QList<QDBusObjectPath>> paths =
+        callSessionManager(m_bus, QStringLiteral("/org/gnome/SessionManager"), kSessionManager,
+                           QStringLiteral("GetInhibitors"));
+    const QString inhibitor = QStringLiteral("org.gnome.SessionManager.Inhibitor");
     QStringList inhibitors;
     for (const QDBusObjectPath& path : paths.value()) {
-        QDBusInterface inhibitor(kSessionManager, path.path(),
-                                 QStringLiteral("org.gnome.SessionManager.Inhibitor"), m_bus);
-        const QDBusReply<QString> app = inhibitor.call(QStringLiteral("GetAppId"));
-        const QDBusReply<uint> flags = inhibitor.call(QStringLiteral("GetFlags"));
-        const QDBusReply<QString> reason = inhibitor.call(QStringLiteral("GetReason"));
+        const QDBusReply<QString> app =
+            callSessionManager(m_bus, path.path(), inhibitor, QStringLiteral("GetAppId"));
+        const QDBusReply<uint> flags =
+            callSessionManager(m_bus, path.path(), inhibitor, QStringLiteral("GetFlags"));
+        const QDBusReply<QString> reason =
+            callSessionManager(m_bus, path.path(), inhibitor, QStringLiteral("GetReason"));
         inhibitors
             << QStringLiteral("%1|%2|%3").arg(app.value()).arg(flags.value()).arg(reason.value());
     }

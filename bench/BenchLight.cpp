@@ -15,6 +15,7 @@
 #include "Timing.h"
 #include "app/App.h"
 #include "app/BuildTraits.h"
+#include "app/LightSystem.h"
 #include "mainwindow/LumivarFenster.h"
 #include "platform/Controls.h"
 #include "prefs/Prefs.h"
@@ -47,8 +48,12 @@ int main(int argc, char* argv[])
     MenuHandlers handlers;
     Prefs prefs(traits.prefsLineEnd);
     MenuBar1 bar(App::MenuShortcuts(traits), &handlers);
-    LumivarFenster window(App::WindowSwitches(traits), prefs, bar);
-    window.open();
+    // The window as the program has it: a view of its light system's model and switch.
+    LightSystem lights(prefs, bar);
+    LumivarFenster window(App::WindowSwitches(traits), prefs, bar, lights.model(),
+                          lights.lightSwitch());
+    lights.attach(window, nullptr);
+    lights.open();
     FloorWindow controls(true);
     FloorWindow bare(false);
     controls.show();

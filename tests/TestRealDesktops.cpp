@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTest>
 #include <csignal>
@@ -144,6 +146,20 @@ QString mainWindow(const RealDesktop& desktop)
     return found;
 }
 
+// The window's place and size on the screen, as the X server has them.
+QRect windowGeometry(const RealDesktop& desktop, const QString& window)
+{
+    QByteArray shell;
+    desktop.xdotool({"getwindowgeometry", "--shell", window}, &shell);
+    QHash<QByteArray, int> values;
+    for (const QByteArray& line : shell.split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() == 2)
+            values.insert(pair[0], pair[1].toInt());
+    }
+    return {values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT")};
+}
+
 bool isViewable(const RealDesktop& desktop, const QString& window)
 {
     QByteArray info;
@@ -251,8 +267,8 @@ void TestRealDesktops::bandOutlivesATrayRoundTrip_data()
     desktopRows({RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox});
 }
 
-// The main window closed into the tray and brought back: the band stays as it was, above the
-// call.
+// The main window closed into the tray and brought back: it comes back in its place, and the
+// band stays as it was, above the call.
 void TestRealDesktops::bandOutlivesATrayRoundTrip()
 {
     START_DESKTOP(desktop);
@@ -264,6 +280,9 @@ void TestRealDesktops::bandOutlivesATrayRoundTrip()
     VERIFY_SHOWS(desktop, lit);
     const QString window = mainWindow(desktop);
     QVERIFY(!window.isEmpty());
+    // Where the user moved it, away from where the window manager would place it.
+    QVERIFY(desktop.xdotool({"windowmove", "--sync", window, "300", "300"}));
+    const QRect place = windowGeometry(desktop, window);
     // Closed as its title bar's button closes it (both window managers bind Alt+F4 to it).
     QVERIFY(desktop.xdotool({"windowactivate", "--sync", window}));
     QVERIFY(desktop.xdotool({"key", "alt+F4"}));
@@ -271,6 +290,8 @@ void TestRealDesktops::bandOutlivesATrayRoundTrip()
     VERIFY_SHOWS(desktop, lit);
     QVERIFY(program.laterStart({QStringLiteral("--show")}));
     QVERIFY(!mainWindow(desktop).isEmpty());
+    // Back where the user had it.
+    QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(desktop, window), place, 5000);
     // The user clicks into the call again (a request alone may come too close after the main
     // window's activation for xfwm4 to take it).
     const QSize s = desktop.screenSize();

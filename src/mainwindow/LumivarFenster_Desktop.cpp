@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 #include "desktop/DisplayAwake.h"
@@ -97,6 +98,10 @@ void LumivarFenster::showEvent(QShowEvent* event)
 void LumivarFenster::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
+    // Hidden by the program (into the tray, or to come back as the light): shown again where
+    // the user had it, which a window manager that places a window anew does not know.
+    if (!event->spontaneous() && !m_closed && windowHandle())
+        windowHandle()->setFramePosition(windowHandle()->framePosition());
     updateDisplayAwake();
     followLight();
 }

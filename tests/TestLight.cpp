@@ -343,7 +343,7 @@ void TestLight::measureFollowsTheLight()
     model.setValue(scenes::Farbtemperatur2, 1000);
     for (platform::Label* label : {w.Farbtemperatur1Feld(), w.Farbtemperatur2Feld()}) {
         const int area = label == w.Farbtemperatur1Feld() ? 1 : 2;
-        QCOMPARE(label->toolTip(), measure(area));
+        QTRY_COMPARE(label->toolTip(), measure(area)); // at the next pass of the event loop
         QCOMPARE(label->accessibleDescription(), measure(area));
         QVERIFY(label->toolTip().contains(QStringLiteral(" K, Duv ")));
         // A mark the next measure of this label replaces.
@@ -351,6 +351,7 @@ void TestLight::measureFollowsTheLight()
     }
 
     model.setValue(index, value);
+    QTest::qWait(50);
     QCOMPARE(w.Farbtemperatur1Feld()->toolTip(),
              leftMeasured ? measure(1) : QStringLiteral("before"));
     QCOMPARE(w.Farbtemperatur2Feld()->toolTip(),
@@ -406,8 +407,8 @@ void TestLight::trueWhiteThroughTheMenu()
     QCOMPARE(w.Rot1Slider()->value(), model.value(scenes::Rot1));
     QCOMPARE(w.Blau2Slider()->value(), model.value(scenes::Blau2));
     QCOMPARE(pixel(f.light(), 10, 10), model.displayedColour(1));
-    QCOMPARE(w.Farbtemperatur1Feld()->toolTip(),
-             light::MeasureText(light::MeasureColour(model.displayedColour(1))));
+    QTRY_COMPARE(w.Farbtemperatur1Feld()->toolTip(),
+                 light::MeasureText(light::MeasureColour(model.displayedColour(1))));
 }
 
 QTEST_MAIN(TestLight)

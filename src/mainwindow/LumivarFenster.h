@@ -288,6 +288,7 @@ private:
     // The temperature's value label tells what colour the area's light really is, as its tooltip
     // and to a screen reader.
     void showMeasure(int area);
+    void showMeasureSoon(int area); // at the next pass of the event loop
     void invalidateArea(int area);
 
     // The handlers of a colour group.
@@ -339,4 +340,5 @@ private:
     light::LightSwitch& m_switch;
     Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
     bool m_followsExposure = false;
+    int m_measurePending = 0; // the areas (bit 0 left, bit 1 right) whose measure is to follow
 };

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QSlider>
+#include <utility>
 
 #include "light/ColourMeasure.h"
 #include "light/LightModel.h"
@@ -37,6 +38,26 @@ void LumivarFenster::Slider_ValueChanged(ColourGroup& group, ColourGroup::Channe
 {
     Slider_Opening(group, channel);
     invalidateArea(group.area);
+}
+
+void LumivarFenster::showMeasureSoon(int area)
+{
+    // Once per pass of the event loop, however many steps a drag or a scene brings: the measure
+    // is a search along the black-body line, a hundred times the cost of a step.
+    const bool scheduled = m_measurePending != 0;
+    m_measurePending |= 1 << (area - 1);
+    if (scheduled)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const int pending = std::exchange(m_measurePending, 0);
+            for (int each = 1; each <= 2; ++each) {
+                if (pending & (1 << (each - 1)))
+                    showMeasure(each);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void LumivarFenster::showMeasure(int area)

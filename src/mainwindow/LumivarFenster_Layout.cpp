@@ -362,10 +362,6 @@ void LumivarFenster::wireControls()
                 [this, i](int value) { m_light.setValue(i, value); });
     }
     connect(&m_light, &light::LightModel::valueChanged, this, &LumivarFenster::followModel);
-    connect(&m_light, &light::LightModel::valueChanged, this, [this](int index) {
-        if (const int area = light::LightModel::AreaOf(index))
-            showMeasure(area);
-    });
     for (const ColourGroup& group : m_groups)
         showMeasure(group.area);
 }
@@ -374,6 +370,8 @@ void LumivarFenster::followModel(int index, int value)
 {
     // A slider set to the value it has emits nothing: the model's own change comes back no more.
     storedSliders().at(index).slider->setValue(value);
+    if (const int area = light::LightModel::AreaOf(index))
+        showMeasureSoon(area);
 }
 
 void LumivarFenster::wireGroup(ColourGroup& group)

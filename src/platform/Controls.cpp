@@ -189,35 +189,68 @@ const QRegion& GroupBox::panel(const QStyleOptionGroupBox& option)
             .center();
     if (!image.rect().contains(middle) || qAlpha(image.pixel(middle)) == 0)
         return m_panel; // nothing painted there
-    const QRgb colour = image.pixel(middle);
+    // A scanline fill from the middle, on the image's own pixels.
     const int w = image.width();
-    std::vector<bool> inside(size_t(w) * size_t(image.height()));
-    const auto at = [&](const QPoint& p) { return inside[size_t(p.y()) * size_t(w) + p.x()]; };
-    QList<QPoint> todo{middle};
-    at(middle) = true;
-    while (!todo.isEmpty()) {
-        const QPoint p = todo.takeLast();
-        for (const QPoint& n : {QPoint(p.x() - 1, p.y()), QPoint(p.x() + 1, p.y()),
-                                QPoint(p.x(), p.y() - 1), QPoint(p.x(), p.y() + 1)}) {
-            if (image.rect().contains(n) && !at(n) && image.pixel(n) == colour) {
-                at(n) = true;
-                todo.append(n);
+    const int h = image.height();
+    const auto pixel = [&image](int x, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    };
+    const QRgb colour = pixel(middle.x(), middle.y());
+    std::vector<unsigned char> inside(size_t(w) * size_t(h));
+    const auto fills = [&](int x, int y) {
+        return !inside[size_t(y) * size_t(w) + size_t(x)] && pixel(x, y) == colour;
+    };
+    std::vector<QPoint> todo{middle};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        const int y = p.y();
+        if (!fills(p.x(), y))
+            continue;
+        int left = p.x();
+        int right = p.x();
+        while (left > 0 && fills(left - 1, y))
+            --left;
+        while (right < w - 1 && fills(right + 1, y))
+            ++right;
+        std::fill_n(inside.begin() + qsizetype(y) * w + left, right - left + 1, 1);
+        for (const int next : {y - 1, y + 1}) {
+            if (next < 0 || next >= h)
+                continue;
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool fill = fills(x, next);
+                if (fill && !inRun)
+                    todo.push_back({x, next});
+                inRun = fill;
             }
         }
     }
-    // One rectangle per run of a row.
-    QList<QRect> runs;
-    for (int y = 0; y < image.height(); ++y) {
+    // The runs of each row; rows with the same runs make one band of rectangles.
+    const auto runsOf = [&](int y) {
+        QList<QPair<int, int>> runs;
+        const unsigned char* row = inside.data() + size_t(y) * size_t(w);
         for (int x = 0; x < w;) {
-            if (!at(QPoint(x, y))) {
+            if (!row[x]) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < w && at(QPoint(x, y)))
+            while (x < w && row[x])
                 ++x;
-            runs.append(QRect(start, y, x - start, 1));
+            runs.append({start, x - start});
         }
+        return runs;
+    };
+    QList<QRect> runs;
+    for (int y = 0; y < h;) {
+        const QList<QPair<int, int>> band = runsOf(y);
+        int height = 1;
+        while (y + height < h && runsOf(y + height) == band)
+            ++height;
+        for (const auto& [start, width] : band)
+            runs.append(QRect(start, y, width, height));
+        y += height;
     }
     m_panel.setRects(runs.constData(), int(runs.size()));
     return m_panel;

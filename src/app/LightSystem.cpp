@@ -299,9 +299,8 @@ void LightSystem::listEdgeScreens(const QScreen* leaving)
             if (chosen)
                 edgeScreenToggled(chosen, on);
         });
-        connect(
-            screen, &QScreen::geometryChanged, this, [this] { listEdgeScreens(); },
-            Qt::UniqueConnection);
+        connect(screen, &QScreen::geometryChanged, this, &LightSystem::relistEdgeScreens,
+                Qt::UniqueConnection);
     }
     showEdgeLightItems();
 }

@@ -52,17 +52,6 @@ QVariantMap asMap(const QVariant& value)
     return value.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(value) : value.toMap();
 }
 
-// The token the caller was given to bring a window to the front, from its platform data.
-QString activationToken(const QVariantMap& platformData)
-{
-    for (const char* key : {"activation-token", "desktop-startup-id"}) {
-        const QString token = platformData.value(QString::fromLatin1(key)).toString();
-        if (!token.isEmpty() && token.size() <= 1024)
-            return token;
-    }
-    return QString();
-}
-
 QString colourName(const QColor& colour)
 {
     return colour.name(QColor::HexRgb);
@@ -281,7 +270,7 @@ QDBusMessage BusObject::application(const QDBusMessage& message) const
     const QString signature = message.signature();
     const QVariantList arguments = message.arguments();
     if (member == QLatin1String("Activate") && signature == QLatin1String("a{sv}")) {
-        m_instance.setActivationToken(activationToken(asMap(arguments[0])));
+        m_instance.setActivationToken(SingleInstance::ActivationToken(asMap(arguments[0])));
         m_instance.activate();
         return message.createReply();
     }
@@ -326,7 +315,7 @@ QDBusMessage BusObject::commandLine(const QDBusMessage& message) const
                                         QStringLiteral("at most %1 arguments of %2 bytes in all")
                                             .arg(SingleInstance::kMaxArguments)
                                             .arg(SingleInstance::kMaxRequestBytes));
-    m_instance.setActivationToken(activationToken(platformData));
+    m_instance.setActivationToken(SingleInstance::ActivationToken(platformData));
     const SingleInstance::Answer answer = m_instance.takeRequest(commandLine, preferences);
     return message.createReply({answer.status, answer.message});
 }

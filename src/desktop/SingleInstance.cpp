@@ -611,17 +611,42 @@ SingleInstance::Answer SingleInstance::takeRequest(const QStringList& arguments,
     return m_handlers.commandLine(arguments);
 }
 
+namespace {
+// Where a start's token to bring a window to the front comes from, and its key in the platform
+// data: Wayland's xdg-activation first, then X11's startup notification.
+constexpr std::pair<const char*, const char*> kActivationTokens[] = {
+    {"XDG_ACTIVATION_TOKEN", "activation-token"},
+    {"DESKTOP_STARTUP_ID", "desktop-startup-id"},
+};
+// No token is longer; a longer text is not one.
+constexpr qsizetype kMaxTokenLength = 1024;
+
+bool isToken(const QString& token)
+{
+    return !token.isEmpty() && token.size() <= kMaxTokenLength;
+}
+} // namespace
+
 QVariantMap SingleInstance::platformData() const
 {
     QVariantMap data{{QStringLiteral("preferences"), QVariant(m_preferences)}};
     // The token the desktop gave this start, for the running window to come to the front with.
-    for (const auto& [variable, key] : {std::pair{"XDG_ACTIVATION_TOKEN", "activation-token"},
-                                        std::pair{"DESKTOP_STARTUP_ID", "desktop-startup-id"}}) {
+    for (const auto& [variable, key] : kActivationTokens) {
         const QString token = qEnvironmentVariable(variable);
-        if (!token.isEmpty() && token.size() <= 1024)
+        if (isToken(token))
             data.insert(QString::fromLatin1(key), token);
     }
     return data;
+}
+
+QString SingleInstance::ActivationToken(const QVariantMap& platformData)
+{
+    for (const auto& [variable, key] : kActivationTokens) {
+        const QString token = platformData.value(QString::fromLatin1(key)).toString();
+        if (isToken(token))
+            return token;
+    }
+    return QString();
 }
 
 void SingleInstance::activate()

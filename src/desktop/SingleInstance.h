@@ -136,6 +136,8 @@ public:
     QString takeActivationToken() { return std::exchange(m_activationToken, QString()); }
     // The platform data a start sends: its preferences file and its activation token.
     QVariantMap platformData() const;
+    // The activation token in a start's or a launcher's platform data; empty when none came.
+    static QString ActivationToken(const QVariantMap& platformData);
 
     // A later start's request as it arrives: bounded, and on this instance's file.
     Answer takeRequest(const QStringList& arguments, const QString& preferences);

@@ -19,7 +19,6 @@
 #include "light/LightStatus.h"
 #include "lumivar_config.h"
 #include "mainwindow/LumivarFenster.h"
-#include "platform/Basic.h"
 #include "platform/DesktopTextScale.h"
 #include "platform/Localization.h"
 #include "platform/QuitSignals.h"
@@ -291,9 +290,7 @@ QString App::StoredStatusLines()
     Prefs prefs(BuildTraits::build().prefsLineEnd);
     prefs.ReadPrefs(PrefsFileName());
     light::LightModel model;
-    const QStringList keys = LumivarFenster::StoredKeys();
-    for (int i = 0; i < keys.size(); ++i)
-        model.setValue(i, platform::ClampToInt(prefs.GetPref(keys[i], qint64(model.value(i)))));
+    LumivarFenster::RestoreStoredLight(prefs, model);
     // The scene the stored light equals, as the running program would name it had it been
     // chosen last: a built-in one first, as the menu lists them.
     scenes::ScenesStore own(scenes::ScenesStore::DefaultPath());

@@ -193,6 +193,8 @@ public:
     const QList<StoredSlider>& storedSliders() const;
     // Their keys alone, in the light model's order of the values, for a reader without a window.
     static QStringList StoredKeys();
+    // The light as the store holds it, put into light (a value the store lacks stays as it is).
+    static void RestoreStoredLight(const Prefs& prefs, light::LightModel& light);
 
     // The colour an area is filled with: its shown values scaled by its temperature colour.
     QColor displayedColour(int area) const;

@@ -91,6 +91,13 @@ QStringList LumivarFenster::StoredKeys()
     return keys;
 }
 
+void LumivarFenster::RestoreStoredLight(const Prefs& prefs, light::LightModel& light)
+{
+    const QStringList keys = StoredKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        light.setValue(i, platform::ClampToInt(prefs.GetPref(keys[i], qint64(light.value(i)))));
+}
+
 void LumivarFenster::open(const QString& startScreen)
 {
     m_startScreen = startScreen;
@@ -131,15 +138,11 @@ void LumivarFenster::Event_Opening()
         placeOnMainScreen();
 
     // The light as stored, into the model, which the sliders follow.
-    const QList<StoredSlider> sliders = storedSliders();
-    for (int i = 0; i < sliders.size(); ++i) {
-        m_light.setValue(
-            i, platform::ClampToInt(prefs.GetPref(sliders[i].key, qint64(m_light.value(i)))));
-    }
+    RestoreStoredLight(prefs, m_light);
 
     if (m_switches.shiftsSlidersUpAtOpening) {
         const int shift = int(std::lround(10 * m_layoutScale)); // as the layout is scaled
-        for (const StoredSlider& stored : sliders)
+        for (const StoredSlider& stored : storedSliders())
             stored.slider->move(stored.slider->x(), stored.slider->y() - shift);
     }
 

@@ -44,14 +44,47 @@ public:
         if (m_process.state() != QProcess::NotRunning)
             ::kill(pid_t(m_process.processId()), SIGTERM);
         endProcess(m_process);
+        endProcess(m_camera);
     }
     // Starts it and waits until it runs.
     bool start(const QStringList& arguments)
     {
         m_desktop.start(m_process, QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
-        return m_process.waitForStarted(10000) &&
-               QTest::qWaitFor([&] { return catchesSignal(m_process.processId(), SIGTERM); },
-                               20000);
+        return running();
+    }
+    // Starts it in a mount namespace of its own, whose /dev holds a video node nobody uses
+    // (beside the few nodes a program needs), and whose /proc shows the test's processes: the
+    // camera the program watches there is the test's, and no other program's.
+    bool startWithOwnCamera(const QStringList& arguments)
+    {
+        const QString hostDev = QDir(m_desktop.home()).filePath(QStringLiteral("host-dev"));
+        if (!QDir().mkpath(hostDev))
+            return false;
+        static const QString script =
+            QStringLiteral("set -e; host=\"$1\"; shift; mount --bind /dev \"$host\";"
+                           " mount -t tmpfs -o mode=0755 dev /dev;"
+                           " for n in null zero full random urandom tty; do : > /dev/$n;"
+                           " mount --bind \"$host/$n\" /dev/$n; done;"
+                           " mkdir /dev/shm /dev/pts; mount --bind \"$host/shm\" /dev/shm;"
+                           " mount --bind \"$host/pts\" /dev/pts; ln -s /proc/self/fd /dev/fd;"
+                           " mount -t proc proc /proc; : > /dev/video0; exec \"$@\"");
+        m_desktop.start(m_process, QStringLiteral("unshare"),
+                        QStringList{QStringLiteral("--mount"), QStringLiteral("--"),
+                                    QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                    QStringLiteral("sh"), hostDev,
+                                    QStringLiteral(LUMIVAR_EXECUTABLE)} +
+                            arguments);
+        return running();
+    }
+    // Another process of its namespace opens the camera, as a call does, and holds it.
+    bool holdCamera()
+    {
+        m_camera.start(QStringLiteral("nsenter"),
+                       {QStringLiteral("-t"), QString::number(m_process.processId()),
+                        QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"),
+                        QStringLiteral("-c"),
+                        QStringLiteral("exec 3< /dev/video0; echo held; exec sleep 600")});
+        return m_camera.waitForReadyRead(10000) && m_camera.readLine().startsWith("held");
     }
     // A later start, which hands its command to the running one, to its end.
     bool laterStart(const QStringList& arguments) const
@@ -67,8 +100,16 @@ public:
     }
 
 private:
+    bool running()
+    {
+        return m_process.waitForStarted(10000) &&
+               QTest::qWaitFor([&] { return catchesSignal(m_process.processId(), SIGTERM); },
+                               20000);
+    }
+
     const RealDesktop& m_desktop;
     QProcess m_process;
+    QProcess m_camera;
 };
 
 using Expected = ExpectedPixel;
@@ -180,6 +221,29 @@ bool isMinimised(const RealDesktop& desktop, const QString& window)
     RealDesktop desktop(RealDesktop::kindNamed(name));                                             \
     if (!(desktop).isRunning())                                                                    \
         QSKIP(qPrintable((desktop).error()));
+
+// A later start entered into the namespaces of GNOME's and KWin's sessions ends, in a sanitizer
+// build, in LeakSanitizer's own failure: the namespaces' /proc does not show it its threads.
+#ifdef __SANITIZE_ADDRESS__
+#define SKIP_LATER_STARTS_IN_NAMESPACES(desktop)                                                   \
+    if ((desktop).kind() == RealDesktop::Kind::Gnome ||                                            \
+        (desktop).kind() == RealDesktop::Kind::KWin)                                               \
+        QSKIP("a sanitizer build cannot check a later start inside the desktop's namespaces");
+#else
+#define SKIP_LATER_STARTS_IN_NAMESPACES(desktop)
+#endif
+
+// The user clicks into the call, which has the keyboard focus then: mutter does not always give
+// a new window the focus, nor let a pager's request take it from a window just opened; KWin sees
+// no click through XWayland, but takes the request; xfwm4 may take a request alone that comes
+// too close after another window's activation for nothing.
+bool userFocuses(const RealDesktop& desktop, const TestWindow& call)
+{
+    const QSize s = desktop.screenSize();
+    return desktop.userClick({3 * s.width() / 4, 3 * s.height() / 4}) &&
+           desktop.xdotool({"windowactivate", call.id()}) &&
+           QTest::qWaitFor([&] { return desktop.activeWindow() == call.id(); }, 5000);
+}
 } // namespace
 
 class TestRealDesktops : public QObject {
@@ -191,6 +255,8 @@ private slots:
     void bandOutlivesATrayRoundTrip();
     void focusStaysWithTheCall_data() { bandCoversItsScreen_data(); }
     void focusStaysWithTheCall();
+    void lightComesBackBesideTheCall_data();
+    void lightComesBackBesideTheCall();
 };
 
 namespace {
@@ -292,12 +358,8 @@ void TestRealDesktops::bandOutlivesATrayRoundTrip()
     QVERIFY(!mainWindow(desktop).isEmpty());
     // Back where the user had it.
     QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(desktop, window), place, 5000);
-    // The user clicks into the call again (a request alone may come too close after the main
-    // window's activation for xfwm4 to take it).
-    const QSize s = desktop.screenSize();
-    QVERIFY(desktop.userClick({3 * s.width() / 4, 3 * s.height() / 4}));
-    QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
-    QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
+    // The user clicks into the call again.
+    QVERIFY(userFocuses(desktop, call));
     VERIFY_SHOWS(desktop, lit);
 }
 
@@ -306,29 +368,72 @@ void TestRealDesktops::bandOutlivesATrayRoundTrip()
 void TestRealDesktops::focusStaysWithTheCall()
 {
     START_DESKTOP(desktop);
-#ifdef __SANITIZE_ADDRESS__
-    // A later start entered into the namespaces of these desktops ends in LeakSanitizer's own
-    // failure: the namespaces' /proc does not show it its threads.
-    if (name == QLatin1String("gnome-shell") || name == QLatin1String("kwin_wayland"))
-        QSKIP("a sanitizer build cannot check a later start inside the desktop's namespaces");
-#endif
+    SKIP_LATER_STARTS_IN_NAMESPACES(desktop);
     Program program(desktop);
     QVERIFY(program.start({QStringLiteral("--edge-light")}));
     QVERIFY(!mainWindow(desktop).isEmpty());
-    // The call opens after the program, and the user clicks into it (mutter does not always
-    // give a new window the focus, nor let a pager's request take it from a window just
-    // opened; KWin sees no click through XWayland, but takes the request).
+    // The call opens after the program, and the user clicks into it.
     TestWindow call(desktop);
     QVERIFY(call.isShown());
+    QVERIFY(userFocuses(desktop, call));
     const QSize s = desktop.screenSize();
-    QVERIFY(desktop.userClick({3 * s.width() / 4, 3 * s.height() / 4}));
-    QVERIFY(desktop.xdotool({"windowactivate", call.id()}));
-    QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
     // The focus changes until now count for nothing.
     call.forget();
     QVERIFY(program.laterStart({QStringLiteral("--scene"), QStringLiteral("daylight")}));
     // The scene shows in the band (white on both sides) before the focus is looked at.
     QTRY_VERIFY_WITH_TIMEOUT(!near(desktop.screenshot().pixelColor(2, s.height() / 2), kLeft),
+                             10000);
+    QCOMPARE(desktop.activeWindow(), call.id());
+    QVERIFY(!call.said(QStringLiteral("focus out")));
+}
+
+void TestRealDesktops::lightComesBackBesideTheCall_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cause");
+    for (auto kind : {RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox, RealDesktop::Kind::Gnome,
+                      RealDesktop::Kind::KWin}) {
+        const QString name = RealDesktop::name(kind);
+        for (const char* cause : {"camera", "off-after", "scene", "action"})
+            QTest::addRow("%s/%s", qPrintable(name), cause) << name << QString::fromLatin1(cause);
+    }
+}
+
+// The light turned off as the window, and on again by what the user does not do in Lumivar
+// itself (the call's camera, a time of the light, a scene, the desktop's action): the window
+// comes back over the call, and the keyboard focus stays in the call.
+void TestRealDesktops::lightComesBackBesideTheCall()
+{
+    START_DESKTOP(desktop);
+    SKIP_LATER_STARTS_IN_NAMESPACES(desktop);
+    QFETCH(QString, cause);
+    const bool camera = cause == QLatin1String("camera");
+    Program program(desktop, camera ? "LumivarMitKamera=True\n" : "");
+    QVERIFY(camera ? program.startWithOwnCamera({}) : program.start({}));
+    const QString window = mainWindow(desktop);
+    QVERIFY(!window.isEmpty());
+    TestWindow call(desktop);
+    QVERIFY(call.isShown());
+    QVERIFY(userFocuses(desktop, call));
+    QVERIFY(program.laterStart({QStringLiteral("--off")}));
+    QTRY_VERIFY_WITH_TIMEOUT(isMinimised(desktop, window), 10000);
+    QCOMPARE(desktop.activeWindow(), call.id());
+    call.forget();
+
+    if (camera)
+        QVERIFY(program.holdCamera());
+    else if (cause == QLatin1String("off-after"))
+        QVERIFY(program.laterStart({QStringLiteral("--off-after"), QStringLiteral("1")}));
+    else if (cause == QLatin1String("scene"))
+        QVERIFY(program.laterStart({QStringLiteral("--scene"), QStringLiteral("daylight")}));
+    else
+        QVERIFY(desktop.run(QStringLiteral("gapplication"),
+                            {"action", "org.lumivar.Lumivar", "video-call"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!isMinimised(desktop, window) && isViewable(desktop, window), 10000);
+    // The light shows on the screen (the window manager has done with the window) before the
+    // focus is looked at.
+    const QPoint middle = windowGeometry(desktop, window).center();
+    QTRY_VERIFY_WITH_TIMEOUT(!near(desktop.screenshot().pixelColor(middle), TestWindow::colour()),
                              10000);
     QCOMPARE(desktop.activeWindow(), call.id());
     QVERIFY(!call.said(QStringLiteral("focus out")));

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "edgelight/X11Hints.h"
+#include "desktop/X11Hints.h"
 #include "support/Desktop.h"
 #include "support/XServer.h"
 
@@ -54,7 +54,7 @@ void TestX11Hints::initTestCase()
 {
     if (!g_x->isRunning())
         QSKIP(qPrintable(QStringLiteral("no X server: ") + g_x->error()));
-    QVERIFY(edgelight::x11::available());
+    QVERIFY(desktop::x11::available());
 }
 
 void TestX11Hints::reservedEdges_data()
@@ -84,27 +84,27 @@ void TestX11Hints::reservedEdges()
     QWindow window;
     window.setGeometry(screen);
     window.create();
-    edgelight::x11::reserve(window.winId(),
-                            edgelight::x11::reservationFor(screen, kDesktop, 10, topAndBottom));
+    desktop::x11::reserve(window.winId(),
+                            desktop::x11::reservationFor(screen, kDesktop, 10, topAndBottom));
     QCOMPARE(strutOf(window), strut);
     // Taken back: no property left.
-    edgelight::x11::reserve(window.winId(), {});
+    desktop::x11::reserve(window.winId(), {});
     QCOMPARE(strutOf(window), QList<int>());
 }
 
 void TestX11Hints::compositorRunning()
 {
     // An answer to the question comes also without one: it names no owner.
-    QVERIFY(!edgelight::x11::compositorRunning());
+    QVERIFY(!desktop::x11::compositorRunning());
     if (QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
         QSKIP("xcompmgr is not installed");
     QProcess compositor;
     compositor.setProcessEnvironment(g_x->environment());
     compositor.start(QStringLiteral("xcompmgr"), {});
     QVERIFY(compositor.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([] { return edgelight::x11::compositorRunning(); }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return desktop::x11::compositorRunning(); }, 10000));
     endProcess(compositor);
-    QTRY_VERIFY(!edgelight::x11::compositorRunning());
+    QTRY_VERIFY(!desktop::x11::compositorRunning());
 }
 
 int main(int argc, char* argv[])

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "edgelight/X11Hints.h"
+#include "desktop/X11Hints.h"
 #include "platform/Basic.h"
 #include "platform/FramePacer.h"
 
@@ -66,7 +66,7 @@ EdgeLightWindow::EdgeLightWindow()
     // over it or minimised it with the main window, whatever type or state it was asked to
     // keep. Unmanaged, it lies exactly over its screen and above every managed window, and
     // belongs to no taskbar, pager or window switcher.
-    if (x11::available())
+    if (desktop::x11::available())
         setWindowFlag(Qt::X11BypassWindowManagerHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow); // also while another program is in front
     setFocusPolicy(Qt::NoFocus);
@@ -95,7 +95,7 @@ bool EdgeLightWindow::platformKeepsWindowsAbove()
 
 bool EdgeLightWindow::desktopComposites()
 {
-    return !x11::available() || x11::compositorRunning();
+    return !desktop::x11::available() || desktop::x11::compositorRunning();
 }
 
 void EdgeLightWindow::placeOn(QScreen* screen)
@@ -221,9 +221,9 @@ void EdgeLightWindow::applyMask()
 
 void EdgeLightWindow::reserveBand()
 {
-    if (!x11::available() || !m_screen)
+    if (!desktop::x11::available() || !m_screen)
         return;
-    x11::Reservation reservation;
+    desktop::x11::Reservation reservation;
     if (m_keepClear && isVisible()) {
         const qreal ratio = devicePixelRatioF();
         const auto device = [ratio](const QRect& r) {
@@ -231,7 +231,7 @@ void EdgeLightWindow::reserveBand()
                 QPoint(int(std::lround(r.x() * ratio)), int(std::lround(r.y() * ratio))),
                 QSize(int(std::lround(r.width() * ratio)), int(std::lround(r.height() * ratio))));
         };
-        reservation = x11::reservationFor(
+        reservation = desktop::x11::reservationFor(
             device(m_screen->geometry()), device(m_screen->virtualGeometry()),
             int(std::lround(m_band.width * ratio)), m_shape.edges == Edges::All);
     }
@@ -252,8 +252,8 @@ void EdgeLightWindow::reserveBand()
         m_reservation->setWindowTitle(windowTitle());
     }
     m_reservation->setGeometry(QRect(m_screen->geometry().topLeft(), QSize(1, 1)));
-    x11::skipTaskbarAndPager(m_reservation->winId());
-    x11::reserve(m_reservation->winId(), reservation);
+    desktop::x11::skipTaskbarAndPager(m_reservation->winId());
+    desktop::x11::reserve(m_reservation->winId(), reservation);
     m_reservation->show();
 }
 
@@ -269,7 +269,7 @@ void EdgeLightWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Before the window is mapped; the window manager drops these states when it is hidden.
-    x11::skipTaskbarAndPager(winId());
+    desktop::x11::skipTaskbarAndPager(winId());
     reserveBand();
 #ifdef Q_OS_WIN
     // Kept out of screen captures and shared screens where Windows 10 2004 and later allow it.

@@ -342,5 +342,6 @@ private:
     light::LightSwitch& m_switch;
     Qt::WindowStates m_shownState; // full screen or maximised as the light was last shown
     bool m_followsExposure = false;
+    bool m_raiseWhenLit = false; // shown as the light, raised once the window manager shows it
     int m_measurePending = 0; // the areas (bit 0 left, bit 1 right) whose measure is to follow
 };

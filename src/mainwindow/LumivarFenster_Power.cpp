@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "desktop/X11Hints.h"
 #include "light/LightSwitch.h"
 #include "platform/Controls.h"
 
@@ -55,12 +56,29 @@ void LumivarFenster::showAsLight()
     Qt::WindowStates state = (windowState() & ~Qt::WindowMinimized) | m_shownState;
     if (m_switches.hidingEntersFullScreen && m_groups[0].box->isHidden())
         state |= Qt::WindowFullScreen;
-    // The light comes on beside the call the user is in, which keeps the keyboard.
+    // The light comes on beside the call the user is in, which keeps the keyboard. On X11 a
+    // minimised window comes back as one shown anew, which the window managers map unfocused.
+    const bool x11 = desktop::x11::available();
+    if (x11 && isMinimized())
+        desktop::x11::prepareMapWithoutFocus(winId());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowState(state);
+    // Qt's window takes the attribute over only when it is made; a window shown now is mapped
+    // with a user time of 0.
+    QWindow* const window = windowHandle();
+    if (window)
+        window->setProperty("_q_showWithoutActivating", true);
     show();
-    raise();
+    if (window)
+        window->setProperty("_q_showWithoutActivating", QVariant());
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Above the call, without its focus. An X11 window manager has still to show the window,
+    // and decides on its focus and its place in the stack then: what it has done is looked at
+    // once the window lights.
+    if (x11)
+        m_raiseWhenLit = true;
+    else
+        raise();
 }
 
 void LumivarFenster::hideAsLight()
@@ -82,6 +100,17 @@ void LumivarFenster::followLight()
         new ExposureFollower(windowHandle(), [this] { followLight(); });
     }
     const bool lit = windowLit();
+    // A window mapped without the focus goes above the focused one (xfwm4), or below it
+    // (openbox, mutter, KWin), and only there is it raised: xfwm4 takes a raise from the program
+    // for a request to activate the window. mutter takes it only with a user time not before
+    // the focused window's, which would have won the window the focus while mutter mapped it.
+    if (lit && m_raiseWhenLit) {
+        m_raiseWhenLit = false;
+        if (desktop::x11::stackedBelowActiveWindow(winId())) {
+            desktop::x11::stampUserTime(winId(), screen());
+            raise();
+        }
+    }
     if (lit)
         m_shownState = windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
     m_switch.setWindowLit(lit);

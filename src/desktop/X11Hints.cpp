@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "edgelight/X11Hints.h"
+#include "desktop/X11Hints.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 // Qt's xcb connection is there for a Qt built with its xcb platform.
 #if defined(LUMIVAR_HAS_XCB) && QT_CONFIG(xcb)
@@ -12,10 +13,11 @@
 #include <QByteArray>
 #include <QList>
 #include <cstdlib>
+#include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 #endif
 
-namespace edgelight::x11 {
+namespace desktop::x11 {
 
 Reservation reservationFor(const QRect& screen, const QRect& desktop, int bandWidth,
                            bool topAndBottom)
@@ -74,6 +76,29 @@ int defaultScreenNumber()
         screen = 0;
     std::free(host);
     return screen;
+}
+
+// The window whose _NET_WM_USER_TIME the window manager reads for window: the one its
+// _NET_WM_USER_TIME_WINDOW names (Qt makes one where the window manager supports it), or itself.
+xcb_window_t userTimeWindow(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, window, atom(c, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW,
+                         0, 1),
+        nullptr);
+    xcb_window_t result = window;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_WINDOW &&
+        xcb_get_property_value_length(reply) == 4)
+        result = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return result;
+}
+
+void setUserTime(xcb_connection_t* c, xcb_window_t window, uint32_t time)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, userTimeWindow(c, window),
+                        atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &time);
 }
 } // namespace
 
@@ -147,6 +172,90 @@ void reserve(WId window, const Reservation& r)
     }
     xcb_flush(c);
 }
+void prepareMapWithoutFocus(WId window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const xcb_window_t w = xcb_window_t(window);
+    // WM_HINTS (ICCCM 4.1.2.4) as nine words: flags, input, initial_state, and the icon's and the
+    // group's; StateHint (2) in the flags makes the initial state count, NormalState is 1.
+    enum : uint32_t { StateHint = 2, NormalState = 1 };
+    xcb_get_property_reply_t* hints = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
+    if (hints && hints->format == 32 && xcb_get_property_value_length(hints) >= 12) {
+        const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(hints));
+        QList<uint32_t> normal(words, words + xcb_get_property_value_length(hints) / 4);
+        normal[0] |= StateHint;
+        normal[2] = NormalState;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                            32, uint32_t(normal.size()), normal.constData());
+    }
+    std::free(hints);
+    setUserTime(c, w, 0);
+    // Withdrawn: unmapped (a minimised window is already), and a synthetic UnmapNotify to the
+    // root, which tells the window manager.
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (geometry) {
+        xcb_unmap_window(c, w);
+        xcb_unmap_notify_event_t event{};
+        event.response_type = XCB_UNMAP_NOTIFY;
+        event.event = geometry->root;
+        event.window = w;
+        event.from_configure = 0;
+        xcb_send_event(c, 0, geometry->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+    }
+    std::free(geometry);
+    xcb_flush(c);
+}
+
+bool stackedBelowActiveWindow(WId window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return false;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(window)), nullptr);
+    if (!geometry)
+        return false;
+    const xcb_window_t root = geometry->root;
+    std::free(geometry);
+    const auto windows = [c, root](const char* name, uint32_t most) {
+        QList<xcb_window_t> list;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom(c, name), XCB_ATOM_WINDOW, 0, most), nullptr);
+        if (reply && reply->format == 32 && reply->type == XCB_ATOM_WINDOW) {
+            const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            list = QList<xcb_window_t>(values, values + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+        return list;
+    };
+    const QList<xcb_window_t> active = windows("_NET_ACTIVE_WINDOW", 1);
+    if (active.isEmpty() || active.first() == XCB_NONE || active.first() == xcb_window_t(window))
+        return false;
+    const QList<xcb_window_t> stacking = windows("_NET_CLIENT_LIST_STACKING", 65536);
+    const qsizetype own = stacking.indexOf(xcb_window_t(window));
+    return own < 0 || own < stacking.indexOf(active.first());
+}
+
+void stampUserTime(WId window, QScreen* screen)
+{
+    xcb_connection_t* c = connection();
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!c || !window || !screen || !native)
+        return;
+    // Qt's xcb platform asks the server for the time (a property change and its notification).
+    const auto now = uint32_t(
+        quintptr(native->nativeResourceForScreen(QByteArrayLiteral("gettimestamp"), screen)));
+    if (now == 0)
+        return;
+    setUserTime(c, xcb_window_t(window), now);
+    xcb_flush(c);
+}
 #else
 bool available()
 {
@@ -161,6 +270,15 @@ bool compositorRunning()
 void skipTaskbarAndPager(WId) {}
 
 void reserve(WId, const Reservation&) {}
+
+void prepareMapWithoutFocus(WId) {}
+
+bool stackedBelowActiveWindow(WId)
+{
+    return false;
+}
+
+void stampUserTime(WId, QScreen*) {}
 #endif
 
-} // namespace edgelight::x11
+} // namespace desktop::x11

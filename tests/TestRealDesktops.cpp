@@ -6,13 +6,18 @@
 // the desktop shows it and clicks through the X server, so that what it checks is what a user
 // sees, whatever the program does inside.
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 #include "support/Desktop.h"
@@ -46,10 +51,14 @@ public:
         endProcess(m_process);
         endProcess(m_camera);
     }
-    // Starts it and waits until it runs.
-    bool start(const QStringList& arguments)
+    // Starts it and waits until it runs: on the X display where there is one, or as a Wayland
+    // client.
+    bool start(const QStringList& arguments, bool wayland = false)
     {
-        m_desktop.start(m_process, QStringLiteral(LUMIVAR_EXECUTABLE), arguments);
+        QProcessEnvironment env = m_desktop.environment();
+        if (wayland)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        m_desktop.start(m_process, QStringLiteral(LUMIVAR_EXECUTABLE), arguments, env);
         return running();
     }
     // Starts it in a mount namespace of its own, whose /dev holds a video node nobody uses
@@ -257,6 +266,7 @@ private slots:
     void focusStaysWithTheCall();
     void lightComesBackBesideTheCall_data();
     void lightComesBackBesideTheCall();
+    void gnomeKeepsTheLightAwake();
 };
 
 namespace {
@@ -437,6 +447,87 @@ void TestRealDesktops::lightComesBackBesideTheCall()
                              10000);
     QCOMPARE(desktop.activeWindow(), call.id());
     QVERIFY(!call.said(QStringLiteral("focus out")));
+}
+
+namespace {
+// Whether the screen shows the first start's left light somewhere (a point every 16 pixels).
+bool showsTheLight(const RealDesktop& desktop)
+{
+    const QImage shot = desktop.screenshot();
+    for (int y = 0; y < shot.height(); y += 16) {
+        for (int x = 0; x < shot.width(); x += 16) {
+            if (near(shot.pixelColor(x, y), kLeft))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool holdsAnInhibitor(PrivateGnomeSession& session)
+{
+    const QStringList held = session.inhibitors();
+    return std::any_of(held.begin(), held.end(), [](const QString& inhibitor) {
+        return inhibitor.startsWith(QLatin1String("org.lumivar.Lumivar|"));
+    });
+}
+} // namespace
+
+// GNOME on Wayland, the program started from a terminal as a Wayland client, with the desktop
+// portal running: the session manager holds the screen awake while the light shows, and only
+// then, and --show brings back the light that --off took away.
+void TestRealDesktops::gnomeKeepsTheLightAwake()
+{
+    RealDesktop desktop(RealDesktop::Kind::Gnome);
+    if (!desktop.isRunning())
+        QSKIP(qPrintable(desktop.error()));
+    SKIP_LATER_STARTS_IN_NAMESPACES(desktop);
+    PrivateGnomeSession session(desktop.busAddress());
+    if (!session.isRunning())
+        QSKIP(qPrintable(session.error()));
+    // The portal as a GNOME session starts it: its front end and the GTK back end, which hands
+    // an inhibition to the session manager.
+    const QString frontEnd = QStringLiteral("/usr/libexec/xdg-desktop-portal");
+    const QString backEnd = QStringLiteral("/usr/libexec/xdg-desktop-portal-gtk");
+    if (!QFileInfo(frontEnd).isExecutable() || !QFileInfo(backEnd).isExecutable())
+        QSKIP("the desktop portal is not installed (xdg-desktop-portal, xdg-desktop-portal-gtk)");
+    QProcess portalBackEnd;
+    QProcess portal;
+    desktop.start(portalBackEnd, backEnd, {});
+    desktop.start(portal, frontEnd, {});
+    const auto ended = qScopeGuard([&] {
+        endProcess(portal);
+        endProcess(portalBackEnd);
+    });
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(desktop.busAddress(), QStringLiteral("lumivar-portal-check"));
+    const auto disconnected = qScopeGuard(
+        [] { QDBusConnection::disconnectFromBus(QStringLiteral("lumivar-portal-check")); });
+    QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(
+                                 QStringLiteral("org.freedesktop.portal.Desktop")),
+                             10000);
+
+    Program program(desktop);
+    QVERIFY(program.start({}, true));
+    QTRY_VERIFY_WITH_TIMEOUT(showsTheLight(desktop), 10000);
+    QElapsedTimer shown;
+    shown.start();
+    QTRY_VERIFY_WITH_TIMEOUT(session.isInhibited(8), 5000);
+    QCOMPARE_LE(shown.elapsed(), 3000);
+    QVERIFY(holdsAnInhibitor(session));
+
+    // Off: the window goes, and with it the hold.
+    QVERIFY(program.laterStart({QStringLiteral("--off")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!showsTheLight(desktop), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!holdsAnInhibitor(session), 5000);
+    QVERIFY(!session.isInhibited(8));
+    // It stays so.
+    QTest::qWait(1000);
+    QVERIFY(!holdsAnInhibitor(session));
+
+    // Back, and held again.
+    QVERIFY(program.laterStart({QStringLiteral("--show")}));
+    QTRY_VERIFY_WITH_TIMEOUT(showsTheLight(desktop), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.isInhibited(8), 3000);
 }
 
 int main(int argc, char* argv[])

@@ -54,6 +54,7 @@ public:
     QProcessEnvironment environment() const;
     QString home() const;
     QString configHome() const;
+    QString busAddress() const { return m_busAddress; }
 
     // Starts program in the session with env (its environment() by default).
     void start(QProcess& process, const QString& program, const QStringList& arguments,

@@ -280,18 +280,27 @@ void desktopRows(std::initializer_list<RealDesktop::Kind> kinds)
     }
 }
 
-// The program started with the band on, as wide as the expected points have it.
-bool startWithTheBand(Program& program)
+// The program started with the band on, as wide as the expected points have it; on the X
+// display, or as a Wayland client.
+bool startWithTheBand(Program& program, bool wayland = false)
 {
     return program.start({QStringLiteral("--edge-light"), QStringLiteral("--edge-width"),
-                          QString::number(kEdgePercent)});
+                          QString::number(kEdgePercent)},
+                         wayland);
 }
 } // namespace
 
 void TestRealDesktops::bandCoversItsScreen_data()
 {
-    desktopRows({RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox, RealDesktop::Kind::Gnome,
-                 RealDesktop::Kind::KWin});
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("wayland"); // the program as a Wayland client
+    for (auto kind : {RealDesktop::Kind::Xfce, RealDesktop::Kind::Openbox, RealDesktop::Kind::Gnome,
+                      RealDesktop::Kind::KWin}) {
+        const QString name = RealDesktop::name(kind);
+        QTest::newRow(qPrintable(name)) << name << false;
+    }
+    // GNOME offers no layer shell: the band goes through XWayland.
+    QTest::newRow("gnome-shell/wayland") << RealDesktop::name(RealDesktop::Kind::Gnome) << true;
 }
 
 // The band covers the whole screen, panels and their edges included, above the call's window,
@@ -300,10 +309,15 @@ void TestRealDesktops::bandCoversItsScreen_data()
 void TestRealDesktops::bandCoversItsScreen()
 {
     START_DESKTOP(desktop);
+    QFETCH(bool, wayland);
     TestWindow call(desktop);
     QVERIFY(call.isShown());
-    Program program(desktop);
-    QVERIFY(startWithTheBand(program));
+    // The compositor places a Wayland window itself: at its smallest, the window stays out of
+    // the points looked at.
+    Program program(desktop, wayland ? "LumivarFensterLeft=0\nLumivarFensterTop=0\n"
+                                       "LumivarFensterWidth=564\nLumivarFensterHeight=321\n"
+                                     : "");
+    QVERIFY(startWithTheBand(program, wayland));
     const QList<Expected> lit = bandOverTheWindow(desktop.screenSize());
     VERIFY_SHOWS(desktop, lit);
 
@@ -327,6 +341,8 @@ void TestRealDesktops::bandCoversItsScreen()
     QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
     QVERIFY(desktop.xdotool({"windowraise", call.id()}));
     VERIFY_SHOWS(desktop, lit);
+    if (wayland)
+        return; // a Wayland window is minimised only by the user
 
     // The main window goes down to the taskbar: the band stays.
     const QString window = mainWindow(desktop);

@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "desktop/SingleInstance.h"
+#include "edgelight/XWaylandBand.h"
 #include "platform/DisplayGuard.h"
 #include "platform/Localization.h"
 #include "scenes/ScenesStore.h"
@@ -62,6 +63,10 @@ std::optional<int> handedOver(desktop::SingleInstance& instance, const CommandLi
 
 int main(int argc, char* argv[])
 {
+    // The edge light's windows on XWayland, for the program running on Wayland.
+    if (argc == 2 && qstrcmp(argv[1], edgelight::XWaylandBand::kHelperArgument) == 0)
+        return edgelight::RunXWaylandBandHelper(argc, argv);
+
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -6,6 +6,7 @@
 
 #include "edgelight/EdgeLightWindow.h"
 #include "edgelight/LayerShellBand.h"
+#include "edgelight/XWaylandBand.h"
 #include "light/LightModel.h"
 #include "light/LightSwitch.h"
 #include "prefs/Prefs.h"
@@ -43,16 +44,25 @@ bool usesLayerShell()
         !EdgeLightWindow::platformKeepsWindowsAbove() && LayerShellBand::available();
     return offered;
 }
+
+// Whether the bands are the XWayland helper's windows: on Wayland without layer shell.
+bool usesXWayland()
+{
+    static const bool offered = !EdgeLightWindow::platformKeepsWindowsAbove() &&
+                                !usesLayerShell() && XWaylandBand::available();
+    return offered;
+}
 } // namespace
 
 bool EdgeLight::Available()
 {
-    return EdgeLightWindow::platformKeepsWindowsAbove() || usesLayerShell();
+    return EdgeLightWindow::platformKeepsWindowsAbove() || usesLayerShell() || usesXWayland();
 }
 
 bool EdgeLight::ScreenBand::isVisible() const
 {
-    return (band && band->isVisible()) || (layers && layers->isVisible());
+    return (band && band->isVisible()) || (layers && layers->isVisible()) ||
+           (xwayland && xwayland->isVisible());
 }
 
 // Calls todo with the band, whichever kind it is.
@@ -62,6 +72,8 @@ template <typename Do> void EdgeLight::ScreenBand::each(Do todo) const
         todo(*band);
     if (layers)
         todo(*layers);
+    if (xwayland)
+        todo(*xwayland);
 }
 
 void EdgeLight::setWindowScreen(QScreen* screen)
@@ -101,24 +113,30 @@ void EdgeLight::setKeepClear(bool keepClear)
     emit changed();
 }
 
-QList<EdgeLightWindow*> EdgeLight::bands() const
+template <typename Band>
+QList<Band*> EdgeLight::shown(std::unique_ptr<Band> ScreenBand::*kind) const
 {
-    QList<EdgeLightWindow*> shown;
+    QList<Band*> shown;
     for (const ScreenBand& each : m_bands) {
-        if (each.band && each.band->isVisible())
-            shown.append(each.band.get());
+        if (const std::unique_ptr<Band>& band = each.*kind; band && band->isVisible())
+            shown.append(band.get());
     }
     return shown;
 }
 
+QList<EdgeLightWindow*> EdgeLight::bands() const
+{
+    return shown(&ScreenBand::band);
+}
+
+QList<XWaylandBand*> EdgeLight::xwaylandBands() const
+{
+    return shown(&ScreenBand::xwayland);
+}
+
 QList<LayerShellBand*> EdgeLight::layerBands() const
 {
-    QList<LayerShellBand*> shown;
-    for (const ScreenBand& each : m_bands) {
-        if (each.layers && each.layers->isVisible())
-            shown.append(each.layers.get());
-    }
-    return shown;
+    return shown(&ScreenBand::layers);
 }
 
 EdgeLightWindow* EdgeLight::bandOn(const QScreen* screen) const
@@ -152,11 +170,19 @@ void EdgeLight::update(const QScreen* leaving)
         auto it = std::find_if(m_bands.begin(), m_bands.end(),
                                [screen](const ScreenBand& each) { return each.screen == screen; });
         if (it == m_bands.end())
-            it = m_bands.insert(m_bands.end(), ScreenBand{screen, nullptr, nullptr});
+            it = m_bands.insert(m_bands.end(), ScreenBand{screen, nullptr, nullptr, nullptr});
         if (usesLayerShell()) {
             // The compositor keeps layer surfaces above every window and panel.
             if (!it->layers)
                 it->layers = std::make_unique<LayerShellBand>();
+        } else if (usesXWayland()) {
+            if (!it->xwayland) {
+                it->xwayland = std::make_unique<XWaylandBand>();
+                // A helper that ends takes its bands with it: the switch hears of it, and the
+                // next change of the edge light starts another.
+                connect(it->xwayland.get(), &XWaylandBand::helperEnded, this,
+                        &EdgeLight::reportLit);
+            }
         } else {
             std::unique_ptr<EdgeLightWindow>& band = it->band;
             // A compositor started or ended since the band was made decides how its middle is
@@ -182,6 +208,11 @@ void EdgeLight::update(const QScreen* leaving)
         [order = QGuiApplication::screens()](const ScreenBand& a, const ScreenBand& b) {
             return order.indexOf(a.screen.data()) < order.indexOf(b.screen.data());
         });
+    reportLit();
+}
+
+void EdgeLight::reportLit()
+{
     m_switch.setEdgeLightLit(std::any_of(m_bands.begin(), m_bands.end(),
                                          [](const ScreenBand& each) { return each.isVisible(); }));
     emit changed();

@@ -27,6 +27,7 @@ namespace edgelight {
 
 class EdgeLightWindow;
 class LayerShellBand;
+class XWaylandBand;
 
 class EdgeLight : public QObject {
     Q_OBJECT
@@ -35,8 +36,9 @@ public:
     EdgeLight(light::LightModel& light, light::LightSwitch& lightSwitch, QObject* parent = nullptr);
     ~EdgeLight() override;
 
-    // Whether bands can be shown here at all: a window that stays above the others, or the
-    // compositor's layer shell (Wayland lets no window stay above the others).
+    // Whether bands can be shown here at all: a window that stays above the others, the
+    // compositor's layer shell (Wayland lets no window stay above the others), or else windows
+    // through XWayland.
     static bool Available();
 
     // The main window's screen, for the choice of it. Nothing shows before the first call.
@@ -57,6 +59,8 @@ public:
     // screens; and as layer surfaces (a Wayland compositor with layer shell).
     QList<EdgeLightWindow*> bands() const;
     QList<LayerShellBand*> layerBands() const;
+    // And as X11 windows of the helper (a Wayland compositor with XWayland only).
+    QList<XWaylandBand*> xwaylandBands() const;
     // The band on screen, or nullptr.
     EdgeLightWindow* bandOn(const QScreen* screen) const;
 
@@ -73,6 +77,8 @@ signals:
 private:
     // Shows a band on each chosen screen (leaving out one that is going away), and no other.
     void update(const QScreen* leaving = nullptr);
+    // Tells the switch whether a band lights.
+    void reportLit();
     void followLight();
 
     light::LightModel& m_light;
@@ -80,15 +86,19 @@ private:
     QPointer<QScreen> m_windowScreen;
     EdgeScreens m_choice;
     bool m_started = false;
-    // A screen's band: a window, or layer surfaces where the compositor offers them.
+    // A screen's band: a window, layer surfaces where the compositor offers them, or the
+    // helper's window through XWayland.
     struct ScreenBand {
         QPointer<QScreen> screen;
         std::unique_ptr<EdgeLightWindow> band;
         std::unique_ptr<LayerShellBand> layers;
+        std::unique_ptr<XWaylandBand> xwayland;
         bool isVisible() const;
         template <typename Do> void each(Do todo) const;
     };
     std::vector<ScreenBand> m_bands; // made when first shown
+    // The shown bands of one kind.
+    template <typename Band> QList<Band*> shown(std::unique_ptr<Band> ScreenBand::*kind) const;
     Shape m_shape;
     bool m_keepClear = false;
 };

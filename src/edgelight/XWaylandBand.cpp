@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <algorithm>
@@ -60,9 +61,12 @@ QList<QByteArray> takeLines(QByteArray& buffer)
 // The helper process, started for the first band that shows, and the bands that it serves.
 class Helper : public QObject {
 public:
+    // The application's helper, which goes with the application object.
     static Helper& instance()
     {
-        static Helper* helper = new Helper(qApp);
+        static QPointer<Helper> helper;
+        if (!helper)
+            helper = new Helper(qApp);
         return *helper;
     }
 

@@ -2,6 +2,7 @@
 #include "support/RealDesktop.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -382,7 +383,9 @@ void RealDesktop::startNamespaced(const QString& compositor)
     session.start(QStringLiteral("unshare"),
                   {"--fork", "--pid", "--kill-child", "--mount-proc", "--mount", "--net",
                    "--propagation", "private", "sh", "-c", QString::fromLatin1(kNamespaceSetup),
-                   "setup", m_dir.path(), busFolder});
+                   "setup", m_dir.path(), busFolder,
+                   // The build, whose programs run in the session, also when it lies in /tmp.
+                   QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))});
     if (!session.waitForStarted(5000)) {
         fail(QStringLiteral("unshare does not start: ") + session.errorString());
         return;

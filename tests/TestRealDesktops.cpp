@@ -61,26 +61,27 @@ public:
         m_desktop.start(m_process, QStringLiteral(LUMIVAR_EXECUTABLE), arguments, env);
         return running();
     }
-    // Starts it in a mount namespace of its own, whose /dev holds a video node nobody uses
-    // (beside the few nodes a program needs), and whose /proc shows the test's processes: the
-    // camera the program watches there is the test's, and no other program's.
+    // Starts it in a mount namespace of its own, whose /dev holds a video node nobody else uses
+    // (beside the few nodes a program needs). Its /proc shows every process, and the program
+    // takes a node as held where any process holds a file of the node's path open: the node's
+    // name is this test's own, so that a camera of another test's program is not taken for it.
     bool startWithOwnCamera(const QStringList& arguments)
     {
         const QString hostDev = QDir(m_desktop.home()).filePath(QStringLiteral("host-dev"));
         if (!QDir().mkpath(hostDev))
             return false;
         static const QString script =
-            QStringLiteral("set -e; host=\"$1\"; shift; mount --bind /dev \"$host\";"
+            QStringLiteral("set -e; host=\"$1\"; node=\"$2\"; shift 2; mount --bind /dev \"$host\";"
                            " mount -t tmpfs -o mode=0755 dev /dev;"
                            " for n in null zero full random urandom tty; do : > /dev/$n;"
                            " mount --bind \"$host/$n\" /dev/$n; done;"
                            " mkdir /dev/shm /dev/pts; mount --bind \"$host/shm\" /dev/shm;"
                            " mount --bind \"$host/pts\" /dev/pts; ln -s /proc/self/fd /dev/fd;"
-                           " mount -t proc proc /proc; : > /dev/video0; exec \"$@\"");
+                           " mount -t proc proc /proc; : > \"/dev/$node\"; exec \"$@\"");
         m_desktop.start(m_process, QStringLiteral("unshare"),
                         QStringList{QStringLiteral("--mount"), QStringLiteral("--"),
                                     QStringLiteral("sh"), QStringLiteral("-c"), script,
-                                    QStringLiteral("sh"), hostDev,
+                                    QStringLiteral("sh"), hostDev, cameraNode(),
                                     QStringLiteral(LUMIVAR_EXECUTABLE)} +
                             arguments);
         return running();
@@ -92,7 +93,8 @@ public:
                        {QStringLiteral("-t"), QString::number(m_process.processId()),
                         QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"),
                         QStringLiteral("-c"),
-                        QStringLiteral("exec 3< /dev/video0; echo held; exec sleep 600")});
+                        QStringLiteral("exec 3< /dev/%1; echo held; exec sleep 600")
+                            .arg(cameraNode())});
         return m_camera.waitForReadyRead(10000) && m_camera.readLine().startsWith("held");
     }
     // A later start, which hands its command to the running one, to its end.
@@ -109,6 +111,10 @@ public:
     }
 
 private:
+    static QString cameraNode()
+    {
+        return QStringLiteral("video%1").arg(QCoreApplication::applicationPid());
+    }
     bool running()
     {
         return m_process.waitForStarted(10000) &&

@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -96,6 +97,21 @@ public:
                         QStringLiteral("exec 3< /dev/%1; echo held; exec sleep 600")
                             .arg(cameraNode())});
         return m_camera.waitForReadyRead(10000) && m_camera.readLine().startsWith("held");
+    }
+    // Kills the processes the program has started (its helper): whether there were any.
+    bool killChildren() const
+    {
+        const qint64 pid = m_process.processId();
+        QFile file(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QList<QByteArray> children = file.readAll().simplified().split(' ');
+        bool killed = false;
+        for (const QByteArray& child : children) {
+            if (const int id = child.toInt(); id > 0)
+                killed = ::kill(pid_t(id), SIGKILL) == 0 || killed;
+        }
+        return killed;
     }
     // A later start, which hands its command to the running one, to its end.
     bool laterStart(const QStringList& arguments) const
@@ -347,8 +363,19 @@ void TestRealDesktops::bandCoversItsScreen()
     QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), call.id(), 5000);
     QVERIFY(desktop.xdotool({"windowraise", call.id()}));
     VERIFY_SHOWS(desktop, lit);
-    if (wayland)
-        return; // a Wayland window is minimised only by the user
+    if (wayland) {
+        // A Wayland window is minimised only by the user. The helper that shows the band
+        // through XWayland ends (killed): the band goes, and the edge light turned off and on
+        // again starts another.
+        SKIP_LATER_STARTS_IN_NAMESPACES(desktop);
+        QVERIFY(program.killChildren());
+        QTRY_VERIFY_WITH_TIMEOUT(!near(desktop.screenshot().pixelColor(0, s.height() / 2), kLeft),
+                                 10000);
+        QVERIFY(program.laterStart({QStringLiteral("--no-edge-light")}));
+        QVERIFY(program.laterStart({QStringLiteral("--edge-light")}));
+        VERIFY_SHOWS(desktop, lit);
+        return;
+    }
 
     // The main window goes down to the taskbar: the band stays.
     const QString window = mainWindow(desktop);

@@ -114,7 +114,7 @@ private:
     }
     ~Helper() override
     {
-        // Its input ends with the program, and so does the helper; it is not waited for.
+        // The helper ends with its input: it is given a second for it.
         m_process.closeWriteChannel();
         m_process.waitForFinished(1000);
     }
@@ -147,7 +147,11 @@ private:
 XWaylandBand::XWaylandBand() : m_id(Helper::instance().add(this))
 {
     connect(this, &XWaylandBand::shownChanged, this, [this](bool shown) { m_shown = shown; });
-    connect(this, &XWaylandBand::helperEnded, this, [this] { m_shown = false; });
+    // Shown again, the band starts another helper.
+    connect(this, &XWaylandBand::helperEnded, this, [this] {
+        m_shown = false;
+        m_visible = false;
+    });
 }
 
 XWaylandBand::~XWaylandBand()

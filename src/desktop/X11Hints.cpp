@@ -78,21 +78,29 @@ int defaultScreenNumber()
     return screen;
 }
 
+// The 32-bit values of window's property of that type (atoms, windows, cardinals, hints), at
+// most most of them; none where it has no such property.
+QList<uint32_t> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                           xcb_atom_t type, uint32_t most)
+{
+    QList<uint32_t> values;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, property, type, 0, most), nullptr);
+    if (reply && reply->format == 32 && reply->type == type) {
+        const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values = QList<uint32_t>(words, words + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
 // The window whose _NET_WM_USER_TIME the window manager reads for window: the one its
 // _NET_WM_USER_TIME_WINDOW names (Qt makes one where the window manager supports it), or itself.
 xcb_window_t userTimeWindow(xcb_connection_t* c, xcb_window_t window)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c,
-        xcb_get_property(c, 0, window, atom(c, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW,
-                         0, 1),
-        nullptr);
-    xcb_window_t result = window;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_WINDOW &&
-        xcb_get_property_value_length(reply) == 4)
-        result = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return result;
+    const QList<uint32_t> named =
+        property32(c, window, atom(c, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW, 1);
+    return named.isEmpty() ? window : named.first();
 }
 
 void setUserTime(xcb_connection_t* c, xcb_window_t window, uint32_t time)
@@ -130,14 +138,7 @@ void skipTaskbarAndPager(WId window)
         return;
     const xcb_window_t w = xcb_window_t(window);
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    QList<xcb_atom_t> states;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        states = QList<xcb_atom_t>(values, values + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
+    QList<xcb_atom_t> states = property32(c, w, state, XCB_ATOM_ATOM, 1024);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t added = atom(c, name);
         if (added != XCB_ATOM_NONE && !states.contains(added))
@@ -172,6 +173,7 @@ void reserve(WId window, const Reservation& r)
     }
     xcb_flush(c);
 }
+
 void prepareMapWithoutFocus(WId window)
 {
     xcb_connection_t* c = connection();
@@ -181,17 +183,13 @@ void prepareMapWithoutFocus(WId window)
     // WM_HINTS (ICCCM 4.1.2.4) as nine words: flags, input, initial_state, and the icon's and the
     // group's; StateHint (2) in the flags makes the initial state count, NormalState is 1.
     enum : uint32_t { StateHint = 2, NormalState = 1 };
-    xcb_get_property_reply_t* hints = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
-    if (hints && hints->format == 32 && xcb_get_property_value_length(hints) >= 12) {
-        const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(hints));
-        QList<uint32_t> normal(words, words + xcb_get_property_value_length(hints) / 4);
-        normal[0] |= StateHint;
-        normal[2] = NormalState;
+    QList<uint32_t> hints = property32(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9);
+    if (hints.size() >= 3) {
+        hints[0] |= StateHint;
+        hints[2] = NormalState;
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
-                            32, uint32_t(normal.size()), normal.constData());
+                            32, uint32_t(hints.size()), hints.constData());
     }
-    std::free(hints);
     setUserTime(c, w, 0);
     // Withdrawn: unmapped (a minimised window is already), and a synthetic UnmapNotify to the
     // root, which tells the window manager.
@@ -224,15 +222,7 @@ bool stackedBelowActiveWindow(WId window)
     const xcb_window_t root = geometry->root;
     std::free(geometry);
     const auto windows = [c, root](const char* name, uint32_t most) {
-        QList<xcb_window_t> list;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, atom(c, name), XCB_ATOM_WINDOW, 0, most), nullptr);
-        if (reply && reply->format == 32 && reply->type == XCB_ATOM_WINDOW) {
-            const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-            list = QList<xcb_window_t>(values, values + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-        return list;
+        return property32(c, root, atom(c, name), XCB_ATOM_WINDOW, most);
     };
     const QList<xcb_window_t> active = windows("_NET_ACTIVE_WINDOW", 1);
     if (active.isEmpty() || active.first() == XCB_NONE || active.first() == xcb_window_t(window))

@@ -290,6 +290,7 @@ void TestLayerShell::clicksReachTheWindowBelow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     edgelight::LayerShellBand band;
+    band.setLight(kLeft, kRight, 0.3);
     QSignalSpy shown(&band, &edgelight::LayerShellBand::shown);
     band.show();
     QVERIFY(shown.wait(10000));
@@ -306,6 +307,16 @@ void TestLayerShell::clicksReachTheWindowBelow()
         pointer.click(point, geometry.outer.size());
         QTRY_COMPARE_WITH_TIMEOUT(presses.count, before + 1, 10000);
     }
+    // The window clicked into (focused and raised by that) and a window opened after the band
+    // lie under it. The pointer goes back to the middle, where its image covers no band.
+    const int before = presses.count;
+    pointer.click(geometry.outer.center(), geometry.outer.size());
+    QTRY_COMPARE_WITH_TIMEOUT(presses.count, before + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, kLeft, kRight), QString(), 10000);
+    QWidget later;
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QTRY_COMPARE_WITH_TIMEOUT(mismatch(band, kLeft, kRight), QString(), 10000);
 }
 
 // The program's own edge light, as its menu item and its light system turn it on: layer surfaces

@@ -24,7 +24,7 @@
 namespace edgelight {
 
 namespace {
-// A line of either side is one band's state; anything longer is not ours.
+// A line of the helper's input is one band's state; anything longer is not ours.
 constexpr qsizetype kMaxLineBytes = 4096;
 
 const QString kBand = QStringLiteral("band");
@@ -43,8 +43,8 @@ QByteArray lineOf(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-// Takes the complete lines off the front of buffer, each without its end; a line too long to be
-// one of ours empties the buffer.
+// Takes the complete lines off the front of the helper's input, each without its end; a line too
+// long to be one of ours empties the buffer.
 QList<QByteArray> takeLines(QByteArray& buffer)
 {
     QList<QByteArray> lines;
@@ -121,9 +121,8 @@ private:
 
     void read()
     {
-        m_buffer += m_process.readAllStandardOutput();
-        for (const QByteArray& line : takeLines(m_buffer)) {
-            const QJsonObject answer = QJsonDocument::fromJson(line).object();
+        while (m_process.canReadLine()) {
+            const QJsonObject answer = QJsonDocument::fromJson(m_process.readLine()).object();
             if (XWaylandBand* band = m_bands.value(answer.value(kBand).toInt()))
                 emit band->shownChanged(answer.value(kShown).toBool());
         }
@@ -131,14 +130,12 @@ private:
 
     void ended()
     {
-        m_buffer.clear();
         const auto bands = m_bands.values();
         for (XWaylandBand* band : bands)
             emit band->helperEnded();
     }
 
     QProcess m_process;
-    QByteArray m_buffer;
     QHash<int, XWaylandBand*> m_bands;
     int m_lastId = 0;
 };
@@ -146,12 +143,8 @@ private:
 
 XWaylandBand::XWaylandBand() : m_id(Helper::instance().add(this))
 {
-    connect(this, &XWaylandBand::shownChanged, this, [this](bool shown) { m_shown = shown; });
     // Shown again, the band starts another helper.
-    connect(this, &XWaylandBand::helperEnded, this, [this] {
-        m_shown = false;
-        m_visible = false;
-    });
+    connect(this, &XWaylandBand::helperEnded, this, [this] { m_visible = false; });
 }
 
 XWaylandBand::~XWaylandBand()

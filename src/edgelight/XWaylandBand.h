@@ -43,8 +43,6 @@ public:
     void hide();
     // Whether the band is to show, and its helper runs.
     bool isVisible() const;
-    // Whether the helper has reported the band's window shown.
-    bool isShown() const { return m_shown; }
 
 signals:
     // The helper ended (it could not start, or it stopped): the band no longer shows.
@@ -62,7 +60,6 @@ private:
     QColor m_left, m_right;
     double m_split = 0.5;
     bool m_visible = false;
-    bool m_shown = false;
 };
 
 // The helper's main: shows the bands it is told of on the X display, until its input ends.

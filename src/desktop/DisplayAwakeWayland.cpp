@@ -13,6 +13,8 @@
 #include "idle-inhibit-unstable-v1-client-protocol.h"
 #endif
 
+#include "platform/WindowSystem.h"
+
 namespace desktop {
 
 #ifdef LUMIVAR_HAS_WAYLAND
@@ -40,7 +42,7 @@ const wl_registry_listener kRegistryListener = {announced, withdrawn};
 
 QPlatformNativeInterface* nativeInterface()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!platform::RunsOnWayland())
         return nullptr;
     return QGuiApplication::platformNativeInterface();
 }

@@ -12,6 +12,7 @@
 #include "desktop/X11Hints.h"
 #include "platform/Basic.h"
 #include "platform/FramePacer.h"
+#include "platform/WindowSystem.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -90,7 +91,7 @@ EdgeLightWindow::~EdgeLightWindow() = default;
 
 bool EdgeLightWindow::platformKeepsWindowsAbove()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !platform::RunsOnWayland();
 }
 
 bool EdgeLightWindow::desktopComposites()

@@ -18,6 +18,7 @@
 
 #include "desktop/DisplayAwakeWayland.h"
 #include "platform/Basic.h"
+#include "platform/WindowSystem.h"
 
 namespace edgelight {
 
@@ -26,7 +27,7 @@ namespace edgelight {
 namespace {
 QPlatformNativeInterface* nativeInterface()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!platform::RunsOnWayland())
         return nullptr;
     return QGuiApplication::platformNativeInterface();
 }

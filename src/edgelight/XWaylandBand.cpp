@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "edgelight/EdgeLightWindow.h"
+#include "platform/WindowSystem.h"
 
 #if defined(LUMIVAR_HAS_XCB)
 #include <xcb/xcb.h>
@@ -157,7 +158,7 @@ bool XWaylandBand::available()
 {
 #if defined(LUMIVAR_HAS_XCB)
     static const bool answers = [] {
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        if (!platform::RunsOnWayland() ||
             qEnvironmentVariableIsEmpty("DISPLAY"))
             return false;
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);

@@ -17,6 +17,7 @@
 #include "desktop/DisplayAwake.h"
 #include "light/LightModel.h"
 #include "platform/Basic.h"
+#include "platform/WindowSystem.h"
 #include "prefs/Prefs.h"
 #include "ui/MenuBar1.h"
 
@@ -33,7 +34,7 @@ const QString kKeepAwake = QStringLiteral("LumivarBildschirmWachHalten");
 // there, so the next session elsewhere still finds them.
 bool windowsPlaceThemselves()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !platform::RunsOnWayland();
 }
 
 // Tells a key the store lacks from any value stored in it.

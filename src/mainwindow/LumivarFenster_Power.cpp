@@ -10,6 +10,7 @@
 #include "desktop/X11Hints.h"
 #include "light/LightSwitch.h"
 #include "platform/Controls.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 // Calls follow at every change of the window's exposure, which no widget event reports.
@@ -87,7 +88,7 @@ void LumivarFenster::hideAsLight()
         return;
     // A Wayland client cannot undo a minimise by itself, and is not told of one: there the light
     // goes as a hidden window, which showing brings back.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (platform::RunsOnWayland())
         hide();
     else
         showMinimized();

@@ -5,6 +5,7 @@
 #endif
 
 #include "platform/DesktopTextScale.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr double kMaxScale = 3.0;
 double DesktopTextScale()
 {
 #ifdef LUMIVAR_HAS_GIO
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!platform::RunsOnWayland())
         return 1.0; // on X11 the desktop's resolution carries the factor already
     static const char* const kSchema = "org.gnome.desktop.interface";
     static const char* const kKey = "text-scaling-factor";

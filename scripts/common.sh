@@ -8,12 +8,12 @@ LUMIVAR_BUILD="${LUMIVAR_BUILD:-$LUMIVAR_ROOT/build}"
 
 # Packages the build needs; callers append their own. Keeping the display awake on Wayland takes
 # libwayland-client with wayland-scanner, the protocols, and Qt's private Gui headers; the update
-# check libcurl (OpenSSL's flavour); the edge light's X11 hints libxcb (found with
-# pkg-config); DDC/CI for external monitors' brightness libddcutil (optional, loaded at need).
+# check libcurl (OpenSSL's flavour); the X11 window manager hints libxcb and xcb-icccm (found
+# with pkg-config); DDC/CI for external monitors' brightness libddcutil (optional, loaded at need).
 LUMIVAR_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-translations-l10n libgl-dev libvulkan-dev
     libwayland-dev wayland-protocols qt6-base-private-dev libcurl4-openssl-dev pkgconf
-    libxcb1-dev libddcutil-dev libglib2.0-dev)
+    libxcb1-dev libxcb-icccm4-dev libddcutil-dev libglib2.0-dev)
 
 lumivar_install_missing() {
     local missing=()

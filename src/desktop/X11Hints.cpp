@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
+#include <xcb/xcb_icccm.h>
 #endif
 
 namespace desktop::x11 {
@@ -180,15 +181,10 @@ void prepareMapWithoutFocus(WId window)
     if (!c || !window)
         return;
     const xcb_window_t w = xcb_window_t(window);
-    // WM_HINTS (ICCCM 4.1.2.4) as nine words: flags, input, initial_state, and the icon's and the
-    // group's; StateHint (2) in the flags makes the initial state count, NormalState is 1.
-    enum : uint32_t { StateHint = 2, NormalState = 1 };
-    QList<uint32_t> hints = property32(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9);
-    if (hints.size() >= 3) {
-        hints[0] |= StateHint;
-        hints[2] = NormalState;
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
-                            32, uint32_t(hints.size()), hints.constData());
+    xcb_icccm_wm_hints_t hints;
+    if (xcb_icccm_get_wm_hints_reply(c, xcb_icccm_get_wm_hints(c, w), &hints, nullptr)) {
+        xcb_icccm_wm_hints_set_normal(&hints);
+        xcb_icccm_set_wm_hints(c, w, &hints);
     }
     setUserTime(c, w, 0);
     // Withdrawn: unmapped (a minimised window is already), and a synthetic UnmapNotify to the
